@@ -1,0 +1,52 @@
+# Shared build rules: warnings, sanitizers and the one-folder-one-library pattern.
+
+set(STARFOLD_WARNINGS -Wall -Wextra)
+if(STARFOLD_WERROR)
+  list(APPEND STARFOLD_WARNINGS -Werror)
+endif()
+
+if(STARFOLD_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Every folder's code sees the tree from src/: #include "engine/core/node.h".
+set(STARFOLD_INCLUDE_ROOT "${PROJECT_SOURCE_DIR}/src")
+
+# starfold_library(NAME DIRS folders... [DEPS targets...]): a static library of every .cpp in the
+# given folders (relative to src/). Subsystems that call each other share one library so the link
+# order never matters.
+function(starfold_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS "${STARFOLD_INCLUDE_ROOT}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    # An empty subsystem still links, so the tree builds at every stage.
+    set(sources "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${STARFOLD_INCLUDE_ROOT}")
+  target_compile_options(${name} PRIVATE ${STARFOLD_WARNINGS})
+  target_compile_definitions(${name} PUBLIC STARFOLD_RES_DIR="${STARFOLD_RES_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# starfold_tests(NAME [DEPS targets...]): one GoogleTest binary of every .cpp in the calling folder.
+function(starfold_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${STARFOLD_WARNINGS})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_compile_definitions(${name} PRIVATE
+    STARFOLD_SOURCE_DIR="${PROJECT_SOURCE_DIR}" STARFOLD_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} starfold_test_common GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "STARFOLD_RES_DIR=${STARFOLD_RES_DIR}")
+endfunction()
