@@ -1,0 +1,67 @@
+#include "engine/io/key_value_store.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "common/data_temp_dir.h"
+
+namespace {
+
+// A child process writes batches in a loop: "coin" and "goods" always move together and "note"
+// names the same step. The parent kills it at random moments, many times, and after every kill
+// the file must parse with the three keys from one and the same step, never a step behind the
+// last one seen.
+TEST(KeyValueStoreKill, KilledWriterLeavesTheOldOrTheNewFile) {
+    sftest::TempDir dir("kv_kill");
+    std::string path = dir.file("save.xml");
+    std::mt19937 rng(12345);
+    std::uniform_int_distribution<int> delayMicros(0, 4000);
+    int lastStep = 0;
+    int killsAfterFirstWrite = 0;
+
+    for (int round = 0; round < 150; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            sf::KeyValueStore store(path);
+            int step = store.getInt("coin", 0);
+            for (;;) {
+                ++step;
+                sf::KeyValueStore::Batch batch(store);
+                store.setInt("coin", step);
+                store.setString("note", "step " + std::to_string(step) + " <&> \xe2\x98\x85");
+                store.setInt("goods", step);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(delayMicros(rng)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        std::string bytes = sftest::readAll(path);
+        if (bytes.empty()) {
+            // Killed before its first flush.
+            ASSERT_EQ(lastStep, 0);
+            continue;
+        }
+        std::string error;
+        auto entries = sf::KeyValueStore::parse(bytes, &error);
+        ASSERT_TRUE(entries) << "round " << round << ": " << error;
+        sf::KeyValueStore store(path);
+        int coin = store.getInt("coin", -1);
+        ASSERT_EQ(store.getInt("goods", -2), coin) << "round " << round;
+        ASSERT_EQ(store.getString("note"), "step " + std::to_string(coin) + " <&> \xe2\x98\x85");
+        ASSERT_GE(coin, lastStep);
+        lastStep = coin;
+        ++killsAfterFirstWrite;
+    }
+    EXPECT_GT(killsAfterFirstWrite, 100);
+    EXPECT_GT(lastStep, 150);
+}
+
+}  // namespace
