@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/director.h"
+#include "engine/core/scheduler.h"
 #include "engine/io/file_utils.h"
 #include "engine/render/media.h"
 #include "engine/render/missing_assets.h"
@@ -12,6 +14,7 @@ namespace sf {
 namespace {
 
 constexpr int kWorkers = 2;
+constexpr const char* kDeliveryKey = "sf.textureCache.deliver";
 
 std::optional<Image> decodeFile(const std::string& path) {
     ImageCodec* codec = imageCodec();
@@ -81,6 +84,7 @@ void TextureCache::addImageAsync(const std::string& path, Completion done, const
         }
         return;
     }
+    ensureDelivery();
     Request request;
     request.path = path;
     request.done = std::move(done);
@@ -110,6 +114,16 @@ void TextureCache::addImageAsync(const std::string& path, Completion done, const
         }
     }
     m_requests.push_back(std::move(request));
+}
+
+void TextureCache::ensureDelivery() {
+    // Completions ride on the frame's timers; a director reset drops the timer, so re-arm it.
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    if (scheduler == nullptr || scheduler->isScheduled(this, kDeliveryKey)) {
+        return;
+    }
+    scheduler->schedule([this](float) { processCompletions(); }, this, nullptr, kDeliveryKey, 0.0f,
+                        Scheduler::kRepeatForever, 0.0f, false);
 }
 
 void TextureCache::unbindAsync(const void* owner) {

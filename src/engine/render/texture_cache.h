@@ -75,6 +75,7 @@ private:
         const void* owner = nullptr;
     };
 
+    void ensureDelivery();
     std::shared_ptr<Texture> decodeNow(const std::string& path);
     void startWorkers();
     void workerLoop();
