@@ -1,0 +1,44 @@
+#pragma once
+// Runs the actions of every node, once a frame. Each running action holds a reference of its own;
+// the target is retained while its actions step, so an action that removes its target (RemoveSelf,
+// a call-back) finishes safely. Actions of a paused target do not advance.
+// Thread safety: main thread only.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace sf {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    ActionManager();
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeAllActionsFromTarget(const Node* target);
+    void removeActionByTag(int tag, const Node* target);
+    Action* getActionByTag(int tag, const Node* target) const;
+    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+
+    void pauseTarget(const Node* target);
+    void resumeTarget(const Node* target);
+
+    void update(float dt);
+    void clear();
+    std::size_t getRunningActionCount() const;
+
+private:
+    struct Entry;
+    Entry* find(const Node* target) const;
+
+    std::vector<std::unique_ptr<Entry>> m_entries;
+};
+
+}  // namespace sf
