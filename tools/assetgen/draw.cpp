@@ -14,6 +14,7 @@ void drawPicture(Canvas& c, const AssetFile& f, const Style& s) {
   if (kind == "bar") return drawBar(c, f, s);
   if (kind == "badge") return drawBadge(c, f, s);
   if (kind == "light") return drawLight(c, f, s);
+  if (kind == "logo") return drawLogo(c, f, s);
   if (kind == "icon") return drawIconPicture(c, f, s);
   if (kind == "star") return drawStarPiece(c, f, s);
   if (kind == "swatch") return drawSwatch(c, f, s);

@@ -25,6 +25,7 @@ void drawParagraphPicture(Canvas& c, const AssetFile& f, const Style& s);
 void drawBar(Canvas& c, const AssetFile& f, const Style& s);
 void drawBadge(Canvas& c, const AssetFile& f, const Style& s);
 void drawLight(Canvas& c, const AssetFile& f, const Style& s);
+void drawLogo(Canvas& c, const AssetFile& f, const Style& s);
 void drawIconPicture(Canvas& c, const AssetFile& f, const Style& s);
 void drawStarPiece(Canvas& c, const AssetFile& f, const Style& s);
 void drawSwatch(Canvas& c, const AssetFile& f, const Style& s);

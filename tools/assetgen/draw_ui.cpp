@@ -124,6 +124,13 @@ void drawPanel(Canvas& c, const AssetFile& f, const Style& s) {
     cairo_stroke(cr);
     return;
   }
+  if (kind == "veil") {
+    // A see-through cover, e.g. over a look that is still locked.
+    setColor(cr, withAlpha(tone.dark, f.number("alpha", 0.6)));
+    shape(cr);
+    cairo_fill(cr);
+    return;
+  }
   if (kind != "flat" && kind != "slot") {
     softShadow(c, shape, s.number("panel.shadow_blur"), 0, s.number("panel.shadow_offset"),
                withAlpha(s.color("palette.shadow"), s.number("panel.shadow_alpha")));
@@ -390,6 +397,47 @@ void drawBadge(Canvas& c, const AssetFile& f, const Style& s) {
     TextStyle ts = captionStyle(s, f.param("text_tone", "caption"), f.number("size", c.height() * 0.32));
     drawText(cr, text, cx, f.number("text_y", cy), ts, c.width() * (shape == "burst" ? 0.7 : 0.8));
   }
+}
+
+void drawLogo(Canvas& c, const AssetFile& f, const Style& s) {
+  cairo_t* cr = c.cr();
+  const double w = c.width(), h = c.height();
+  // Five pieces in an arc above a ribbon with the name: the game in one picture.
+  const double size = h * 0.32;
+  for (int i = 0; i < 5; ++i) {
+    const double x = w / 2 + (i - 2) * size * 1.08;
+    const double y = size * 0.62 + std::abs(i - 2) * size * 0.16;
+    drawPiece(c, i, 0, x, y, size, s);
+  }
+  const Tone tone = s.tone(f.param("tone", "purple"));
+  const double by = h * 0.46, bh = h * 0.46;
+  auto band = [&](cairo_t* k) {
+    cairo_new_sub_path(k);
+    cairo_move_to(k, 6, by);
+    cairo_curve_to(k, w * 0.3, by - bh * 0.18, w * 0.7, by - bh * 0.18, w - 6, by);
+    cairo_line_to(k, w - 26, by + bh * 0.5);
+    cairo_line_to(k, w - 6, by + bh);
+    cairo_curve_to(k, w * 0.7, by + bh * 0.82, w * 0.3, by + bh * 0.82, 6, by + bh);
+    cairo_line_to(k, 26, by + bh * 0.5);
+    cairo_close_path(k);
+  };
+  softShadow(c, band, 8, 0, 4, withAlpha(s.color("palette.shadow"), 0.5));
+  setColor(cr, tone.ink);
+  band(cr);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, by + bh / 2);
+  cairo_scale(cr, 0.97, 0.86);
+  cairo_translate(cr, -w / 2, -(by + bh / 2));
+  glossFill(cr, band, tone, by - bh * 0.1, by + bh, s.number("button.gloss"));
+  cairo_restore(cr);
+  TextStyle ts = captionStyle(s, "gold", bh * 0.62);
+  ts.outline = tone.ink;
+  drawText(cr, f.param("text", "STARFOLD"), w / 2, by + bh * 0.42, ts, w - 70);
+  setColor(cr, {1, 1, 1, 0.95});
+  starPath(cr, w * 0.86, by - bh * 0.05, 9, 2.5, 4, 0);
+  starPath(cr, w * 0.12, by + bh * 0.05, 6, 2, 4, 0);
+  cairo_fill(cr);
 }
 
 void drawLight(Canvas& c, const AssetFile& f, const Style& s) {
