@@ -270,11 +270,15 @@ void paintButtonBody(Canvas& c, const AssetFile& f, const Style& s) {
     const double size = f.number("size", (faceBottom - faceTop) * 0.5);
     TextStyle ts = captionStyle(s, f.param("text_tone", "caption"), size);
     ts.outline = tone.ink;
-    const double left = icon.empty() ? x + b : f.number("icon_x", x + b) + std::min(w, h) * 0.35;
-    const double right = x + w - b;
+    // Round ends take part of the width away from the caption.
+    const double inset = shape == "pill" ? radius * 0.45 : b;
+    const double left = icon.empty() ? x + inset : f.number("icon_x", x + b) + std::min(w, h) * 0.35;
+    const double right = x + w - inset;
     const double tx = f.param("text_x").empty() ? (left + right) / 2 : f.number("text_x", 0);
     const double ty = f.param("text_y").empty() ? cy : f.number("text_y", cy);
-    drawText(cr, text, tx, ty, ts, right - left - 8);
+    // Centred on its own x, the caption must fit the nearer of the two edges.
+    const double room = f.param("text_x").empty() ? right - left : 2 * std::min(tx - left, right - tx);
+    drawText(cr, text, tx, ty, ts, room - 16);
   }
 }
 
