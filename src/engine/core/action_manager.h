@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace sf {
@@ -38,7 +39,8 @@ private:
     struct Entry;
     Entry* find(const Node* target) const;
 
-    std::vector<std::unique_ptr<Entry>> m_entries;
+    std::vector<std::unique_ptr<Entry>> m_entries;  // in the order targets first ran an action
+    std::unordered_map<const Node*, Entry*> m_index;
 };
 
 }  // namespace sf
