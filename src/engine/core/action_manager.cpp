@@ -63,6 +63,17 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     }
 }
 
+void ActionManager::forgetTarget(const Node* target) {
+    auto it = m_index.find(target);
+    if (it == m_index.end()) return;
+    Entry* entry = it->second;
+    m_index.erase(it);
+    entry->target = nullptr;
+    std::vector<Action*> actions;
+    actions.swap(entry->actions);
+    for (Action* action : actions) action->release();
+}
+
 void ActionManager::removeActionByTag(int tag, const Node* target) {
     if (Entry* entry = find(target)) {
         for (Action* action : entry->actions) {
@@ -107,7 +118,8 @@ void ActionManager::update(float dt) {
     std::vector<Action*> actions;
     for (Node* target : targets) {
         Entry* entry = find(target);
-        if (!entry || entry->paused) continue;
+        // Gone, paused or emptied by an earlier call-back of this frame.
+        if (!entry || entry->paused || entry->actions.empty()) continue;
         RefPtr<Node> keepTarget(target);
         actions = entry->actions;
         for (Action* action : actions) action->retain();
@@ -122,7 +134,7 @@ void ActionManager::update(float dt) {
     }
     std::erase_if(m_entries, [this](const auto& entry) {
         if (!entry->actions.empty()) return false;
-        m_index.erase(entry->target);
+        if (entry->target) m_index.erase(entry->target);
         return true;
     });
 }
