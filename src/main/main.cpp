@@ -1,8 +1,10 @@
 // The desktop entry point: reads the command line, picks a window or a headless platform, launches
 // the game and either runs the window loop or steps fixed frames through an input script.
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +35,27 @@ bool takeScreenshot(const std::string& path, std::string& error) {
     return platform->saveScreenshot(path, error);
 }
 
-int runHeadless(AppDelegate& app, const sf::RunOptions& options, std::unique_ptr<sf::Platform> platform) {
+// Steps one frame; in a window it also waits out the rest of the 1/60 s so the run can be watched.
+class FrameStepper {
+public:
+    FrameStepper(AppDelegate& app, bool realTime) : m_app(app), m_realTime(realTime) {}
+    void operator()() {
+        m_app.stepFrame();
+        if (!m_realTime) return;
+        m_next += std::chrono::microseconds(16667);
+        const auto now = std::chrono::steady_clock::now();
+        if (m_next < now) m_next = now;
+        std::this_thread::sleep_until(m_next);
+    }
+
+private:
+    AppDelegate& m_app;
+    bool m_realTime;
+    std::chrono::steady_clock::time_point m_next = std::chrono::steady_clock::now();
+};
+
+// Fixed 1/60 s frames driven by the script and --frames, in a window or headless.
+int runSteppedFrames(AppDelegate& app, const sf::RunOptions& options, std::unique_ptr<sf::Platform> platform) {
     std::optional<sf::Script> script;
     if (!options.scriptPath.empty()) {
         sf::ScriptError error;
@@ -48,9 +70,10 @@ int runHeadless(AppDelegate& app, const sf::RunOptions& options, std::unique_ptr
         return 1;
     }
     sf::Director* director = sf::Director::getInstance();
+    FrameStepper step(app, !platform->isHeadless());
     if (script) {
         sf::ScriptHost host;
-        host.stepFrame = [&app] { app.stepFrame(); };
+        host.stepFrame = [&step] { step(); };
         host.screenshot = takeScreenshot;
         host.shotsDir = options.shotsDir;
         sf::ScriptRunner runner(std::move(*script), std::move(host));
@@ -62,7 +85,7 @@ int runHeadless(AppDelegate& app, const sf::RunOptions& options, std::unique_ptr
     }
     // Without a script one frame shows the first picture.
     const long extra = options.frames.value_or(script ? 0 : 1);
-    for (long i = 0; i < extra && !director->isEnding(); ++i) app.stepFrame();
+    for (long i = 0; i < extra && !director->isEnding(); ++i) step();
     int status = 0;
     if (!options.screenshotPath.empty()) {
         std::string error;
@@ -97,7 +120,7 @@ int main(int argc, char** argv) {
 
     sf::PlatformConfig config;
     AppDelegate app;
-    if (options.headless) return runHeadless(app, options, sf::createHeadlessPlatform(config));
+    if (options.headless) return runSteppedFrames(app, options, sf::createHeadlessPlatform(config));
 
     std::unique_ptr<sf::Platform> window = sf::createWindowPlatform(config);
     if (!window) {
@@ -105,8 +128,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!options.scriptPath.empty() || options.frames || !options.screenshotPath.empty()) {
-        // Scripted or bounded runs step like headless ones, shown in the window.
-        return runHeadless(app, options, std::move(window));
+        // Scripted or bounded runs step like headless ones, shown in the window at 60 fps.
+        return runSteppedFrames(app, options, std::move(window));
     }
     return app.run(window.get());
 }

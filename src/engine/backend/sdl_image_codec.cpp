@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 
 #include "engine/backend/sdl_media.h"
@@ -74,6 +75,24 @@ public:
 
 std::shared_ptr<ImageCodec> makeSdlImageCodec() {
     return std::make_shared<SdlImageCodec>();
+}
+
+bool writeScreenshotPng(const std::optional<Image>& image, const std::string& path, std::string& error) {
+    if (!image) {
+        error = "cannot read the frame back for " + path;
+        return false;
+    }
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code ignored;
+    if (!parent.empty()) {
+        std::filesystem::create_directories(parent, ignored);
+    }
+    ImageCodec* codec = imageCodec();
+    if (codec == nullptr || !codec->writePng(path, *image)) {
+        error = "cannot write screenshot " + path;
+        return false;
+    }
+    return true;
 }
 
 void installSdlMedia() {

@@ -22,6 +22,10 @@ SDL_BlendMode toSdl(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+bool near(float a, float b) {
+    return std::fabs(a - b) < 0.01f;
+}
+
 bool sameColour(const Vertex (&q)[4]) {
     for (int i = 1; i < 4; ++i) {
         if (q[i].r != q[0].r || q[i].g != q[0].g || q[i].b != q[0].b || q[i].a != q[0].a) {
@@ -128,46 +132,70 @@ void SdlRenderer::drawQuad(Texture* texture, const Vertex (&q)[4], BlendMode ble
     for (int i = 0; i < 4; ++i) {
         toPixels(q[i], px[i], py[i]);
     }
-    // Axis-aligned: lower edge horizontal, right edge vertical, upper edge horizontal.
-    const bool aligned = py[0] == py[1] && px[1] == px[2] && py[2] == py[3] && px[3] == px[0] &&
-                         q[0].v == q[1].v && q[1].u == q[2].u && q[2].v == q[3].v && q[3].u == q[0].u;
-    if (aligned && sameColour(q)) {
-        SDL_FRect dst{std::min(px[0], px[1]), std::min(py[0], py[3]), std::fabs(px[1] - px[0]),
-                      std::fabs(py[3] - py[0])};
-        if (dst.w <= 0.0f || dst.h <= 0.0f) {
-            return;
-        }
-        ++m_drawCalls;
-        if (tex == nullptr) {
-            SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
-            SDL_SetRenderDrawColor(m_renderer, q[0].r, q[0].g, q[0].b, q[0].a);
-            SDL_RenderFillRectF(m_renderer, &dst);
-            return;
-        }
-        const float tw = static_cast<float>(texture->getPixelsWide());
-        const float th = static_cast<float>(texture->getPixelsHigh());
-        const float u0 = std::min(q[0].u, q[1].u);
-        const float u1 = std::max(q[0].u, q[1].u);
-        const float v0 = std::min(q[0].v, q[3].v);
-        const float v1 = std::max(q[0].v, q[3].v);
-        SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                     static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
-        // The picture runs against the screen's axes where the signs of the deltas differ.
-        int flip = SDL_FLIP_NONE;
-        if ((px[1] - px[0]) * (q[1].u - q[0].u) < 0.0f) {
-            flip |= SDL_FLIP_HORIZONTAL;
-        }
-        if ((py[3] - py[0]) * (q[3].v - q[0].v) < 0.0f) {
-            flip |= SDL_FLIP_VERTICAL;
-        }
-        SDL_SetTextureBlendMode(tex, toSdl(blend));
-        SDL_SetTextureColorMod(tex, q[0].r, q[0].g, q[0].b);
-        SDL_SetTextureAlphaMod(tex, q[0].a);
-        SDL_RenderCopyExF(m_renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Axis-aligned (edges along the screen axes, the picture turned by a multiple of 90
+    // degrees or mirrored): one rectangle copy. SDL's own rectangle shortcut inside
+    // SDL_RenderGeometry loses quarter turns, so they never go that way.
+    const bool edgesAligned =
+        (near(py[0], py[1]) && near(px[1], px[2]) && near(py[2], py[3]) && near(px[3], px[0])) ||
+        (near(px[0], px[1]) && near(py[1], py[2]) && near(px[2], px[3]) && near(py[3], py[0]));
+    const bool uvAligned = q[0].v == q[1].v && q[1].u == q[2].u && q[2].v == q[3].v && q[3].u == q[0].u;
+    if (edgesAligned && uvAligned && sameColour(q)) {
+        drawAlignedQuad(texture, tex, q, px, py, blend);
         return;
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     drawTriangles(texture, std::span<const Vertex>(q, 4), std::span<const int>(kIndices, 6), blend);
+}
+
+void SdlRenderer::drawAlignedQuad(Texture* texture, SDL_Texture* tex, const Vertex (&q)[4], const float (&px)[4],
+                                  const float (&py)[4], BlendMode blend) {
+    const float euX = px[1] - px[0];
+    const float euY = py[1] - py[0];
+    const float evX = px[3] - px[0];
+    const float evY = py[3] - py[0];
+    const float w = std::hypot(euX, euY);
+    const float h = std::hypot(evX, evY);
+    if (w <= 0.0f || h <= 0.0f) {
+        return;
+    }
+    const float cx = (px[0] + px[2]) * 0.5f;
+    const float cy = (py[0] + py[2]) * 0.5f;
+    ++m_drawCalls;
+    if (tex == nullptr) {
+        // Flat colour: the rectangle looks the same whichever way it is turned.
+        const bool upright = near(py[0], py[1]);
+        const float rw = upright ? w : h;
+        const float rh = upright ? h : w;
+        SDL_FRect dst{cx - rw * 0.5f, cy - rh * 0.5f, rw, rh};
+        SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
+        SDL_SetRenderDrawColor(m_renderer, q[0].r, q[0].g, q[0].b, q[0].a);
+        SDL_RenderFillRectF(m_renderer, &dst);
+        return;
+    }
+    // Screen directions in which the texture's u and v grow.
+    const float su = q[1].u >= q[0].u ? 1.0f : -1.0f;
+    const float sv = q[3].v >= q[0].v ? 1.0f : -1.0f;
+    const float ux = su * euX / w;
+    const float uy = su * euY / w;
+    const float vx = sv * evX / h;
+    const float vy = sv * evY / h;
+    // SDL turns clockwise on screen (y down); the unflipped picture's v runs along u turned by
+    // a quarter clockwise.
+    const double angle = std::atan2(uy, ux) * 180.0 / 3.14159265358979323846;
+    const bool mirrored = (vx * -uy + vy * ux) < 0.0f;
+    const float tw = static_cast<float>(texture->getPixelsWide());
+    const float th = static_cast<float>(texture->getPixelsHigh());
+    const float u0 = std::min(q[0].u, q[1].u);
+    const float u1 = std::max(q[0].u, q[1].u);
+    const float v0 = std::min(q[0].v, q[3].v);
+    const float v1 = std::max(q[0].v, q[3].v);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                 static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    SDL_SetTextureBlendMode(tex, toSdl(blend));
+    SDL_SetTextureColorMod(tex, q[0].r, q[0].g, q[0].b);
+    SDL_SetTextureAlphaMod(tex, q[0].a);
+    SDL_RenderCopyExF(m_renderer, tex, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,

@@ -47,6 +47,8 @@ public:
 
 private:
     SDL_Texture* sdlTexture(Texture* texture);
+    void drawAlignedQuad(Texture* texture, SDL_Texture* tex, const Vertex (&q)[4], const float (&px)[4],
+                         const float (&py)[4], BlendMode blend);
     void toPixels(const Vertex& in, float& x, float& y) const;
 
     SDL_Renderer* m_renderer = nullptr;

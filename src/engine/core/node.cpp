@@ -24,7 +24,7 @@ Node::Node() = default;
 
 Node::~Node() {
     Director* director = Director::getInstance();
-    director->getActionManager()->removeAllActionsFromTarget(this);
+    director->getActionManager()->forgetTarget(this);
     director->getScheduler()->unscheduleAllForTarget(this);
     director->getScheduler()->unscheduleUpdate(this);
     director->getEventDispatcher()->removeEventListenersForTarget(this);

@@ -57,7 +57,7 @@ void Menu::onEnter() {
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](Touch* touch, Event*) { return touchBegan(touch->getLocation()); };
     listener->onTouchMoved = [this](Touch* touch, Event*) { touchMoved(touch->getLocation()); };
-    listener->onTouchEnded = [this](Touch*, Event*) { touchEnded(); };
+    listener->onTouchEnded = [this](Touch* touch, Event*) { touchEnded(touch->getLocation()); };
     listener->onTouchCancelled = [this](Touch*, Event*) { touchCancelled(); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     m_listener = listener;
@@ -119,7 +119,9 @@ void Menu::touchMoved(const Vec2& world) {
     }
 }
 
-void Menu::touchEnded() {
+void Menu::touchEnded(const Vec2& world) {
+    // The release point decides, even when no move reported it.
+    touchMoved(world);
     m_tracking = false;
     MenuItem* item = m_pressed;
     m_pressed = nullptr;

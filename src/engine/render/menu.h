@@ -51,7 +51,7 @@ private:
     MenuItem* itemAt(const Vec2& world) const;
     bool touchBegan(const Vec2& world);
     void touchMoved(const Vec2& world);
-    void touchEnded();
+    void touchEnded(const Vec2& world);
     void touchCancelled();
 
     EventListenerTouchOneByOne* m_listener = nullptr;

@@ -7,8 +7,12 @@
 
 namespace board {
 
-// Fills every empty cell with Random48::below(5), column by column from the left and, within a
-// column, from the lowest empty cell up. Appends the filled cells to created when given.
+// The empty cells in the order they are filled: column by column from the left and, within a
+// column, from the lowest empty cell up.
+std::vector<Cell> vacancies(const Grid& grid);
+
+// Fills every empty cell, in that order, with Random48::below(5). Appends the filled cells to
+// created when given.
 void refill(Grid& grid, std::vector<Cell>* created = nullptr);
 
 }  // namespace board
