@@ -75,7 +75,7 @@ TEST(ScriptParse, EveryCommandWithCommentsAndSigns) {
 TEST(ScriptParse, MissingFileIsAnError) {
     ScriptError error;
     EXPECT_FALSE(Script::load("/nonexistent/x.script", error));
-    EXPECT_EQ(error.toString(), "/nonexistent/x.script:0: cannot open the script");
+    EXPECT_EQ(error.toString(), "/nonexistent/x.script: cannot open the script");
 }
 
 class ScriptRunTest : public testing::EngineTest {
