@@ -185,8 +185,9 @@ public:
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     // Draws the node itself with its node-to-world transform; the plain node draws nothing.
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
-    // Writes the node's own fields (no children) into out: "class", "tag", "position", "visible",
-    // and whatever a subclass adds ("text", "texture").
+    // Writes the node's own fields (no children) into out: "class" (engine class), "type" (C++
+    // class), "tag", "name", "position", "world" (anchor on screen), "z", "visible", "opacity",
+    // "scale", "rotation", "size", and whatever a subclass adds ("text", "texture").
     virtual void describe(nlohmann::json& out) const;
 
     // Shortcut to the director's scheduler, action manager and dispatcher.
