@@ -39,7 +39,18 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     if (!listener || !node || listener->isRegistered()) return;
     listener->setSceneGraphNode(node);
     listener->setFixedPriority(0);
-    listener->setEnterStepOwner(m_entering.empty() ? nullptr : m_entering.back());
+    // Owned by the running enter step when it listens on that node's own subtree; a node that
+    // is merely built during someone's enter step keeps its listener.
+    const Node* owner = nullptr;
+    if (!m_entering.empty()) {
+        for (const Node* n = node; n; n = n->getParent()) {
+            if (n == m_entering.back()) {
+                owner = n;
+                break;
+            }
+        }
+    }
+    listener->setEnterStepOwner(owner);
     listener->setRegistered(true);
     listener->retain();
     m_listeners.push_back(listener);
@@ -51,7 +62,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     if (!listener || listener->isRegistered()) return;
     listener->setSceneGraphNode(nullptr);
     listener->setFixedPriority(priority);
-    listener->setEnterStepOwner(m_entering.empty() ? nullptr : m_entering.back());
+    listener->setEnterStepOwner(nullptr);
     listener->setRegistered(true);
     listener->retain();
     m_listeners.push_back(listener);

@@ -27,9 +27,10 @@ public:
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
-    // The dispatcher retains the listener until it is removed. Listeners added while a node's
-    // enter step runs belong to that step: when the node enters again, the listeners of its
-    // previous entry are dropped first, so each enter step registers once per node.
+    // The dispatcher retains the listener until it is removed. A scene-graph listener that a
+    // node's enter step adds on that node or its subtree belongs to the step: when the node
+    // enters again, the listeners of its previous entry are dropped first, so each enter step
+    // registers once per node.
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);
     void removeEventListener(EventListener* listener);

@@ -171,7 +171,7 @@ TEST_F(DispatchTest, CoveredSceneHearsNothingAndHearsAgainAfterThePop) {
 }
 
 // Registers touch listeners in its enter step, as screens do: one on itself, one on a child
-// panel, one at a fixed priority.
+// panel; and builds a button whose own creation step registers one.
 class EnteringLayer : public Layer {
 public:
     SF_CREATE_FUNC(EnteringLayer)
@@ -185,7 +185,11 @@ public:
         Layer::onEnter();
         getEventDispatcher()->addEventListenerWithSceneGraphPriority(counting(&began), this);
         getEventDispatcher()->addEventListenerWithSceneGraphPriority(counting(&panelBegan), panel);
-        getEventDispatcher()->addEventListenerWithFixedPriority(counting(&fixedBegan), -10);
+        if (!button) {
+            button = Node::create();
+            button->getEventDispatcher()->addEventListenerWithSceneGraphPriority(counting(&buttonBegan), button);
+            addChild(button);
+        }
     }
     static EventListenerTouchOneByOne* counting(int* counter) {
         auto* l = EventListenerTouchOneByOne::create();
@@ -196,9 +200,10 @@ public:
         return l;
     }
     Node* panel = nullptr;
+    Node* button = nullptr;
     int began = 0;
     int panelBegan = 0;
-    int fixedBegan = 0;
+    int buttonBegan = 0;
 };
 
 TEST_F(DispatchTest, EnterStepListenersAreRegisteredOncePerNodeAcrossReEntries) {
@@ -215,7 +220,7 @@ TEST_F(DispatchTest, EnterStepListenersAreRegisteredOncePerNodeAcrossReEntries) 
     tap(10, 10);
     EXPECT_EQ(layer->began, 1);
     EXPECT_EQ(layer->panelBegan, 1);
-    EXPECT_EQ(layer->fixedBegan, 1);
+    EXPECT_EQ(layer->buttonBegan, 1);
     EXPECT_EQ(dispatcher()->getListenerCount(), 3u);
 }
 
