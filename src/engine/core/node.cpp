@@ -176,7 +176,7 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
-    if (m_running) {
+    if (m_running && child->m_running) {
         child->onExitTransitionDidStart();
         child->exitTree();
     }
