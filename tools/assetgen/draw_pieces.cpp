@@ -1,4 +1,5 @@
 // Pieces, colour swatches, avatars, the particle sprite and digit fonts.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -40,7 +41,11 @@ void drawPiece(Canvas& c, int colour, int skin, double cx, double cy, double siz
     body = [&](cairo_t* k) { circlePath(k, cx, cy, half); };
   } else {
     // Look 3: the colour's own shape as the whole piece.
-    body = [&](cairo_t* k) { colourMarkPath(k, colour, cx, cy, half * 2.05); };
+    // Each shape is scaled so it fills the cell about as much as the tile does.
+    static const double fill[] = {2.25, 2.45, 2.2, 2.05, 2.3};
+    const double k2 = half * fill[std::clamp(colour, 0, 4)];
+    const double dy = colour == 1 ? -half * 0.12 : 0.0;
+    body = [=](cairo_t* k) { colourMarkPath(k, colour, cx, cy + dy, k2); };
   }
   softShadow(c, body, size * 0.08, 0, size * 0.04, withAlpha(s.color("palette.shadow"), 0.45));
   body(cr);
