@@ -152,7 +152,7 @@ void drawAvatar(Canvas& c, const AssetFile& f, const Style& s) {
   setColor(cr, darken(back.base, 0.35));
   cairo_arc(cr, cx, cy + r * 1.05, r * 0.75, M_PI, 2 * M_PI);
   cairo_fill(cr);
-  const double hx = cx, hy = cy - r * 0.05, hr = r * 0.42;
+  const double hx = cx, hy = cy - r * 0.02, hr = r * 0.48;
   if (hairStyle == 3) {
     setColor(cr, hair);
     roundedRect(cr, hx - hr * 1.1, hy - hr * 0.6, hr * 2.2, hr * 1.9, hr * 0.8);
