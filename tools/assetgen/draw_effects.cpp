@@ -199,29 +199,24 @@ void fxPanel(Frame& f, const Style& s, bool top) {
   cairo_save(cr);
   cairo_rectangle(cr, f.x0, f.y0, f.w, f.h);
   cairo_clip(cr);
-  const double band = f.h * 0.62;
-  const double by = top ? f.y0 + f.h - band : f.y0;
+  // The plate fills the frame: names and avatars sit near its top; only the edge facing the
+  // middle of the screen is cut on a slant.
+  const double band = f.h - 6;
+  const double by = f.y0 + 3;
   auto shape = [&](cairo_t* k) {
     cairo_new_sub_path(k);
-    if (top) {
-      cairo_move_to(k, f.x0, by + band * 0.25);
-      cairo_line_to(k, f.x0 + f.w, by);
-      cairo_line_to(k, f.x0 + f.w, by + band);
-      cairo_line_to(k, f.x0, by + band);
-    } else {
-      cairo_move_to(k, f.x0, by);
-      cairo_line_to(k, f.x0 + f.w, by);
-      cairo_line_to(k, f.x0 + f.w, by + band * 0.75);
-      cairo_line_to(k, f.x0, by + band);
-    }
+    cairo_move_to(k, f.x0, by);
+    cairo_line_to(k, f.x0 + f.w, by);
+    cairo_line_to(k, f.x0 + f.w, by + band * (top ? 1.0 : 0.8));
+    cairo_line_to(k, f.x0, by + band * (top ? 0.8 : 1.0));
     cairo_close_path(k);
   };
   shape(cr);
   setColor(cr, tone.ink);
   cairo_fill(cr);
   cairo_save(cr);
-  cairo_translate(cr, 0, top ? 3 : -3);
-  glossFill(cr, shape, tone, by, by + band, 0.35);
+  cairo_translate(cr, 0, -2);
+  glossFill(cr, shape, tone, by, by + band, 0.2);
   cairo_restore(cr);
   // Speed lines across the band.
   cairo_save(cr);
@@ -238,7 +233,7 @@ void fxPanel(Frame& f, const Style& s, bool top) {
   // The sweep moves with the frame number.
   shape(cr);
   cairo_clip(cr);
-  const double sx = f.x0 - f.w * 0.3 + f.t * f.w * 1.4;
+  const double sx = f.x0 + f.w * (0.2 + 0.6 * f.t);
   cairo_pattern_t* g = cairo_pattern_create_linear(sx - 30, 0, sx + 30, 0);
   cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0);
   cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0.45);
