@@ -310,3 +310,53 @@ TEST_F(AssetFolder, DistinctEffectsSoundDifferent) {
     EXPECT_TRUE(seen.insert(key).second) << f.path << " looks like another effect";
   }
 }
+
+namespace {
+
+// Pixels a colour-blind player still sees: the opaque outline plus the bright emblem.
+std::vector<bool> shapeMask(const std::string& file) {
+  SDL_Surface* raw = IMG_Load(file.c_str());
+  if (!raw) return {};
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  std::vector<bool> mask(static_cast<size_t>(s->w * s->h) * 2);
+  for (int y = 0; y < s->h; ++y) {
+    for (int x = 0; x < s->w; ++x) {
+      const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+      const size_t i = static_cast<size_t>(y * s->w + x) * 2;
+      mask[i] = p[3] > 128;
+      mask[i + 1] = p[3] > 128 && std::min({p[0], p[1], p[2]}) > 200;
+    }
+  }
+  SDL_FreeSurface(s);
+  return mask;
+}
+
+}  // namespace
+
+TEST_F(AssetFolder, PiecesDifferInShapeNotOnlyInColourInEveryLook) {
+  const char* names[] = {"blue", "green", "orange", "red", "purple"};
+  for (int skin = 0; skin < 3; ++skin) {
+    std::vector<std::vector<bool>> masks;
+    for (const char* n : names) {
+      masks.push_back(shapeMask(resDir() + "/Star/" + n + "_normal" + std::to_string(skin) + ".png"));
+      ASSERT_FALSE(masks.back().empty()) << n << skin;
+    }
+    for (size_t a = 0; a < masks.size(); ++a) {
+      for (size_t b = a + 1; b < masks.size(); ++b) {
+        ASSERT_EQ(masks[a].size(), masks[b].size());
+        // Outline and emblem are compared apart: either must change by a quarter between colours.
+        size_t differ[2] = {0, 0}, marked[2] = {0, 0};
+        for (size_t i = 0; i < masks[a].size(); ++i) {
+          differ[i % 2] += masks[a][i] != masks[b][i];
+          marked[i % 2] += masks[a][i] || masks[b][i];
+        }
+        const double outline = static_cast<double>(differ[0]) / std::max<size_t>(1, marked[0]);
+        const double emblem = static_cast<double>(differ[1]) / std::max<size_t>(1, marked[1]);
+        EXPECT_GT(std::max(outline, emblem), 0.25)
+            << names[a] << " and " << names[b] << " look alike in look " << skin << ": outline " << outline
+            << ", emblem " << emblem;
+      }
+    }
+  }
+}
