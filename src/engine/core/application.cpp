@@ -1,0 +1,83 @@
+#include "engine/core/application.h"
+
+#include <cassert>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/director.h"
+#include "engine/core/platform.h"
+#include "engine/input/input_queue.h"
+
+namespace sf {
+namespace {
+
+Application* g_application = nullptr;
+
+// Frames of logic to catch up after a stall before dropping the rest of the backlog.
+constexpr int kMaxCatchUpFrames = 5;
+
+}  // namespace
+
+Application::Application() {
+    assert(!g_application && "only one Application may exist");
+    g_application = this;
+}
+
+Application::~Application() {
+    if (g_application == this) g_application = nullptr;
+}
+
+Application* Application::getInstance() { return g_application; }
+
+bool Application::launch(Platform* platform) {
+    Director* director = Director::getInstance();
+    if (platform) director->setPlatform(platform);
+    director->setLifecycleHandler([this](const InputEvent& event) { onLifecycleEvent(event); });
+    return applicationDidFinishLaunching();
+}
+
+void Application::onLifecycleEvent(const InputEvent& event) {
+    switch (event.type) {
+        case InputEvent::Type::Background: applicationDidEnterBackground(); break;
+        case InputEvent::Type::Foreground: applicationWillEnterForeground(); break;
+        case InputEvent::Type::Quit: Director::getInstance()->end(); break;
+        default: break;
+    }
+}
+
+void Application::stepFrame(float dt) {
+    Director* director = Director::getInstance();
+    Platform* platform = director->getPlatform();
+    if (platform) platform->pollEvents(*director->getInputQueue());
+    director->stepFrame(dt);
+    if (director->isAnimating() && Director::isFrameDirty()) director->drawScene();
+}
+
+int Application::run(Platform* platform) {
+    using clock = std::chrono::steady_clock;
+    if (!launch(platform)) return 1;
+    Director* director = Director::getInstance();
+    auto next = clock::now();
+    while (!director->isEnding()) {
+        const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
+        const auto frame = std::chrono::duration_cast<clock::duration>(interval);
+        // Fixed logic steps; after a long stall only a few are caught up.
+        int steps = 0;
+        const auto now = clock::now();
+        while (next <= now && steps < kMaxCatchUpFrames) {
+            Director* d = director;
+            Platform* p = d->getPlatform();
+            if (p) p->pollEvents(*d->getInputQueue());
+            d->stepFrame(static_cast<float>(interval.count()));
+            next += frame;
+            ++steps;
+        }
+        if (next <= now) next = now + frame;
+        if (director->isAnimating() && Director::isFrameDirty()) director->drawScene();
+        std::this_thread::sleep_until(next);
+    }
+    if (Platform* p = director->getPlatform()) p->shutdown();
+    return 0;
+}
+
+}  // namespace sf

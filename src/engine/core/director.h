@@ -1,0 +1,121 @@
+#pragma once
+// The director owns the scene stack and drives one frame at a time: input, actions, updates and
+// timers, the scene change requested during the frame, then the autorelease drain.
+// Scene changes (replace, push, pop) land at the end of the frame in which they were requested;
+// the first request of a frame wins and later ones in the same frame are dropped.
+// Thread safety: main thread only.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/types.h"
+
+namespace sf {
+
+class ActionManager;
+class EventDispatcher;
+class InputQueue;
+struct InputEvent;
+class Platform;
+class Scene;
+class Scheduler;
+
+class Director {
+public:
+    static Director* getInstance();
+
+    // The first scene: enters at once. With a scene already running it acts as replaceScene.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    // Builds the next scene only when no scene change is pending this frame.
+    void replaceScene(const std::function<Scene*()>& factory);
+    // Freezes the running scene under the new one; popScene brings it back unchanged.
+    void pushScene(Scene* scene);
+    // With one scene left, ends the run.
+    void popScene();
+    bool isSceneChangePending() const;
+
+    Scene* getRunningScene() const;
+    std::size_t getSceneCount() const { return m_scenes.size(); }
+
+    Scheduler* getScheduler() const { return m_scheduler.get(); }
+    ActionManager* getActionManager() const { return m_actionManager.get(); }
+    EventDispatcher* getEventDispatcher() const { return m_eventDispatcher.get(); }
+    InputQueue* getInputQueue() const { return m_inputQueue.get(); }
+
+    Size getVisibleSize() const { return m_designSize; }
+    Vec2 getVisibleOrigin() const { return Vec2(); }
+    Size getWinSize() const { return m_designSize; }
+    void setDesignResolutionSize(const Size& size) { m_designSize = size; }
+
+    void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
+    double getAnimationInterval() const { return m_animationInterval; }
+
+    // One frame of dt seconds. While the frame loop is stopped only lifecycle events are handled.
+    void stepFrame(float dt);
+    // Draws the running scene through the platform's renderer, if it has one.
+    void drawScene();
+    std::uint64_t getTotalFrames() const { return m_totalFrames; }
+    // Game seconds stepped so far (not counting stopped or paused frames).
+    double getGameTime() const { return m_gameTime; }
+
+    // The frame loop (background): no input, updates, timers, actions or drawing while stopped.
+    void stopAnimation();
+    void startAnimation();
+    bool isAnimating() const { return m_animating; }
+    // Freezes game time (updates, timers, actions) while input and drawing go on.
+    void pause();
+    void resume();
+    bool isPaused() const { return m_paused; }
+
+    // Asks the run loop to finish.
+    void end();
+    bool isEnding() const { return m_ending; }
+
+    // Something visible changed: the next frame must be drawn.
+    static void markDirty() { s_dirty = true; }
+    static bool isFrameDirty() { return s_dirty; }
+    static void clearDirty() { s_dirty = false; }
+
+    void setPlatform(Platform* platform) { m_platform = platform; }
+    Platform* getPlatform() const { return m_platform; }
+
+    // Receives background, foreground and quit events (the application sets it).
+    void setLifecycleHandler(std::function<void(const InputEvent&)> handler);
+
+    // Tears every scene down and empties scheduler, actions, listeners, input and the pool:
+    // a fresh director for the next test or run.
+    void reset();
+
+private:
+    Director();
+    ~Director();
+
+    enum class Change { None, Replace, Push, Pop };
+    void applySceneChange();
+    void handleEvents();
+
+    std::vector<Scene*> m_scenes;  // retained; back() is running
+    Change m_pendingChange = Change::None;
+    Scene* m_pendingScene = nullptr;  // retained while pending
+
+    std::unique_ptr<Scheduler> m_scheduler;
+    std::unique_ptr<ActionManager> m_actionManager;
+    std::unique_ptr<EventDispatcher> m_eventDispatcher;
+    std::unique_ptr<InputQueue> m_inputQueue;
+    std::function<void(const InputEvent&)> m_lifecycleHandler;
+
+    Platform* m_platform = nullptr;
+    Size m_designSize{480.0f, 800.0f};
+    double m_animationInterval = 1.0 / 60.0;
+    std::uint64_t m_totalFrames = 0;
+    double m_gameTime = 0.0;
+    bool m_animating = true;
+    bool m_paused = false;
+    bool m_ending = false;
+
+    static inline bool s_dirty = true;
+};
+
+}  // namespace sf

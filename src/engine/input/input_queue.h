@@ -1,0 +1,46 @@
+#pragma once
+// The one input path: the SDL backend, the headless script runner and the tests all push engine
+// events here, and the director takes them at the start of each frame.
+// Thread safety: push may be called from any thread; takeAll from the main thread.
+
+#include <mutex>
+#include <vector>
+
+#include "engine/core/types.h"
+#include "engine/input/key_code.h"
+
+namespace sf {
+
+struct InputEvent {
+    enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Quit, Background, Foreground };
+
+    Type type = Type::TouchDown;
+    int touchId = 0;
+    Vec2 location;  // design units, origin lower left
+    KeyCode key = KeyCode::None;
+
+    static InputEvent touch(Type type, const Vec2& location, int id = 0);
+    static InputEvent keyDown(KeyCode key);
+    static InputEvent keyUp(KeyCode key);
+    static InputEvent of(Type type);
+
+    bool isLifecycle() const { return type == Type::Quit || type == Type::Background || type == Type::Foreground; }
+};
+
+class InputQueue {
+public:
+    void push(const InputEvent& event);
+    // A whole tap: down then up at the same point.
+    void pushTap(const Vec2& location, int id = 0);
+    // A press and release of a key.
+    void pushKey(KeyCode key);
+    std::vector<InputEvent> takeAll();
+    bool empty() const;
+    void clear();
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<InputEvent> m_events;
+};
+
+}  // namespace sf

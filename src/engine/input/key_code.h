@@ -1,0 +1,14 @@
+#pragma once
+// Keys the game reacts to. The device's back key is 6 (on the desktop: Escape and Backspace).
+
+namespace sf {
+
+enum class KeyCode : int {
+    None = 0,
+    Back = 6,
+    Menu = 15,
+    Enter = 35,
+    Space = 59,
+};
+
+}  // namespace sf

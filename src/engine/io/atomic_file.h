@@ -1,0 +1,16 @@
+#pragma once
+// Replacing a file so that a crash or a kill at any moment leaves either the old content or the
+// new one, never a mix: write a temporary file in the same folder, fsync it, rename it over the
+// target, then fsync the folder so the rename itself survives a power cut.
+// Thread safety: safe from any thread for different targets; one writer per target at a time.
+
+#include <string>
+#include <string_view>
+
+namespace sf {
+
+// True when the target now holds exactly bytes. On failure the target is untouched, the
+// temporary file is removed and error (when given) says what failed.
+bool writeFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
+}  // namespace sf
