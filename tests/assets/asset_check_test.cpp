@@ -240,6 +240,32 @@ TEST(AssetSource, PatternWithoutDeclaredRangeIsReported) {
   EXPECT_NE(problems[0].find("y.cpp:7"), std::string::npos);
 }
 
+TEST(AssetSource, FindsFrameAnimationsTheCodePlays) {
+  const auto found = assetcheck::scanAnimations(
+      "auto a = MDAnimation::create(\"sel_head_ani\", 2, 5.0f / 24, true, 1);\n"
+      "x = fx.createFrameAnimation( \"bombEffect_\", 5, 1.0f / 12.0f, false);\n"
+      "auto name = std::string(\"normalEffect_\");\n",
+      "z.cpp");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].name, "sel_head_ani");
+  EXPECT_EQ(found[0].frames, 2);
+  EXPECT_EQ(found[1].name, "bombEffect_");
+  EXPECT_EQ(found[1].frames, 5);
+  EXPECT_EQ(found[1].where, "z.cpp:2");
+}
+
+TEST(AssetSource, EveryFrameAnimationTheCodePlaysHasItsFrames) {
+  std::map<std::string, int> frames;
+  for (const auto* sheet : manifest().sheets()) {
+    frames[sheet->params.at("anim")] = std::atoi(sheet->params.at("frames").c_str());
+  }
+  for (const auto& use : assetcheck::scanAnimationTree(std::string(STARFOLD_SOURCE_DIR) + "/src/game")) {
+    const auto it = frames.find(use.name);
+    ASSERT_NE(it, frames.end()) << use.where << ": no sheet holds the frames of " << use.name;
+    EXPECT_GE(it->second, use.frames) << use.where << ": " << use.name << " has fewer frames than played";
+  }
+}
+
 TEST_F(AssetFolder, EveryAssetTheGameNamesExistsAndDecodes) {
   std::map<std::string, const assetgen::ManifestEntry*> wanted;
   for (const auto& f : manifest().files()) wanted[f.path] = f.entry;
