@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -12,11 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "asset_paths.h"
+#include "engine/io/plist.h"
 #include "manifest.h"
 
 namespace {
@@ -61,35 +62,30 @@ struct FrameList {
   std::map<std::string, SDL_Rect> frames;
 };
 
-// Reads the frame-list format: texture path and a dictionary of x, y, w, h per frame name.
+// Reads a frame list with the engine's property-list reader: texture path and x, y, w, h per frame.
 bool readFrameList(const std::string& file, FrameList& out, std::string& why) {
-  pugi::xml_document doc;
-  if (!doc.load_file(file.c_str())) {
-    why = "not XML";
+  const std::optional<sf::Value> root = sf::readPlist(file);
+  if (!root || !root->isDict()) {
+    why = "not a property list";
     return false;
   }
-  const pugi::xml_node root = doc.child("plist").child("dict");
-  for (pugi::xml_node key = root.child("key"); key; key = key.next_sibling("key")) {
-    const pugi::xml_node value = key.next_sibling();
-    if (std::string(key.text().get()) == "texture") out.texture = value.text().get();
-    if (std::string(key.text().get()) != "frames") continue;
-    for (pugi::xml_node name = value.child("key"); name; name = name.next_sibling("key")) {
-      SDL_Rect r{-1, -1, -1, -1};
-      const pugi::xml_node dict = name.next_sibling();
-      for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key")) {
-        const std::string field = k.text().get();
-        const int v = k.next_sibling().text().as_int(-1);
-        if (field == "x") r.x = v;
-        if (field == "y") r.y = v;
-        if (field == "w") r.w = v;
-        if (field == "h") r.h = v;
-      }
-      out.frames[name.text().get()] = r;
-    }
-  }
-  if (out.texture.empty() || out.frames.empty()) {
+  const sf::Value* texture = root->find("texture");
+  const sf::Value* frames = root->find("frames");
+  if (!texture || !texture->isString() || !frames || !frames->isDict() || frames->size() == 0) {
     why = "no texture or no frames";
     return false;
+  }
+  out.texture = texture->asString();
+  for (const auto& [name, entry] : frames->asDict()) {
+    const sf::Value* x = entry.find("x");
+    const sf::Value* y = entry.find("y");
+    const sf::Value* w = entry.find("w");
+    const sf::Value* h = entry.find("h");
+    if (!x || !y || !w || !h || !x->isInt() || !y->isInt() || !w->isInt() || !h->isInt()) {
+      why = "frame " + name + " lacks integer x, y, w or h";
+      return false;
+    }
+    out.frames[name] = SDL_Rect{x->asInt(), y->asInt(), w->asInt(), h->asInt()};
   }
   return true;
 }
