@@ -409,6 +409,19 @@ void drawBadge(Canvas& c, const AssetFile& f, const Style& s) {
       cairo_line_to(k, x + h * 0.3, y + h / 2);
       cairo_close_path(k);
     };
+  } else if (shape == "sash") {
+    // A band from the lower left to the upper right, for a label turned by 45 degrees.
+    path = [&](cairo_t* k) {
+      const double w = c.width(), h = c.height(), t = std::min(w, h) * 0.34;
+      cairo_new_sub_path(k);
+      cairo_move_to(k, 2, h - 2 - t);
+      cairo_line_to(k, w - 2 - t, 2);
+      cairo_line_to(k, w - 2, 2);
+      cairo_line_to(k, w - 2, 2 + t);
+      cairo_line_to(k, 2 + t, h - 2);
+      cairo_line_to(k, 2, h - 2);
+      cairo_close_path(k);
+    };
   } else {
     path = [&](cairo_t* k) { roundedRect(k, 4, 4, c.width() - 8, c.height() - 10, (c.height() - 10) / 2); };
   }
