@@ -136,6 +136,26 @@ TEST_F(LevelBoardTest, TapOnAnotherGroupMovesTheHighlight) {
     EXPECT_EQ(layer.last(), "showLinkNum 2 2");
 }
 
+TEST_F(LevelBoardTest, TheStateDumpShowsTheBoard) {
+    StarMatrix* board = makeBoard({"RR", "GB"});
+    tap(board, 7, 0);
+    nlohmann::json out;
+    board->describe(out);
+    EXPECT_EQ(out["class"], "StarMatrix");
+    EXPECT_EQ(out["board"][7], "33.......");
+    EXPECT_EQ(out["board"][8], "10.......");
+    EXPECT_EQ(out["left"], 4);
+    EXPECT_EQ(out["touchState"], 2);
+    EXPECT_EQ(out["highlighted"], 2);
+    EXPECT_EQ(out["tip"], false);
+    nlohmann::json piece;
+    board->getStarAt(8, 1)->describe(piece);
+    EXPECT_EQ(piece["class"], "Star");
+    EXPECT_EQ(piece["color"], 0);
+    EXPECT_EQ(piece["row"], 8);
+    EXPECT_EQ(piece["col"], 1);
+}
+
 TEST_F(LevelBoardTest, LonePieceIsRefused) {
     StarMatrix* board = makeBoard({"RG", "GR"});
     tap(board, 7, 0);
