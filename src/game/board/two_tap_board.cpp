@@ -417,6 +417,8 @@ void TwoTapBoard::attachMarker(Star* star, int tag) {
     if (star == nullptr) {
         return;
     }
+    // A piece wears one marker of a kind, however often its group is highlighted.
+    star->removeChildByTag(tag, true);
     sf::Node* marker = BoardEffects::get().createFrameAnimation("normalEffect_", 3, 0.125f, true);
     if (marker == nullptr) {
         return;

@@ -156,6 +156,26 @@ TEST_F(LevelBoardTest, TheStateDumpShowsTheBoard) {
     EXPECT_EQ(piece["col"], 1);
 }
 
+// A confirm state left over without a highlighted group (a tool cancelled from the prop bar)
+// pops nothing; a highlight made again wears one marker per piece.
+TEST_F(LevelBoardTest, StaleStatesPopNothing) {
+    StarMatrix* board = makeBoard({"RRG", "BYP"});
+    data()->m_touchState = 2;
+    tap(board, 7, 0);
+    EXPECT_EQ(board->getLeftStarNum(), 6);
+    EXPECT_EQ(data()->m_touchState, 1);
+
+    tap(board, 7, 0);
+    data()->m_touchState = 1;
+    tap(board, 7, 1);
+    EXPECT_EQ(board->getLeftStarNum(), 6);
+    int markers = 0;
+    for (sf::Node* child : board->getStarAt(7, 0)->getChildren()) {
+        markers += child->getTag() == TwoTapBoard::kHighlightTag ? 1 : 0;
+    }
+    EXPECT_EQ(markers, 1);
+}
+
 TEST_F(LevelBoardTest, LonePieceIsRefused) {
     StarMatrix* board = makeBoard({"RG", "GR"});
     tap(board, 7, 0);
