@@ -64,6 +64,10 @@ void SdlWindowPlatform::shutdown() {
         m_window = nullptr;
         AudioEngine::install(nullptr);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // The last subsystem gone: let SDL release its session bus connection too.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            SDL_Quit();
+        }
     }
 }
 

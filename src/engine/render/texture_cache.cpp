@@ -218,6 +218,9 @@ void TextureCache::workerLoop() {
             std::unique_lock lock(m_mutex);
             m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
             if (m_stopping) {
+                if (ImageCodec* codec = imageCodec()) {
+                    codec->threadFinished();
+                }
                 return;
             }
             job = m_jobs.front();
