@@ -29,3 +29,26 @@ protected:
 };
 
 }  // namespace sf::testing
+
+namespace sf::testing {
+
+// A node that reports its own destruction, to check when the pool frees it.
+class TrackedNode : public Node {
+public:
+    static TrackedNode* create(int* destroyed) {
+        auto* node = new TrackedNode(destroyed);
+        node->autorelease();
+        return node;
+    }
+
+protected:
+    explicit TrackedNode(int* destroyed) : m_destroyed(destroyed) {}
+    ~TrackedNode() override {
+        if (m_destroyed) ++*m_destroyed;
+    }
+
+private:
+    int* m_destroyed = nullptr;
+};
+
+}  // namespace sf::testing

@@ -18,10 +18,8 @@ ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() { clear(); }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
-    for (const auto& entry : m_entries) {
-        if (entry->target == target) return entry.get();
-    }
-    return nullptr;
+    auto it = m_index.find(target);
+    return it == m_index.end() ? nullptr : it->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -31,6 +29,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         m_entries.push_back(std::make_unique<Entry>());
         entry = m_entries.back().get();
         entry->target = target;
+        m_index[target] = entry;
     }
     entry->paused = paused;
     action->retain();
@@ -39,9 +38,11 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 }
 
 void ActionManager::removeAction(Action* action) {
-    for (const auto& entry : m_entries) {
+    if (!action) return;
+    Entry* entry = action->getOriginalTarget() ? find(action->getOriginalTarget()) : nullptr;
+    if (entry) {
         auto it = std::find(entry->actions.begin(), entry->actions.end(), action);
-        if (it == entry->actions.end()) continue;
+        if (it == entry->actions.end()) return;
         entry->actions.erase(it);
         // Stop lets a blink put the visibility back; the action may be mid-step, so it is
         // released only after stopping.
@@ -60,6 +61,17 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
         if (action->getTarget()) action->stop();
         action->release();
     }
+}
+
+void ActionManager::forgetTarget(const Node* target) {
+    auto it = m_index.find(target);
+    if (it == m_index.end()) return;
+    Entry* entry = it->second;
+    m_index.erase(it);
+    entry->target = nullptr;
+    std::vector<Action*> actions;
+    actions.swap(entry->actions);
+    for (Action* action : actions) action->release();
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
@@ -106,7 +118,8 @@ void ActionManager::update(float dt) {
     std::vector<Action*> actions;
     for (Node* target : targets) {
         Entry* entry = find(target);
-        if (!entry || entry->paused) continue;
+        // Gone, paused or emptied by an earlier call-back of this frame.
+        if (!entry || entry->paused || entry->actions.empty()) continue;
         RefPtr<Node> keepTarget(target);
         actions = entry->actions;
         for (Action* action : actions) action->retain();
@@ -119,12 +132,17 @@ void ActionManager::update(float dt) {
         }
         for (Action* action : actions) action->release();
     }
-    std::erase_if(m_entries, [](const auto& entry) { return entry->actions.empty(); });
+    std::erase_if(m_entries, [this](const auto& entry) {
+        if (!entry->actions.empty()) return false;
+        if (entry->target) m_index.erase(entry->target);
+        return true;
+    });
 }
 
 void ActionManager::clear() {
     std::vector<std::unique_ptr<Entry>> entries;
     entries.swap(m_entries);
+    m_index.clear();
     for (const auto& entry : entries) {
         for (Action* action : entry->actions) action->release();
     }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace sf {
@@ -23,6 +24,8 @@ public:
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(const Node* target);
+    // The node is being destroyed: drop its actions without touching it again.
+    void forgetTarget(const Node* target);
     void removeActionByTag(int tag, const Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
@@ -38,7 +41,8 @@ private:
     struct Entry;
     Entry* find(const Node* target) const;
 
-    std::vector<std::unique_ptr<Entry>> m_entries;
+    std::vector<std::unique_ptr<Entry>> m_entries;  // in the order targets first ran an action
+    std::unordered_map<const Node*, Entry*> m_index;
 };
 
 }  // namespace sf

@@ -1,0 +1,80 @@
+#include "engine/input/run_options.h"
+
+#include <charconv>
+
+namespace sf {
+namespace {
+
+std::optional<long> parseLong(const std::string& text) {
+    long value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
+    RunOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--data-dir") {
+            if (!value(options.dataDir)) return std::nullopt;
+        } else if (arg == "--res-dir") {
+            if (!value(options.resDir)) return std::nullopt;
+        } else if (arg == "--script") {
+            if (!value(options.scriptPath)) return std::nullopt;
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshotPath)) return std::nullopt;
+        } else if (arg == "--shots-dir") {
+            if (!value(options.shotsDir)) return std::nullopt;
+        } else if (arg == "--seed") {
+            if (!value(text)) return std::nullopt;
+            options.seed = parseLong(text);
+            if (!options.seed) {
+                error = "--seed needs an integer, got '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--frames") {
+            if (!value(text)) return std::nullopt;
+            options.frames = parseLong(text);
+            if (!options.frames || *options.frames < 0) {
+                error = "--frames needs a whole number >= 0, got '" + text + "'";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::string RunOptions::usage(const std::string& program) {
+    return "usage: " + program +
+           " [--headless] [--data-dir DIR] [--res-dir DIR] [--seed N] [--script FILE]\n"
+           "       [--frames N] [--screenshot FILE] [--shots-dir DIR]\n"
+           "  --headless         no window; frames are stepped at a fixed 1/60 s\n"
+           "  --data-dir DIR     folder of the save file (default: the user's data folder)\n"
+           "  --res-dir DIR      resource folder (default: the build's)\n"
+           "  --seed N           every random seeding point seeds from N\n"
+           "  --script FILE      play an input script (tap, key, wait, clock, dump, shot, quit)\n"
+           "  --frames N         frames to run after the script (headless) or before quitting\n"
+           "  --screenshot FILE  write the last frame as a PNG at the end of the run\n"
+           "  --shots-dir DIR    folder for the script's relative screenshot paths\n";
+}
+
+}  // namespace sf

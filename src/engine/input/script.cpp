@@ -1,0 +1,143 @@
+#include "engine/input/script.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace sf {
+namespace {
+
+constexpr float kDesignWidth = 480.0f;
+constexpr float kDesignHeight = 800.0f;
+// A script that waits longer than a day of game time is almost certainly a typo.
+constexpr double kMaxWaitSeconds = 86400.0;
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    std::string word;
+    while (in >> word) words.push_back(word);
+    return words;
+}
+
+std::optional<double> parseNumber(const std::string& text) {
+    double value = 0.0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') ++begin;
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<long> parseCount(const std::string& text) {
+    long value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string ScriptError::toString() const {
+    if (line <= 0) return file + ": " + message;
+    return file + ":" + std::to_string(line) + ": " + message;
+}
+
+std::optional<Script> Script::parse(const std::string& text, const std::string& file, ScriptError& error) {
+    Script script;
+    script.file = file;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](const std::string& message) {
+        error = ScriptError{file, lineNo, message};
+        return std::nullopt;
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (const auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        const std::vector<std::string> words = splitWords(raw);
+        if (words.empty()) continue;
+        const std::string& verb = words[0];
+        const std::size_t args = words.size() - 1;
+        ScriptCommand command;
+        command.line = lineNo;
+
+        auto expectArgs = [&](std::size_t n, const char* usage) -> bool {
+            if (args == n) return true;
+            error = ScriptError{file, lineNo, std::string("expected '") + usage + "'"};
+            return false;
+        };
+
+        if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
+            const std::string usage = verb + " X Y";
+            if (!expectArgs(2, usage.c_str())) return std::nullopt;
+            const auto x = parseNumber(words[1]);
+            const auto y = parseNumber(words[2]);
+            if (!x || !y) return fail("'" + verb + "' needs two numbers, got '" + words[1] + " " + words[2] + "'");
+            if (*x < 0.0 || *x > kDesignWidth || *y < 0.0 || *y > kDesignHeight) {
+                return fail("point (" + words[1] + ", " + words[2] + ") is off the 480 x 800 screen");
+            }
+            command.kind = verb == "tap"    ? ScriptCommand::Kind::Tap
+                           : verb == "down" ? ScriptCommand::Kind::Down
+                           : verb == "move" ? ScriptCommand::Kind::Move
+                                            : ScriptCommand::Kind::Up;
+            command.point = Vec2(static_cast<float>(*x), static_cast<float>(*y));
+        } else if (verb == "key") {
+            if (!expectArgs(1, "key back")) return std::nullopt;
+            if (words[1] != "back") return fail("unknown key '" + words[1] + "' (only 'back' exists)");
+            command.kind = ScriptCommand::Kind::KeyBack;
+        } else if (verb == "wait") {
+            if (!expectArgs(1, "wait SECONDS")) return std::nullopt;
+            const auto s = parseNumber(words[1]);
+            if (!s) return fail("'wait' needs a number of seconds, got '" + words[1] + "'");
+            if (*s < 0.0) return fail("'wait' cannot go back in time (" + words[1] + ")");
+            if (*s > kMaxWaitSeconds) return fail("'wait' of " + words[1] + " s is longer than a day");
+            command.kind = ScriptCommand::Kind::Wait;
+            command.seconds = *s;
+            command.frames = std::lround(*s * 60.0);
+        } else if (verb == "frames") {
+            if (!expectArgs(1, "frames N")) return std::nullopt;
+            const auto n = parseCount(words[1]);
+            if (!n || *n < 0) return fail("'frames' needs a whole number >= 0, got '" + words[1] + "'");
+            if (*n > static_cast<long>(kMaxWaitSeconds * 60.0)) return fail("'frames " + words[1] + "' is longer than a day");
+            command.kind = ScriptCommand::Kind::Frames;
+            command.frames = *n;
+        } else if (verb == "clock") {
+            if (!expectArgs(1, "clock +SECONDS")) return std::nullopt;
+            const auto s = parseNumber(words[1]);
+            if (!s) return fail("'clock' needs signed seconds like +3600 or -60, got '" + words[1] + "'");
+            command.kind = ScriptCommand::Kind::Clock;
+            command.seconds = *s;
+        } else if (verb == "dump" || verb == "shot") {
+            const std::string usage = verb + " FILE";
+            if (!expectArgs(1, usage.c_str())) return std::nullopt;
+            command.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Shot;
+            command.path = words[1];
+        } else if (verb == "quit") {
+            if (!expectArgs(0, "quit")) return std::nullopt;
+            command.kind = ScriptCommand::Kind::Quit;
+        } else {
+            return fail("unknown command '" + verb + "'");
+        }
+        script.commands.push_back(std::move(command));
+    }
+    return script;
+}
+
+std::optional<Script> Script::load(const std::string& path, ScriptError& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = ScriptError{path, 0, "cannot open the script"};
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return parse(text.str(), path, error);
+}
+
+}  // namespace sf

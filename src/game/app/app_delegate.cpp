@@ -1,0 +1,62 @@
+#include "game/app/app_delegate.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/core/director.h"
+#include "engine/core/platform.h"
+#include "engine/core/scene.h"
+#include "game/data/game_data.h"
+
+namespace {
+
+// The window the delegate makes when the entry point gave the engine none.
+std::unique_ptr<sf::Platform>& ownedPlatform() {
+    static std::unique_ptr<sf::Platform> platform;
+    return platform;
+}
+
+}  // namespace
+
+AppDelegate::~AppDelegate() {
+    sf::Director* director = sf::Director::getInstance();
+    if (director->getPlatform() == ownedPlatform().get()) director->setPlatform(nullptr);
+    ownedPlatform().reset();
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    sf::Director* director = sf::Director::getInstance();
+
+    // The view: a 480 x 800 window titled "Starfold" at zoom 1, unless the engine already has one.
+    if (!director->getPlatform()) {
+        sf::PlatformConfig config;
+        config.title = "Starfold";
+        config.width = 480;
+        config.height = 800;
+        config.zoom = 1.0f;
+        ownedPlatform() = sf::createWindowPlatform(config);
+        if (!ownedPlatform()) {
+            std::fprintf(stderr, "starfold: no window available; running without a display\n");
+            ownedPlatform() = std::make_unique<sf::NullPlatform>();
+        }
+        director->setPlatform(ownedPlatform().get());
+    }
+
+    // Portrait design size, shown whole and letterboxed by the backend.
+    director->setDesignResolutionSize(sf::Size(480.0f, 800.0f));
+    director->setAnimationInterval(1.0 / 60.0);
+
+    // The player record: loads the save and the configuration tables on first use.
+    GAMEDATA* data = GAMEDATA::getInstance();
+
+    // The launch counter reads 1 during the very first run.
+    data->setClientStartTime(data->getClientStartTime() + 1);
+
+    // The first scene; the boot scene takes this place once it exists.
+    director->runWithScene(sf::Scene::create());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() { sf::Director::getInstance()->stopAnimation(); }
+
+void AppDelegate::applicationWillEnterForeground() { sf::Director::getInstance()->startAnimation(); }

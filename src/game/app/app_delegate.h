@@ -1,0 +1,17 @@
+#pragma once
+// The application delegate: the game's launch steps and its reaction to going to the background
+// and coming back. Created once by the entry point; lives for the whole process.
+
+#include "engine/core/application.h"
+
+class AppDelegate : public sf::Application {
+public:
+    AppDelegate() = default;
+    ~AppDelegate() override;
+
+    bool applicationDidFinishLaunching() override;
+    // Stops the frame loop; the scene graph and all state stay as they are. Sound is left alone.
+    void applicationDidEnterBackground() override;
+    // Restarts the frame loop where it stopped.
+    void applicationWillEnterForeground() override;
+};

@@ -1,0 +1,139 @@
+// The desktop entry point: reads the command line, picks a window or a headless platform, launches
+// the game and either runs the window loop or steps fixed frames through an input script.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/director.h"
+#include "engine/core/platform.h"
+#include "engine/core/random48.h"
+#include "engine/input/run_options.h"
+#include "engine/input/script.h"
+#include "engine/input/script_runner.h"
+#include "engine/io/file_utils.h"
+#include "game/app/app_delegate.h"
+
+namespace {
+
+constexpr int kExitBadUsage = 2;
+constexpr int kExitScriptError = 2;
+
+bool takeScreenshot(const std::string& path, std::string& error) {
+    sf::Director* director = sf::Director::getInstance();
+    sf::Platform* platform = director->getPlatform();
+    if (!platform) {
+        error = "cannot write screenshot " + path + ": no platform";
+        return false;
+    }
+    // Draw now even when nothing changed: the picture must be the current one.
+    director->drawScene();
+    return platform->saveScreenshot(path, error);
+}
+
+// Steps one frame; in a window it also waits out the rest of the 1/60 s so the run can be watched.
+class FrameStepper {
+public:
+    FrameStepper(AppDelegate& app, bool realTime) : m_app(app), m_realTime(realTime) {}
+    void operator()() {
+        m_app.stepFrame();
+        if (!m_realTime) return;
+        m_next += std::chrono::microseconds(16667);
+        const auto now = std::chrono::steady_clock::now();
+        if (m_next < now) m_next = now;
+        std::this_thread::sleep_until(m_next);
+    }
+
+private:
+    AppDelegate& m_app;
+    bool m_realTime;
+    std::chrono::steady_clock::time_point m_next = std::chrono::steady_clock::now();
+};
+
+// Fixed 1/60 s frames driven by the script and --frames, in a window or headless.
+int runSteppedFrames(AppDelegate& app, const sf::RunOptions& options, std::unique_ptr<sf::Platform> platform) {
+    std::optional<sf::Script> script;
+    if (!options.scriptPath.empty()) {
+        sf::ScriptError error;
+        script = sf::Script::load(options.scriptPath, error);
+        if (!script) {
+            std::fprintf(stderr, "%s\n", error.toString().c_str());
+            return kExitScriptError;
+        }
+    }
+    if (!app.launch(platform.get())) {
+        std::fprintf(stderr, "starfold: launch failed\n");
+        return 1;
+    }
+    sf::Director* director = sf::Director::getInstance();
+    FrameStepper step(app, !platform->isHeadless());
+    if (script) {
+        sf::ScriptHost host;
+        host.stepFrame = [&step] { step(); };
+        host.screenshot = takeScreenshot;
+        host.shotsDir = options.shotsDir;
+        sf::ScriptRunner runner(std::move(*script), std::move(host));
+        if (runner.run() == sf::ScriptRunner::Outcome::Failed) {
+            std::fprintf(stderr, "%s\n", runner.getError().c_str());
+            director->reset();
+            platform->shutdown();
+            return kExitScriptError;
+        }
+    }
+    // Without a script one frame shows the first picture.
+    const long extra = options.frames.value_or(script ? 0 : 1);
+    for (long i = 0; i < extra && !director->isEnding(); ++i) step();
+    int status = 0;
+    if (!options.screenshotPath.empty()) {
+        std::string error;
+        if (!takeScreenshot(options.screenshotPath, error)) {
+            std::fprintf(stderr, "starfold: %s\n", error.c_str());
+            status = 1;
+        }
+    }
+    // Scenes go first: their textures belong to the platform's renderer.
+    director->reset();
+    platform->shutdown();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const std::optional<sf::RunOptions> parsed = sf::RunOptions::parse(args, error);
+    if (!parsed) {
+        std::fprintf(stderr, "starfold: %s\n%s", error.c_str(), sf::RunOptions::usage(argv[0]).c_str());
+        return kExitBadUsage;
+    }
+    const sf::RunOptions& options = *parsed;
+    if (options.help) {
+        std::fputs(sf::RunOptions::usage(argv[0]).c_str(), stdout);
+        return 0;
+    }
+    if (!options.resDir.empty()) sf::FileUtils::setResourceRoot(options.resDir);
+    if (!options.dataDir.empty()) sf::FileUtils::setDataDir(options.dataDir);
+    if (options.seed) sf::Random48::forceSeed(*options.seed);
+
+    sf::PlatformConfig config;
+    AppDelegate app;
+    if (options.headless) return runSteppedFrames(app, options, sf::createHeadlessPlatform(config));
+
+    std::unique_ptr<sf::Platform> window = sf::createWindowPlatform(config);
+    if (!window) {
+        std::fprintf(stderr, "starfold: this build has no window backend; use --headless\n");
+        return 1;
+    }
+    if (!options.scriptPath.empty() || options.frames || !options.screenshotPath.empty()) {
+        // Scripted or bounded runs step like headless ones, shown in the window at 60 fps.
+        return runSteppedFrames(app, options, std::move(window));
+    }
+    const int status = app.run(window.get());
+    sf::Director::getInstance()->reset();
+    return status;
+}

@@ -1,0 +1,207 @@
+#include "engine/input/script.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "common/engine_fixture.h"
+#include "engine/core/clock.h"
+#include "engine/core/state_dump.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/input/run_options.h"
+#include "engine/input/script_runner.h"
+
+namespace sf {
+namespace {
+
+// Inputs: a script text. Expected: the "file:line: message" of its first bad line.
+TEST(ScriptParse, BadLinesNameFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"wait 1\njump 3", "s.txt:2: unknown command 'jump'"},
+        {"tap 10", "s.txt:1: expected 'tap X Y'"},
+        {"tap 10 20 30", "s.txt:1: expected 'tap X Y'"},
+        {"down ten 20", "s.txt:1: 'down' needs two numbers, got 'ten 20'"},
+        {"tap 481 10", "s.txt:1: point (481, 10) is off the 480 x 800 screen"},
+        {"move -1 10", "s.txt:1: point (-1, 10) is off the 480 x 800 screen"},
+        {"key home", "s.txt:1: unknown key 'home' (only 'back' exists)"},
+        {"wait", "s.txt:1: expected 'wait SECONDS'"},
+        {"wait -2", "s.txt:1: 'wait' cannot go back in time (-2)"},
+        {"wait nan", "s.txt:1: 'wait' needs a number of seconds, got 'nan'"},
+        {"wait 1s", "s.txt:1: 'wait' needs a number of seconds, got '1s'"},
+        {"frames 2.5", "s.txt:1: 'frames' needs a whole number >= 0, got '2.5'"},
+        {"frames -1", "s.txt:1: 'frames' needs a whole number >= 0, got '-1'"},
+        {"clock soon", "s.txt:1: 'clock' needs signed seconds like +3600 or -60, got 'soon'"},
+        {"dump", "s.txt:1: expected 'dump FILE'"},
+        {"# fine\n\n   \nshot a.png b.png", "s.txt:4: expected 'shot FILE'"},
+        {"quit now", "s.txt:1: expected 'quit'"},
+    };
+    for (const Case& c : cases) {
+        ScriptError error;
+        EXPECT_FALSE(Script::parse(c.text, "s.txt", error)) << c.text;
+        EXPECT_EQ(error.toString(), c.expected) << c.text;
+    }
+}
+
+TEST(ScriptParse, EveryCommandWithCommentsAndSigns) {
+    ScriptError error;
+    const auto script = Script::parse(
+        "# a journey\n"
+        "tap 240 400   # the middle\n"
+        "down 0 0\nmove 480 800\nup 1.5 2.5\n"
+        "key back\nwait 0.5\nframes 3\nclock +3600\nclock -60\nclock 5\n"
+        "dump out.json\nshot a.png\nquit\n",
+        "s", error);
+    ASSERT_TRUE(script) << error.toString();
+    using K = ScriptCommand::Kind;
+    const std::vector<K> kinds{K::Tap, K::Down, K::Move, K::Up, K::KeyBack, K::Wait, K::Frames,
+                               K::Clock, K::Clock, K::Clock, K::Dump, K::Shot, K::Quit};
+    ASSERT_EQ(script->commands.size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(script->commands[i].kind, kinds[i]) << i;
+    EXPECT_EQ(script->commands[0].point, Vec2(240, 400));
+    EXPECT_EQ(script->commands[0].line, 2);
+    EXPECT_EQ(script->commands[5].frames, 30);
+    EXPECT_EQ(script->commands[6].frames, 3);
+    EXPECT_EQ(script->commands[7].seconds, 3600.0);
+    EXPECT_EQ(script->commands[8].seconds, -60.0);
+    EXPECT_EQ(script->commands[10].path, "out.json");
+}
+
+TEST(ScriptParse, MissingFileIsAnError) {
+    ScriptError error;
+    EXPECT_FALSE(Script::load("/nonexistent/x.script", error));
+    EXPECT_EQ(error.toString(), "/nonexistent/x.script: cannot open the script");
+}
+
+class ScriptRunTest : public testing::EngineTest {
+protected:
+    void TearDown() override {
+        Clock::reset();
+        StateDump::clearProviders();
+        std::filesystem::remove_all(dir);
+        EngineTest::TearDown();
+    }
+    ScriptRunner::Outcome run(const std::string& text, std::string* errorOut = nullptr) {
+        ScriptError error;
+        auto script = Script::parse(text, "j.script", error);
+        EXPECT_TRUE(script) << error.toString();
+        ScriptHost host;
+        host.stepFrame = [this] {
+            ++stepped;
+            director->stepFrame(testing::kFrame);
+        };
+        host.screenshot = [this](const std::string& path, std::string&) {
+            shots.push_back(path);
+            return true;
+        };
+        host.shotsDir = dir.string();
+        ScriptRunner runner(std::move(*script), std::move(host));
+        const auto outcome = runner.run();
+        if (errorOut) *errorOut = runner.getError();
+        return outcome;
+    }
+
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("starfold-script-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    int stepped = 0;
+    std::vector<std::string> shots;
+};
+
+TEST_F(ScriptRunTest, TapsGoThroughTheInputQueueOneFrameEach) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::vector<Vec2> began;
+    int ended = 0;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch* t, Event*) {
+        began.push_back(t->getLocation());
+        return true;
+    };
+    l->onTouchEnded = [&](Touch*, Event*) { ++ended; };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, node);
+    EXPECT_EQ(run("tap 240 400\ndown 10 20\nmove 30 40\nup 30 40\nwait 1\nframes 2\n"), ScriptRunner::Outcome::Finished);
+    EXPECT_EQ(began, (std::vector<Vec2>{Vec2(240, 400), Vec2(10, 20)}));
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(stepped, 4 + 60 + 2);
+}
+
+TEST_F(ScriptRunTest, DumpWritesTheTreeAndRegisteredState) {
+    Node* star = Node::create();
+    star->setTag(42);
+    star->setPosition(39, 590);
+    scene->addChild(star);
+    StateDump::registerProvider("player", [] { return nlohmann::json{{"coins", 120}}; });
+    const auto file = dir / "sub" / "state.json";
+    ASSERT_EQ(run("wait 0.5\ndump " + file.string() + "\n"), ScriptRunner::Outcome::Finished);
+    std::ifstream in(file);
+    ASSERT_TRUE(in);
+    const nlohmann::json dump = nlohmann::json::parse(in);
+    EXPECT_EQ(dump["frame"], 30);
+    EXPECT_EQ(dump["scene"]["class"], "Scene");
+    const auto& child = dump["scene"]["children"][0];
+    EXPECT_EQ(child["tag"], 42);
+    EXPECT_EQ(child["position"], nlohmann::json({39.0, 590.0}));
+    EXPECT_EQ(child["world"], nlohmann::json({39.0, 590.0}));
+    EXPECT_EQ(child["type"], "sf::Node");
+    EXPECT_EQ(child["visible"], true);
+    EXPECT_EQ(dump["state"]["player"]["coins"], 120);
+}
+
+TEST_F(ScriptRunTest, ClockMovesTheWallClockBothWays) {
+    Clock::freezeAt(1000000);
+    ASSERT_EQ(run("clock +3600\nclock -60.5\n"), ScriptRunner::Outcome::Finished);
+    EXPECT_EQ(Clock::now().seconds, 1000000 + 3600 - 61);
+    EXPECT_EQ(Clock::now().microseconds, 500000);
+}
+
+TEST_F(ScriptRunTest, QuitStopsBeforeTheRestAndShotPathsLandInTheShotsFolder) {
+    ASSERT_EQ(run("shot a.png\nshot /tmp/abs.png\nquit\nwait 10\n"), ScriptRunner::Outcome::Quit);
+    EXPECT_EQ(stepped, 0);
+    EXPECT_EQ(shots, (std::vector<std::string>{(dir / "a.png").string(), "/tmp/abs.png"}));
+}
+
+TEST_F(ScriptRunTest, FailedCommandStopsTheRunWithItsLine) {
+    std::string error;
+    std::filesystem::create_directories(dir);
+    // A folder where the dump file should be cannot be written.
+    std::filesystem::create_directories(dir / "taken");
+    ASSERT_EQ(run("wait 0.1\ndump " + (dir / "taken").string() + "\nwait 5\n", &error), ScriptRunner::Outcome::Failed);
+    EXPECT_EQ(error, "j.script:2: cannot write " + (dir / "taken").string());
+    EXPECT_EQ(stepped, 6);
+}
+
+TEST(RunOptionsParse, FlagsAndErrors) {
+    std::string error;
+    const auto ok = RunOptions::parse({"--headless", "--seed", "7", "--script", "s", "--frames", "10", "--shots-dir",
+                                       "out", "--data-dir", "d", "--res-dir", "r", "--screenshot", "x.png"},
+                                      error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_TRUE(ok->headless);
+    EXPECT_EQ(ok->seed, 7);
+    EXPECT_EQ(ok->frames, 10);
+    EXPECT_EQ(ok->scriptPath, "s");
+    EXPECT_EQ(ok->shotsDir, "out");
+    EXPECT_EQ(ok->dataDir, "d");
+    EXPECT_EQ(ok->resDir, "r");
+    EXPECT_EQ(ok->screenshotPath, "x.png");
+
+    const std::pair<std::vector<std::string>, std::string> bad[] = {
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "x1"}, "--seed needs an integer, got 'x1'"},
+        {{"--frames", "-3"}, "--frames needs a whole number >= 0, got '-3'"},
+        {{"--fast"}, "unknown option '--fast'"},
+    };
+    for (const auto& [args, expected] : bad) {
+        EXPECT_FALSE(RunOptions::parse(args, error));
+        EXPECT_EQ(error, expected);
+    }
+}
+
+}  // namespace
+}  // namespace sf

@@ -1,0 +1,71 @@
+#include "game/app/app_delegate.h"
+
+#include <gtest/gtest.h>
+
+#include "common/data_temp_dir.h"
+#include "engine/core/actions.h"
+#include "engine/core/director.h"
+#include "engine/core/platform.h"
+#include "engine/core/scene.h"
+#include "engine/input/input_queue.h"
+#include "engine/io/file_utils.h"
+#include "game/data/game_data.h"
+
+namespace {
+
+class AppDelegateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sf::Director::getInstance()->reset();
+        GAMEDATA::destroyInstance();
+        sf::FileUtils::setDataDir(dir.path().string());
+    }
+    void TearDown() override {
+        sf::Director::getInstance()->reset();
+        GAMEDATA::destroyInstance();
+        sf::FileUtils::setDataDir("");
+    }
+
+    sftest::TempDir dir{"app_delegate"};
+    sf::NullPlatform platform;
+};
+
+TEST_F(AppDelegateTest, LaunchSetsUpTheEngineAndCountsEachLaunch) {
+    {
+        AppDelegate app;
+        ASSERT_TRUE(app.launch(&platform));
+        sf::Director* director = sf::Director::getInstance();
+        EXPECT_EQ(director->getVisibleSize(), sf::Size(480, 800));
+        EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60.0);
+        EXPECT_NE(director->getRunningScene(), nullptr);
+        EXPECT_EQ(director->getPlatform(), &platform);
+        EXPECT_EQ(GAMEDATA::getInstance()->getClientStartTime(), 1);
+    }
+    sf::Director::getInstance()->reset();
+    GAMEDATA::destroyInstance();
+    AppDelegate again;
+    ASSERT_TRUE(again.launch(&platform));
+    EXPECT_EQ(GAMEDATA::getInstance()->getClientStartTime(), 2);
+}
+
+TEST_F(AppDelegateTest, BackgroundStopsTheFrameLoopAndForegroundResumesIt) {
+    AppDelegate app;
+    ASSERT_TRUE(app.launch(&platform));
+    sf::Director* director = sf::Director::getInstance();
+    sf::Node* node = sf::Node::create();
+    director->getRunningScene()->addChild(node);
+    node->runAction(sf::MoveBy::create(1.0f, sf::Vec2(60, 0)));
+    app.stepFrame();
+
+    director->getInputQueue()->push(sf::InputEvent::of(sf::InputEvent::Type::Background));
+    for (int i = 0; i < 120; ++i) app.stepFrame();
+    EXPECT_FALSE(director->isAnimating());
+    EXPECT_FLOAT_EQ(node->getPositionX(), 1.0f);
+
+    director->getInputQueue()->push(sf::InputEvent::of(sf::InputEvent::Type::Foreground));
+    for (int i = 0; i < 59; ++i) app.stepFrame();
+    EXPECT_TRUE(director->isAnimating());
+    EXPECT_FLOAT_EQ(node->getPositionX(), 60.0f);
+}
+
+}  // namespace
