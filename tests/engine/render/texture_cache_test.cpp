@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/render_fixture.h"
+#include "engine/core/state_dump.h"
 #include "engine/render/missing_assets.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
@@ -155,6 +156,15 @@ TEST_F(TextureCacheTest, RemovingUnusedKeepsTexturesNodesHold) {
     cache.removeUnusedTextures();
     EXPECT_NE(cache.getTextureForKey(held), nullptr);
     EXPECT_EQ(cache.getTextureForKey(loose), nullptr);
+}
+
+TEST_F(TextureCacheTest, StateDumpShowsTheMissingFiles) {
+    ::testing::internal::CaptureStderr();
+    Sprite::create("Game/lost.png");
+    ::testing::internal::GetCapturedStderr();
+    const nlohmann::json assets = StateDump::build()["state"]["assets"];
+    EXPECT_EQ(assets["missing"], 1);
+    EXPECT_EQ(assets["missingFiles"], nlohmann::json::array({"Game/lost.png"}));
 }
 
 }  // namespace
