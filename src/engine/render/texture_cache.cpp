@@ -122,6 +122,11 @@ void TextureCache::ensureDelivery() {
     if (scheduler == nullptr || scheduler->isScheduled(this, kDeliveryKey)) {
         return;
     }
+    // Requests still waiting belong to the run that reset tore down: their targets are gone.
+    // Their loads still fill the cache; nobody is called back.
+    for (Request& stale : m_requests) {
+        stale.done = nullptr;
+    }
     scheduler->schedule([this](float) { processCompletions(); }, this, nullptr, kDeliveryKey, 0.0f,
                         Scheduler::kRepeatForever, 0.0f, false);
 }
