@@ -13,6 +13,7 @@
 #include "engine/backend/sdl_media.h"
 #include "engine/backend/sdl_platform.h"
 #include "engine/core/director.h"
+#include "engine/render/missing_assets.h"
 #include "engine/render/texture_cache.h"
 
 namespace sf {
@@ -25,7 +26,9 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) {
         std::fprintf(stderr, "window: cannot start SDL video: %s\n", SDL_GetError());
         return;
     }
+    m_videoStarted = true;
     installSdlMedia();
+    MissingAssets::registerDumpProvider();
     TextureCache::getInstance().setWaitForLoads(false);
     const float zoom = config.zoom > 0.0f ? config.zoom : 1.0f;
     const int width = static_cast<int>(std::lround(config.width * zoom));
@@ -63,7 +66,14 @@ void SdlWindowPlatform::shutdown() {
         SDL_DestroyWindow(m_window);
         m_window = nullptr;
         AudioEngine::install(nullptr);
+    }
+    if (m_videoStarted) {
+        m_videoStarted = false;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // The last subsystem gone: let SDL release its session bus connection too.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            SDL_Quit();
+        }
     }
 }
 
