@@ -1,0 +1,67 @@
+#pragma once
+// SDL renderer backend: draws the engine's quads and triangles with an SDL_Renderer (a window's
+// hardware or software renderer, or a software renderer over an offscreen surface).
+// Limits: one render target at a time; textures are uploaded as RGBA32 on first use.
+// Depends on: SDL2 (SDL_render), engine/render/renderer.h.
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace sf {
+
+class SdlRenderer final : public Renderer {
+public:
+    // designWidth/Height: the area the game draws in, shown whole and centred on the output.
+    SdlRenderer(SDL_Renderer* renderer, float designWidth, float designHeight);
+    ~SdlRenderer() override;
+
+    float contentScale() const override { return m_screen.scale; }
+    void beginFrame() override;
+    void endFrame() override;
+    void drawQuad(Texture* texture, const Vertex (&corners)[4], BlendMode blend) override;
+    void drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                       BlendMode blend) override;
+    void setClip(const ClipRect* clip) override;
+    bool beginTarget(Texture& target) override;
+    void endTarget() override;
+    std::optional<Image> readPixels() override;
+    int drawCallCount() const override { return m_drawCalls; }
+
+    // Recomputes the letterbox from the current output size (window resized).
+    void updateView();
+    // Where the design area sits on the output, in output pixels.
+    struct View {
+        float scale = 1.0f;
+        float offsetX = 0.0f;
+        float offsetY = 0.0f;
+        float designHeight = 0.0f;
+        bool bottomUp = false;  // render targets store the bottom row first
+    };
+    const View& screenView() const { return m_screen; }
+    SDL_Renderer* sdl() const { return m_renderer; }
+
+private:
+    SDL_Texture* sdlTexture(Texture* texture);
+    void drawAlignedQuad(Texture* texture, SDL_Texture* tex, const Vertex (&q)[4], const float (&px)[4],
+                         const float (&py)[4], BlendMode blend);
+    void toPixels(const Vertex& in, float& x, float& y) const;
+
+    SDL_Renderer* m_renderer = nullptr;
+    float m_designWidth = 0.0f;
+    float m_designHeight = 0.0f;
+    View m_screen;
+    View m_current;
+    bool m_inTarget = false;
+    bool m_targetFailed = false;
+    int m_drawCalls = 0;
+    // Handles made by this renderer stay valid only while it lives.
+    std::shared_ptr<bool> m_alive;
+    std::vector<float> m_scratchXY;
+};
+
+}  // namespace sf

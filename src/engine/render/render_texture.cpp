@@ -1,0 +1,57 @@
+#include "engine/render/render_texture.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/director.h"
+#include "engine/core/platform.h"
+#include "engine/render/renderer.h"
+
+namespace sf {
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    auto* target = new RenderTexture();
+    if (!target->initWithSize(width, height)) {
+        delete target;
+        return nullptr;
+    }
+    target->autorelease();
+    return target;
+}
+
+bool RenderTexture::initWithSize(int width, int height) {
+    if (!Node::init() || width <= 0 || height <= 0) {
+        return false;
+    }
+    m_texture = Texture::makeTarget(width, height);
+    m_sprite = Sprite::createWithTexture(m_texture.get());
+    m_sprite->setFlippedY(true);
+    m_sprite->setAnchorPoint(Vec2());
+    setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    // The sprite is drawn as this node's child.
+    addChild(m_sprite.get());
+    return true;
+}
+
+bool RenderTexture::capture(Node* node) {
+    Platform* platform = Director::getInstance()->getPlatform();
+    Renderer* renderer = platform != nullptr ? platform->getRenderer() : nullptr;
+    if (renderer == nullptr || node == nullptr) {
+        return false;
+    }
+    if (!renderer->beginTarget(*m_texture)) {
+        renderer->endTarget();
+        return false;
+    }
+    const Node* parent = node->getParent();
+    node->visit(*renderer, parent != nullptr ? parent->getNodeToWorldTransform() : AffineTransform::identity());
+    renderer->endTarget();
+    Director::markDirty();
+    return true;
+}
+
+void RenderTexture::describe(nlohmann::json& out) const {
+    Node::describe(out);
+    out["class"] = "RenderTexture";
+}
+
+}  // namespace sf

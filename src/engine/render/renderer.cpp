@@ -1,0 +1,13 @@
+#include "engine/render/renderer.h"
+
+#include <atomic>
+
+namespace sf {
+
+namespace {
+std::atomic<std::uint64_t> g_nextRendererId{1};
+}  // namespace
+
+Renderer::Renderer() : m_id(g_nextRendererId.fetch_add(1)) {}
+
+}  // namespace sf

@@ -1,0 +1,238 @@
+#include "engine/render/texture_cache.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/director.h"
+#include "engine/core/scheduler.h"
+#include "engine/io/file_utils.h"
+#include "engine/render/media.h"
+#include "engine/render/missing_assets.h"
+
+namespace sf {
+
+namespace {
+
+constexpr int kWorkers = 2;
+constexpr const char* kDeliveryKey = "sf.textureCache.deliver";
+
+std::optional<Image> decodeFile(const std::string& path) {
+    ImageCodec* codec = imageCodec();
+    if (codec == nullptr) {
+        static std::once_flag once;
+        std::call_once(once, [] { std::fprintf(stderr, "texture cache: no image decoder installed\n"); });
+        return std::nullopt;
+    }
+    std::optional<Image> image = codec->decode(FileUtils::resourcePath(path));
+    if (!image || image->empty()) {
+        MissingAssets::report("texture (undecodable)", path);
+        return std::nullopt;
+    }
+    return image;
+}
+
+}  // namespace
+
+TextureCache& TextureCache::getInstance() {
+    static TextureCache cache;
+    return cache;
+}
+
+TextureCache::TextureCache() = default;
+
+TextureCache::~TextureCache() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    for (std::thread& worker : m_workers) {
+        worker.join();
+    }
+}
+
+std::shared_ptr<Texture> TextureCache::decodeNow(const std::string& path) {
+    if (!FileUtils::exists(path)) {
+        MissingAssets::report("texture", path);
+        return nullptr;
+    }
+    std::optional<Image> image = decodeFile(path);
+    if (!image) {
+        return nullptr;
+    }
+    return Texture::fromImage(path, std::move(*image));
+}
+
+Texture* TextureCache::addImage(const std::string& path) {
+    if (auto found = m_textures.find(path); found != m_textures.end()) {
+        return found->second.get();
+    }
+    std::shared_ptr<Texture> texture = decodeNow(path);
+    if (!texture) {
+        return nullptr;
+    }
+    Texture* raw = texture.get();
+    m_textures.emplace(path, std::move(texture));
+    return raw;
+}
+
+void TextureCache::addImageAsync(const std::string& path, Completion done, const void* owner) {
+    const bool cached = m_textures.count(path) != 0;
+    if (cached && m_requests.empty()) {
+        if (done) {
+            done(m_textures[path].get());
+        }
+        return;
+    }
+    ensureDelivery();
+    Request request;
+    request.path = path;
+    request.done = std::move(done);
+    request.owner = owner;
+    if (!cached) {
+        if (!FileUtils::exists(path)) {
+            // Known now; it still completes (with null) in its turn.
+            MissingAssets::report("texture", path);
+        } else {
+            // Two requests for one file share a decode.
+            for (const Request& earlier : m_requests) {
+                if (earlier.job && earlier.path == path) {
+                    request.job = earlier.job;
+                    break;
+                }
+            }
+            if (!request.job) {
+                request.job = std::make_shared<Job>();
+                request.job->path = path;
+                startWorkers();
+                {
+                    std::lock_guard lock(m_mutex);
+                    m_jobs.push_back(request.job);
+                }
+                m_wake.notify_one();
+            }
+        }
+    }
+    m_requests.push_back(std::move(request));
+}
+
+void TextureCache::ensureDelivery() {
+    // Completions ride on the frame's timers; a director reset drops the timer, so re-arm it.
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    if (scheduler == nullptr || scheduler->isScheduled(this, kDeliveryKey)) {
+        return;
+    }
+    scheduler->schedule([this](float) { processCompletions(); }, this, nullptr, kDeliveryKey, 0.0f,
+                        Scheduler::kRepeatForever, 0.0f, false);
+}
+
+void TextureCache::unbindAsync(const void* owner) {
+    if (owner == nullptr) {
+        return;
+    }
+    for (Request& request : m_requests) {
+        if (request.owner == owner) {
+            request.done = nullptr;
+        }
+    }
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& path) const {
+    auto found = m_textures.find(path);
+    return found == m_textures.end() ? nullptr : found->second.get();
+}
+
+std::shared_ptr<Texture> TextureCache::share(Texture* texture) {
+    return texture == nullptr ? nullptr : texture->shared_from_this();
+}
+
+void TextureCache::removeTexture(Texture* texture) {
+    for (auto it = m_textures.begin(); it != m_textures.end(); ++it) {
+        if (it->second.get() == texture) {
+            m_textures.erase(it);
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& path) {
+    m_textures.erase(path);
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void TextureCache::removeAllTextures() {
+    m_textures.clear();
+}
+
+void TextureCache::waitForDecodes() {
+    std::unique_lock lock(m_mutex);
+    m_decoded.wait(lock, [this] { return m_jobs.empty() && m_busy == 0; });
+}
+
+void TextureCache::processCompletions() {
+    if (m_waitForLoads) {
+        waitForDecodes();
+    }
+    while (!m_requests.empty()) {
+        Request& front = m_requests.front();
+        if (front.job) {
+            std::lock_guard lock(m_mutex);
+            if (!front.job->done) {
+                break;
+            }
+        }
+        Request request = std::move(front);
+        m_requests.pop_front();
+        Texture* texture = nullptr;
+        if (auto found = m_textures.find(request.path); found != m_textures.end()) {
+            texture = found->second.get();
+        } else if (request.job && request.job->image) {
+            std::shared_ptr<Texture> made = Texture::fromImage(request.path, std::move(*request.job->image));
+            request.job->image.reset();
+            texture = made.get();
+            m_textures.emplace(request.path, std::move(made));
+        }
+        // The callback may queue more loads; the request is already off the queue.
+        if (request.done) {
+            request.done(texture);
+        }
+    }
+}
+
+void TextureCache::startWorkers() {
+    if (!m_workers.empty()) {
+        return;
+    }
+    for (int i = 0; i < kWorkers; ++i) {
+        m_workers.emplace_back([this] { workerLoop(); });
+    }
+}
+
+void TextureCache::workerLoop() {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            if (m_stopping) {
+                return;
+            }
+            job = m_jobs.front();
+            m_jobs.pop_front();
+            ++m_busy;
+        }
+        std::optional<Image> image = decodeFile(job->path);
+        {
+            std::lock_guard lock(m_mutex);
+            job->image = std::move(image);
+            job->done = true;
+            --m_busy;
+        }
+        m_decoded.notify_all();
+    }
+}
+
+}  // namespace sf

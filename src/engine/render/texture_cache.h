@@ -1,0 +1,96 @@
+#pragma once
+// Every picture the game has loaded, by resource name. Loads are synchronous (addImage) or
+// asynchronous (addImageAsync): async files decode on worker threads, and their completions run
+// on the main thread, one at a time, in the order of the requests. A texture already cached
+// completes at once, inside the request, when no earlier request is still waiting (else it
+// waits its turn, so the order holds). A file that does not exist prints one line on stderr,
+// counts in sf::MissingAssets and completes with a null texture; nothing crashes.
+// Thread safety: every member function is for the main thread; workers only decode.
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace sf {
+
+class TextureCache {
+public:
+    using Completion = std::function<void(Texture*)>;
+
+    static TextureCache& getInstance();
+
+    TextureCache();
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The cached texture, loading it now when needed; null when the file is missing or bad.
+    Texture* addImage(const std::string& path);
+    // Queues a load; done runs on the main thread from processCompletions (or at once, above).
+    // owner, when given, lets unbindAsync drop the completions of an object that goes away.
+    void addImageAsync(const std::string& path, Completion done, const void* owner = nullptr);
+    // Drops the pending completions of owner (the loads still fill the cache).
+    void unbindAsync(const void* owner);
+
+    Texture* getTextureForKey(const std::string& path) const;
+    // A shared handle on a cached (or any) texture, for nodes that keep one.
+    static std::shared_ptr<Texture> share(Texture* texture);
+
+    void removeTexture(Texture* texture);
+    void removeTextureForKey(const std::string& path);
+    // Forgets every texture no node holds any more.
+    void removeUnusedTextures();
+    void removeAllTextures();
+    std::size_t size() const { return m_textures.size(); }
+
+    // Delivers the completions that are ready, in request order. Called once per frame.
+    void processCompletions();
+    // With waiting on, processCompletions first waits for every queued decode, so headless runs
+    // see the same frames every time. Off by default (a window never stalls on a load).
+    void setWaitForLoads(bool wait) { m_waitForLoads = wait; }
+    // Requests whose completion has not run yet.
+    std::size_t pendingCount() const { return m_requests.size(); }
+    // Waits until every queued decode finished (not delivered); for tests and tools.
+    void waitForDecodes();
+
+private:
+    struct Job {
+        std::string path;
+        bool done = false;
+        std::optional<Image> image;
+    };
+    struct Request {
+        std::shared_ptr<Job> job;  // null: the texture was cached (or known missing) at request time
+        std::string path;
+        Completion done;
+        const void* owner = nullptr;
+    };
+
+    void ensureDelivery();
+    std::shared_ptr<Texture> decodeNow(const std::string& path);
+    void startWorkers();
+    void workerLoop();
+
+    std::map<std::string, std::shared_ptr<Texture>> m_textures;
+    std::deque<Request> m_requests;
+    bool m_waitForLoads = false;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_decoded;
+    std::deque<std::shared_ptr<Job>> m_jobs;  // waiting for a worker
+    int m_busy = 0;
+    bool m_stopping = false;
+    std::vector<std::thread> m_workers;
+};
+
+}  // namespace sf

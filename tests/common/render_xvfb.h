@@ -1,0 +1,29 @@
+#pragma once
+// A display for window tests: the one in DISPLAY, or a private Xvfb server started on a free
+// display number and stopped again when the session ends.
+
+#include <string>
+#include <sys/types.h>
+
+namespace sf::testing {
+
+class XvfbSession {
+public:
+    XvfbSession();
+    ~XvfbSession();
+    XvfbSession(const XvfbSession&) = delete;
+    XvfbSession& operator=(const XvfbSession&) = delete;
+
+    bool ok() const { return m_ok; }
+    // Why there is no display, when ok() is false.
+    const std::string& error() const { return m_error; }
+    const std::string& display() const { return m_display; }
+
+private:
+    pid_t m_pid = -1;
+    bool m_ok = false;
+    std::string m_error;
+    std::string m_display;
+};
+
+}  // namespace sf::testing

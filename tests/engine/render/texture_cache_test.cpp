@@ -1,0 +1,161 @@
+// The texture cache: synchronous loads, asynchronous loads completing in request order on the
+// main thread, cached textures completing at once, and missing files.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/render_fixture.h"
+#include "engine/render/missing_assets.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_cache.h"
+
+namespace sf::testing {
+namespace {
+
+using TextureCacheTest = RenderTest;
+
+// Runs frames until every request completed (bounded, so a lost completion fails instead of hanging).
+void pump(TextureCache& cache, Director* director) {
+    for (int i = 0; i < 600 && cache.pendingCount() > 0; ++i) {
+        cache.waitForDecodes();
+        director->stepFrame(kFrame);
+    }
+}
+
+TEST_F(TextureCacheTest, SyncLoadCachesOnePicture) {
+    const std::string file = writePng("Test/a.png", solidImage(8, 4, Color4B(1, 2, 3, 255)));
+    TextureCache& cache = TextureCache::getInstance();
+    Texture* first = cache.addImage(file);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getPixelsWide(), 8);
+    EXPECT_EQ(first->getPixelsHigh(), 4);
+    EXPECT_EQ(cache.addImage(file), first);
+    EXPECT_EQ(cache.getTextureForKey(file), first);
+}
+
+TEST_F(TextureCacheTest, AsyncCompletionsArriveInRequestOrder) {
+    // A large first picture decodes slowest, so a cache that delivered in finishing order fails.
+    std::vector<std::string> files = {writePng("Test/big.png", solidImage(1024, 1024, Color4B(9, 9, 9, 255)))};
+    for (int i = 0; i < 6; ++i) {
+        files.push_back(writePng("Test/small" + std::to_string(i) + ".png", solidImage(4, 4, Color4B(1, 1, 1, 255))));
+    }
+    TextureCache& cache = TextureCache::getInstance();
+    cache.setWaitForLoads(false);
+    std::vector<std::string> order;
+    for (const std::string& file : files) {
+        cache.addImageAsync(file, [&order, file](Texture* texture) {
+            EXPECT_NE(texture, nullptr) << file;
+            order.push_back(texture != nullptr ? texture->getPath() : "null");
+        });
+    }
+    EXPECT_TRUE(order.empty()) << "completions must wait for the main thread's frame";
+    pump(cache, director);
+    EXPECT_EQ(order, files);
+    EXPECT_EQ(cache.size(), files.size());
+}
+
+TEST_F(TextureCacheTest, CachedTextureCompletesInsideTheRequest) {
+    const std::string file = writePng("Test/cached.png", solidImage(4, 4, Color4B(5, 5, 5, 255)));
+    TextureCache& cache = TextureCache::getInstance();
+    Texture* loaded = cache.addImage(file);
+    Texture* delivered = nullptr;
+    bool called = false;
+    cache.addImageAsync(file, [&](Texture* texture) {
+        called = true;
+        delivered = texture;
+    });
+    EXPECT_TRUE(called);
+    EXPECT_EQ(delivered, loaded);
+    EXPECT_EQ(cache.pendingCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, CachedTextureWaitsBehindEarlierRequests) {
+    const std::string slow = writePng("Test/slow.png", solidImage(512, 512, Color4B(5, 5, 5, 255)));
+    const std::string cached = writePng("Test/ready.png", solidImage(4, 4, Color4B(5, 5, 5, 255)));
+    TextureCache& cache = TextureCache::getInstance();
+    cache.setWaitForLoads(false);
+    cache.addImage(cached);
+    std::vector<std::string> order;
+    cache.addImageAsync(slow, [&](Texture*) { order.push_back("slow"); });
+    cache.addImageAsync(cached, [&](Texture*) { order.push_back("cached"); });
+    EXPECT_TRUE(order.empty());
+    pump(cache, director);
+    EXPECT_EQ(order, (std::vector<std::string>{"slow", "cached"}));
+}
+
+TEST_F(TextureCacheTest, MissingFileCompletesWithNullInItsTurnAndCountsOnce) {
+    const std::string present = writePng("Test/here.png", solidImage(4, 4, Color4B(5, 5, 5, 255)));
+    TextureCache& cache = TextureCache::getInstance();
+    std::vector<std::string> order;
+    ::testing::internal::CaptureStderr();
+    cache.addImageAsync("Test/absent.png", [&](Texture* t) { order.push_back(t == nullptr ? "absent:null" : "absent"); });
+    cache.addImageAsync(present, [&](Texture* t) { order.push_back(t != nullptr ? "here" : "here:null"); });
+    cache.addImageAsync("Test/absent.png", [&](Texture* t) { order.push_back(t == nullptr ? "absent:null" : "absent"); });
+    pump(cache, director);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(order, (std::vector<std::string>{"absent:null", "here", "absent:null"}));
+    EXPECT_EQ(MissingAssets::count(), 1);
+    // One line for the file, however often it is asked for.
+    std::size_t lines = 0;
+    for (std::size_t at = err.find("Test/absent.png"); at != std::string::npos;
+         at = err.find("Test/absent.png", at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 1u) << err;
+}
+
+TEST_F(TextureCacheTest, UndecodableFileCompletesWithNull) {
+    const std::string junk = writeText("Test/junk.png", "this is not a picture");
+    TextureCache& cache = TextureCache::getInstance();
+    bool called = false;
+    ::testing::internal::CaptureStderr();
+    cache.addImageAsync(junk, [&](Texture* texture) {
+        called = true;
+        EXPECT_EQ(texture, nullptr);
+    });
+    pump(cache, director);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(called);
+    EXPECT_EQ(MissingAssets::count(), 1);
+}
+
+TEST_F(TextureCacheTest, UnboundOwnerHearsNothing) {
+    const std::string file = writePng("Test/owned.png", solidImage(4, 4, Color4B(5, 5, 5, 255)));
+    TextureCache& cache = TextureCache::getInstance();
+    int owner = 0;
+    bool called = false;
+    cache.addImageAsync(file, [&](Texture*) { called = true; }, &owner);
+    cache.unbindAsync(&owner);
+    pump(cache, director);
+    EXPECT_FALSE(called);
+    EXPECT_NE(cache.getTextureForKey(file), nullptr) << "the load itself still fills the cache";
+}
+
+TEST_F(TextureCacheTest, SpriteOfAMissingFileIsEmptyAndDrawsNothing) {
+    ::testing::internal::CaptureStderr();
+    Sprite* sprite = Sprite::create("Test/nothing.png");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size());
+    EXPECT_NE(err.find("Test/nothing.png"), std::string::npos);
+    EXPECT_EQ(MissingAssets::count(), 1);
+    sprite->setPosition(240.0f, 400.0f);
+    scene->addChild(sprite);
+    EXPECT_TRUE(near(pixelAt(drawFrame(), 240.0f, 400.0f), Color4B(0, 0, 0, 255)));
+}
+
+TEST_F(TextureCacheTest, RemovingUnusedKeepsTexturesNodesHold) {
+    const std::string held = writePng("Test/held.png", solidImage(4, 4, Color4B(5, 5, 5, 255)));
+    const std::string loose = writePng("Test/loose.png", solidImage(4, 4, Color4B(5, 5, 5, 255)));
+    TextureCache& cache = TextureCache::getInstance();
+    scene->addChild(Sprite::create(held));
+    cache.addImage(loose);
+    cache.removeUnusedTextures();
+    EXPECT_NE(cache.getTextureForKey(held), nullptr);
+    EXPECT_EQ(cache.getTextureForKey(loose), nullptr);
+}
+
+}  // namespace
+}  // namespace sf::testing
