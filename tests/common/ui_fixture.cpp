@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/backend/sdl_media.h"
 #include "engine/core/clock.h"
 #include "engine/io/file_utils.h"
 #include "engine/render/animation.h"
@@ -24,6 +25,8 @@ void UiTest::SetUp() {
     sf::FileUtils::setResourceRoot("");
     sf::Clock::freezeAt(kUiEpochSeconds);
     sf::AudioEngine::install(nullptr);
+    sf::installSdlMedia();
+    sf::TextureCache::getInstance().removeAllTextures();
     sf::SpriteFrameCache::getInstance().removeSpriteFrames();
     sf::AnimationCache::getInstance().removeAll();
     sf::MissingAssets::reset();
