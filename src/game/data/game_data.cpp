@@ -100,7 +100,10 @@ bool GAMEDATA::getPropIsAllClear() { return getIntFromXML("isClear", 0) != 0; }
 void GAMEDATA::setPropIsAllClear(bool v) { setIntToXML("isClear", v ? 1 : 0); }
 
 int GAMEDATA::getAudioSwitch() {
-    applyPendingMusicSwitch();
+    int pending = takePendingMusicSwitch();
+    if (pending >= 0) {
+        setAudioSwitch(pending);
+    }
     return getIntFromXML("audioSwitch", 0);
 }
 void GAMEDATA::setAudioSwitch(int v) { setIntToXML("audioSwitch", v); }

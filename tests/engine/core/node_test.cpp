@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/engine_fixture.h"
+#include "engine/core/actions.h"
 
 namespace sf {
 namespace {
@@ -76,6 +77,36 @@ TEST_F(NodeTest, EnterAndExitFollowTheRunningScene) {
     scene->addChild(parent);
     EXPECT_TRUE(child->isRunning());
     parent->release();
+}
+
+}  // namespace
+}  // namespace sf
+
+namespace sf {
+namespace {
+
+TEST_F(NodeTest, CleanupStopsActionsAndTimersOfTheWholeSubtree) {
+    Node* panel = Node::create();
+    Node* button = Node::create();
+    Node* icon = Node::create();
+    panel->addChild(button);
+    button->addChild(icon);
+    scene->addChild(panel);
+    int ticks = 0;
+    icon->schedule([&](float) { ++ticks; }, 0.1f, "tick");
+    button->scheduleOnce([&](float) { ++ticks; }, 0.1f, "once");
+    icon->runAction(RepeatForever::create(RotateBy::create(1.0f, 90.0f)));
+    panel->retain();
+    panel->removeFromParentAndCleanup(true);
+    EXPECT_EQ(icon->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(icon->isScheduled("tick"));
+    EXPECT_FALSE(button->isScheduled("once"));
+    // Even back in the scene nothing restarts by itself.
+    scene->addChild(panel);
+    panel->release();
+    seconds(1.0);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(icon->getRotation(), 0.0f);
 }
 
 }  // namespace

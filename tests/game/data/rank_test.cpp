@@ -136,6 +136,32 @@ TEST_F(GameDataTest, RowAccessorsKnowEachBoardsRows) {
     EXPECT_EQ(d.store().entries(), before);
 }
 
+// Inputs: every row of every board. Expected: the four keys of each row, spelled as the save
+// file has them, in row order.
+TEST_F(GameDataTest, BoardRowsUseTheSaveFilesKeys) {
+    const std::vector<std::vector<std::string>> expected = {
+        {"rankOneLevel", "rankOneHead", "rankOneScore", "rankOneName", "rankTwoLevel", "rankTwoHead", "rankTwoScore", "rankTwoName", "rankThreeLevel", "rankThreeHead", "rankThreeScore", "rankThreeName", "rankFourLevel", "rankFourHead", "rankFourScore", "rankFourName", "rankFiveLevel", "rankFiveHead", "rankFiveScore", "rankFiveName"},
+        {"rankClassicOneLevel", "rankClassicOneHead", "rankClassicOneScore", "rankClassicOneName", "rankClassicTwoLevel", "rankClassicTwoHead", "rankClassicTwoScore", "rankClassicTwoName", "rankClassicThreeLevel", "rankClassicThreeHead", "rankClassicThreeScore", "rankClassicThreeName", "rankClassicFourLevel", "rankClassicFourHead", "rankClassicFourScore", "rankClassicFourName", "rankClassicFiveLevel", "rankClassicFiveHead", "rankClassicFiveScore", "rankClassicFiveName", "rankClassicSexLevel", "rankClassicSexHead", "rankClassicSexScore", "rankClassicSexName"},
+        {"rankLevelOneLevel", "rankLevelOneHead", "rankLevelOneScore", "rankLevelOneName", "rankLevelTwoLevel", "rankLevelTwoHead", "rankLevelTwoScore", "rankLevelTwoName", "rankLevelThreeLevel", "rankLevelThreeHead", "rankLevelThreeScore", "rankLevelThreeName", "rankLevelFourLevel", "rankLevelFourHead", "rankLevelFourScore", "rankLevelFourName", "rankLevelFiveLevel", "rankLevelFiveHead", "rankLevelFiveScore", "rankLevelFiveName"},
+        {"rankPkOneLevel", "rankPkOneHead", "rankPkOneScore", "rankPkOneName", "rankPkTwoLevel", "rankPkTwoHead", "rankPkTwoScore", "rankPkTwoName", "rankPkThreeLevel", "rankPkThreeHead", "rankPkThreeScore", "rankPkThreeName", "rankPkFourLevel", "rankPkFourHead", "rankPkFourScore", "rankPkFourName", "rankPkFiveLevel", "rankPkFiveHead", "rankPkFiveScore", "rankPkFiveName", "rankPkSexLevel", "rankPkSexHead", "rankPkSexScore", "rankPkSexName"},
+    };
+    const int boards[] = {kRankBoardTime, kRankBoardClassic, kRankBoardLevel, kRankBoardPk};
+    GAMEDATA& d = data();
+    for (int b = 0; b < 4; ++b) {
+        const auto& keys = expected[static_cast<std::size_t>(b)];
+        ASSERT_EQ(keys.size() % 4, 0u);
+        for (std::size_t row = 1; row <= keys.size() / 4; ++row) {
+            int base = static_cast<int>(row) * 10 + b * 100;
+            d.setRankData(boards[b], static_cast<int>(row), RankData{base + 1, base + 2, base + 3, "n" + std::to_string(base)});
+            EXPECT_EQ(d.store().getInt(keys[(row - 1) * 4], 0), base + 1) << keys[(row - 1) * 4];
+            EXPECT_EQ(d.store().getInt(keys[(row - 1) * 4 + 1], 0), base + 2) << keys[(row - 1) * 4 + 1];
+            EXPECT_EQ(d.store().getInt(keys[(row - 1) * 4 + 2], 0), base + 3) << keys[(row - 1) * 4 + 2];
+            EXPECT_EQ(d.store().getString(keys[(row - 1) * 4 + 3]), "n" + std::to_string(base)) << keys[(row - 1) * 4 + 3];
+        }
+    }
+    EXPECT_EQ(d.store().entries().size(), 88u);
+}
+
 void fillBoard(GAMEDATA& d, int board, std::vector<int> scores) {
     for (std::size_t i = 0; i < scores.size(); ++i) {
         int row = static_cast<int>(i) + 1;

@@ -3,8 +3,10 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "common/data_fixture.h"
+#include "engine/io/file_utils.h"
 #include "engine/io/plist.h"
 #include "game/data/table_loader.h"
 #include "game/data/table_mask.h"
@@ -91,6 +93,28 @@ TEST(TableRows, BrokenTablesAreRefused) {
     EXPECT_TRUE(readTableRows(tableOf(enough), schema, error)) << error;
 }
 
+// Inputs: each table with one row fewer than the game needs, then with exactly enough.
+// Expected: the short table refused, the full one accepted.
+TEST(TableRows, EachTableHasItsMinimumRowCount) {
+    const std::pair<TableId, int> minimums[] = {
+        {kTableLevel, 31},    {kTableLevelAward, 30}, {kTableStarLevel, 30}, {kTableRandName, 21},
+        {kTablePkDeplete, 5}, {kTableProp, 9},        {kTableTask, 44},      {kTableCheckpoint, 51},
+        {kTableDailyLand, 8}, {kTableStore, 9},       {kTablePackage, 3},
+    };
+    for (const auto& [table, rows] : minimums) {
+        const TableSchema& schema = kTableSchemas[table];
+        sf::Value::Dict row;
+        for (int c = 0; c < schema.columnCount; ++c) {
+            row[std::string(schema.columns[static_cast<std::size_t>(c)].key)] = sf::Value(1);
+        }
+        std::string error;
+        EXPECT_FALSE(readTableRows(tableOf(std::vector<sf::Value::Dict>(rows - 1, row)), schema, error))
+            << schema.name;
+        EXPECT_TRUE(readTableRows(tableOf(std::vector<sf::Value::Dict>(rows, row)), schema, error))
+            << schema.name << ": " << error;
+    }
+}
+
 // The writer and the loader share one mask: values written by tablegen come back as written,
 // and the file itself holds them masked.
 TEST(TableMask, RoundTripThroughTablegenAndTheLoader) {
@@ -168,27 +192,34 @@ TEST_F(GameDataTest, ShippedTablesLoadWithTheirRowCounts) {
     for (int r = 1; r <= 44; ++r) EXPECT_FALSE(d.getTaskInfo(r).empty()) << r;
 }
 
-// Inputs: row numbers outside each table. Expected: a zeroed row, never a read past the list.
+// Inputs: row numbers just outside and far outside each table. Expected: a zeroed row, never a
+// read past the list; the last row inside still reads its value.
 TEST_F(GameDataTest, RowAccessorsOutsideTheTableReadZero) {
     GAMEDATA& d = data();
-    for (int r : {0, -1, INT_MIN, 45, 1000, INT_MAX}) {
-        EXPECT_EQ(d.getExpByLv(r > 0 ? r + 100 : r), 0) << r;
-        EXPECT_EQ(d.getAwardCoin(r > 0 ? r + 100 : r), 0) << r;
-        EXPECT_EQ(d.getStarUpScore(r > 0 ? r + 100 : r), 0) << r;
-        EXPECT_EQ(d.getRandSurname(r > 0 ? r + 100 : r), "") << r;
-        EXPECT_EQ(d.getPkReward(r > 0 ? r + 100 : r), 0) << r;
-        EXPECT_EQ(d.getPropUseUpNum(r > 0 ? r + 100 : r), 0) << r;
-        EXPECT_EQ(d.getTaskInfo(r), "") << r;
-        EXPECT_EQ(d.getTaskCondition(r), 0) << r;
-        EXPECT_EQ(d.getCheckScore(r > 0 ? r + 100 : r), 0) << r;
-        EXPECT_EQ(d.getDailyLandNum(r > 0 ? r + 100 : r), 0) << r;
-        EXPECT_EQ(d.getStoreGoodsNum(r > 0 ? r + 100 : r), 0) << r;
-        EXPECT_EQ(d.getPackageCoin(r > 0 ? r + 100 : r), 0) << r;
+    struct Accessor {
+        const char* name;
+        int rows;
+        std::function<int(int)> read;
+    } accessors[] = {
+        {"getExpByLv", 31, [&](int r) { return d.getExpByLv(r); }},
+        {"getAwardCoin", 30, [&](int r) { return d.getAwardCoin(r); }},
+        {"getStarUpScore", 30, [&](int r) { return d.getStarUpScore(r); }},
+        {"getRandSurname", d.getNameTotal(), [&](int r) { return static_cast<int>(d.getRandSurname(r).size()); }},
+        {"getPkReward", 5, [&](int r) { return d.getPkReward(r); }},
+        {"getPropUseUpNum", 9, [&](int r) { return d.getPropUseUpNum(r); }},
+        {"getTaskInfo", 44, [&](int r) { return static_cast<int>(d.getTaskInfo(r).size()); }},
+        {"getTaskCondition", 44, [&](int r) { return d.getTaskCondition(r); }},
+        {"getCheckScore", d.getCheckPointTotal(), [&](int r) { return d.getCheckScore(r); }},
+        {"getDailyLandNum", 8, [&](int r) { return d.getDailyLandNum(r); }},
+        {"getStoreGoodsNum", 9, [&](int r) { return d.getStoreGoodsNum(r); }},
+        {"getPackageCoin", 3, [&](int r) { return d.getPackageCoin(r); }},
+    };
+    for (const Accessor& a : accessors) {
+        EXPECT_NE(a.read(a.rows), 0) << a.name << " last row";
+        for (int r : {0, -1, INT_MIN, a.rows + 1, INT_MAX}) {
+            EXPECT_EQ(a.read(r), 0) << a.name << "(" << r << ")";
+        }
     }
-    EXPECT_GT(d.getPackageCoin(3), 0);
-    EXPECT_EQ(d.getPackageCoin(4), 0);
-    EXPECT_GT(d.getDailyLandNum(8), 0);
-    EXPECT_EQ(d.getDailyLandNum(9), 0);
 }
 
 TEST(TableBonus, LeftoverBonus) {
@@ -240,6 +271,24 @@ TEST_F(GameDataTest, ReloadSwapsInNewTablesOnlyWhenAllLoad) {
     EXPECT_EQ(fresh.m_targetScore, 0);
     EXPECT_EQ(fresh.getNameTotal(), 0);
     EXPECT_EQ(fresh.getTaskTotalNum(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped files are plain property lists: a reader that knows nothing of the game (Python's
+// plistlib) opens every one. Skipped where no Python is installed.
+TEST(ShippedFiles, OpenInAStandardPropertyListReader) {
+    if (std::system("command -v python3 >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "python3 not installed";
+    }
+    std::string cmd = std::string("python3 -c \"import plistlib,glob,sys\n"
+                                  "files=sorted(glob.glob(sys.argv[1]+'/Config/*.plist'))\n"
+                                  "assert len(files)==12, files\n"
+                                  "[plistlib.load(open(f,'rb')) for f in files]\" ") +
+                      sf::FileUtils::resourceRoot();
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
 
 }  // namespace
