@@ -32,7 +32,6 @@ public:
     void close();
 
     sf::Sprite* getStoreBg() const { return m_storeBg; }
-    TopCoin* getBar() const { return m_bar; }
     // Clears every store pointer that names bar (the bar is going away).
     static void forgetBar(TopCoin* bar);
 
