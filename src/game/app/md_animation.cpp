@@ -50,6 +50,10 @@ void MDAnimation::play() {
         return;
     }
     setLocalZOrder(static_cast<int>(parent->getChildrenCount()) - 1);
+    start();
+}
+
+void MDAnimation::start() {
     sf::Animation* animation = m_useCache ? sf::AnimationCache::getInstance().getAnimation(m_name) : m_animation.get();
     if (animation == nullptr) return;
     sf::Animate* animate = sf::Animate::create(animation);

@@ -20,6 +20,9 @@ public:
     // Puts the sprite on top of its siblings and runs the animation. Without a parent, or with no
     // frame found, nothing happens.
     void play();
+    // Runs the animation where the caller placed the sprite, leaving its z-order alone (for
+    // callers that set their own). Nothing happens when no frame was found.
+    void start();
     // Stops the animation; the sprite stays.
     void stop();
     // Stops and removes the sprite.
