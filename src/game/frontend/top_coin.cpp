@@ -105,6 +105,8 @@ void TopCoin::refreshCoin() {
 
 void TopCoin::refreshPhysical() {
     if (!m_lifeBg) return;
+    // Stamina fell below the cap while the bar was shown (a spend): the countdown starts now.
+    if (GAMEDATA::getInstance()->getPhysical() < Stamina::kCap && !m_lifeTimer->isCounting()) startDownTime(false);
     if (m_lifeStars) m_lifeStars->removeFromParent();
     m_lifeStars = sf::Node::create();
     m_lifeStars->setPosition(25.0f, m_lifeBg->getContentSize().height / 2.0f - 20.0f);
