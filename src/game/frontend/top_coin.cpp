@@ -27,7 +27,7 @@ std::string shownCount(int value) { return std::to_string(std::min(value, TopCoi
 
 TopCoin* TopCoin::create(int variant) {
     auto* bar = new TopCoin();
-    if (!bar->init(variant)) {
+    if (!bar->initWithVariant(variant)) {
         delete bar;
         return nullptr;
     }
@@ -67,7 +67,7 @@ sf::LabelAtlas* TopCoin::addCount(sf::Sprite* pill, int value) {
     return label;
 }
 
-bool TopCoin::init(int variant) {
+bool TopCoin::initWithVariant(int variant) {
     if (!sf::Node::init()) return false;
     m_variant = variant;
     GAMEDATA* data = GAMEDATA::getInstance();

@@ -43,7 +43,7 @@ void StoreLayer::forgetBar(TopCoin* bar) {
     if (StoreDiamond::m_coinDiamondLayer == bar) StoreDiamond::m_coinDiamondLayer = nullptr;
 }
 
-bool StoreLayer::init(TopCoin* bar) {
+bool StoreLayer::initWithBar(TopCoin* bar) {
     if (!sf::Layer::init()) return false;
     m_bar = bar;
     m_slot = &barSlot();

@@ -19,7 +19,7 @@ class TopCoin;
 class StoreLayer : public sf::Layer {
 public:
     // Builds the popup for bar (may be null) and its offers.
-    bool init(TopCoin* bar);
+    bool initWithBar(TopCoin* bar);
     void onEnter() override;
 
     void createCell();
