@@ -6,7 +6,10 @@
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
+#include "game/app/audio.h"
+#include "game/app/board_effects_app.h"
 #include "game/data/game_data.h"
+#include "game/data/game_data_dump.h"
 
 namespace {
 
@@ -48,6 +51,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // The player record: loads the save and the configuration tables on first use.
     GAMEDATA* data = GAMEDATA::getInstance();
+    registerPlayerRecordDump();
+
+    // Sound: the one audio object, with every effect and both tracks preloaded; the boards reach
+    // it through their effects interface.
+    Audio::getInstance()->prepare();
+    BoardEffects::install(&AppBoardEffects::instance());
 
     // The launch counter reads 1 during the very first run.
     data->setClientStartTime(data->getClientStartTime() + 1);
