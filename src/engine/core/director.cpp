@@ -1,5 +1,6 @@
 #include "engine/core/director.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 
@@ -27,19 +28,16 @@ Director::Director()
 
 Director::~Director() = default;
 
-Scene* Director::getRunningScene() const { return m_scenes.empty() ? nullptr : m_scenes.back(); }
-
-bool Director::isSceneChangePending() const { return m_pendingChange != Change::None; }
-
 void Director::runWithScene(Scene* scene) {
     assert(scene && "runWithScene: null scene");
     if (!scene) return;
-    if (!m_scenes.empty() || isSceneChangePending()) {
+    if (!m_scenes.empty() || m_runningScene || !m_leaving.empty()) {
         replaceScene(scene);
         return;
     }
     scene->retain();
     m_scenes.push_back(scene);
+    m_runningScene = scene;
     scene->enterTree();
     scene->onEnterTransitionDidFinish();
     markDirty();
@@ -47,57 +45,64 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
     assert(scene && "replaceScene: null scene");
-    if (!scene || isSceneChangePending()) return;
+    if (!scene || m_replacedThisFrame) return;
+    m_replacedThisFrame = true;
     scene->retain();
-    m_pendingScene = scene;
-    m_pendingChange = Change::Replace;
+    if (!m_scenes.empty()) {
+        m_leaving.push_back(m_scenes.back());
+        m_scenes.pop_back();
+    }
+    m_scenes.push_back(scene);
+    m_changePending = true;
 }
 
 void Director::replaceScene(const std::function<Scene*()>& factory) {
-    if (isSceneChangePending() || !factory) return;
+    if (m_replacedThisFrame || !factory) return;
     if (Scene* scene = factory()) replaceScene(scene);
 }
 
 void Director::pushScene(Scene* scene) {
     assert(scene && "pushScene: null scene");
-    if (!scene || isSceneChangePending()) return;
+    if (!scene) return;
     scene->retain();
-    m_pendingScene = scene;
-    m_pendingChange = Change::Push;
+    m_scenes.push_back(scene);
+    m_changePending = true;
 }
 
 void Director::popScene() {
-    if (m_scenes.empty() || isSceneChangePending()) return;
-    m_pendingChange = Change::Pop;
+    if (m_scenes.empty()) return;
+    m_leaving.push_back(m_scenes.back());
+    m_scenes.pop_back();
+    m_changePending = true;
 }
 
 void Director::applySceneChange() {
-    const Change change = m_pendingChange;
-    Scene* next = m_pendingScene;
-    m_pendingChange = Change::None;
-    m_pendingScene = nullptr;
-    if (change == Change::None) return;
+    if (!m_changePending) return;
+    m_changePending = false;
+    m_replacedThisFrame = false;
+    Scene* target = m_scenes.empty() ? nullptr : m_scenes.back();
+    std::vector<Scene*> leaving;
+    leaving.swap(m_leaving);
 
-    Scene* current = getRunningScene();
-    if (current && current->isRunning()) {
-        current->onExitTransitionDidStart();
-        current->exitTree();
+    if (m_runningScene && m_runningScene != target && m_runningScene->isRunning()) {
+        m_runningScene->onExitTransitionDidStart();
+        m_runningScene->exitTree();
     }
-    if (change == Change::Replace || change == Change::Pop) {
-        if (current) {
-            current->cleanup();
-            m_scenes.pop_back();
-            // Freed with the frame's pool, after anything still holding it this frame.
-            current->autorelease();
+    for (Scene* scene : leaving) {
+        // A scene popped and pushed again in one frame stays.
+        if (std::find(m_scenes.begin(), m_scenes.end(), scene) == m_scenes.end()) {
+            if (scene->isRunning()) scene->exitTree();
+            scene->cleanup();
         }
+        // Freed with the frame's pool, after anything still holding it this frame.
+        scene->autorelease();
     }
-    if (next) m_scenes.push_back(next);  // keeps the reference taken when it was requested
-    if (Scene* top = getRunningScene()) {
-        top->enterTree();
-        top->onEnterTransitionDidFinish();
-    } else {
-        end();
+    m_runningScene = target;
+    if (target && !target->isRunning()) {
+        target->enterTree();
+        target->onEnterTransitionDidFinish();
     }
+    if (!target) end();
     markDirty();
 }
 
@@ -166,19 +171,23 @@ void Director::resume() { m_paused = false; }
 
 void Director::end() { m_ending = true; }
 
-void Director::reset() {
-    if (m_pendingScene) {
-        m_pendingScene->release();
-        m_pendingScene = nullptr;
-    }
-    m_pendingChange = Change::None;
-    while (!m_scenes.empty()) {
-        Scene* scene = m_scenes.back();
+void Director::releaseScenes() {
+    std::vector<Scene*> all;
+    all.swap(m_leaving);
+    all.insert(all.end(), m_scenes.rbegin(), m_scenes.rend());
+    m_scenes.clear();
+    m_runningScene = nullptr;
+    m_changePending = false;
+    m_replacedThisFrame = false;
+    for (Scene* scene : all) {
         if (scene->isRunning()) scene->exitTree();
         scene->cleanup();
-        m_scenes.pop_back();
         scene->release();
     }
+}
+
+void Director::reset() {
+    releaseScenes();
     m_scheduler->clear();
     m_actionManager->clear();
     m_eventDispatcher->removeAllEventListeners();

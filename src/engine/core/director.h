@@ -1,8 +1,10 @@
 #pragma once
 // The director owns the scene stack and drives one frame at a time: input, actions, updates and
-// timers, the scene change requested during the frame, then the autorelease drain.
-// Scene changes (replace, push, pop) land at the end of the frame in which they were requested;
-// the first request of a frame wins and later ones in the same frame are dropped.
+// timers, the scene changes requested during the frame, then the autorelease drain.
+// Scene changes (replace, push, pop) edit the stack at once but land at the end of the frame:
+// only then does the old scene exit and the new one enter, so getRunningScene() names the same
+// scene for the whole frame. Requests combine (pop, then replace: both scenes go); a second
+// replace in the same frame is dropped.
 // Thread safety: main thread only.
 
 #include <functional>
@@ -27,16 +29,19 @@ public:
 
     // The first scene: enters at once. With a scene already running it acts as replaceScene.
     void runWithScene(Scene* scene);
+    // Replaces the top of the stack. Only the first replace of a frame counts.
     void replaceScene(Scene* scene);
-    // Builds the next scene only when no scene change is pending this frame.
+    // Builds the next scene only when this frame has not replaced one yet.
     void replaceScene(const std::function<Scene*()>& factory);
     // Freezes the running scene under the new one; popScene brings it back unchanged.
     void pushScene(Scene* scene);
-    // With one scene left, ends the run.
+    // Removes the top scene; with none left the run ends.
     void popScene();
-    bool isSceneChangePending() const;
+    bool isSceneChangePending() const { return m_changePending; }
 
-    Scene* getRunningScene() const;
+    // The scene that is entered and receiving frames.
+    Scene* getRunningScene() const { return m_runningScene; }
+    // Scenes on the stack, counting requests of this frame.
     std::size_t getSceneCount() const { return m_scenes.size(); }
 
     Scheduler* getScheduler() const { return m_scheduler.get(); }
@@ -92,13 +97,15 @@ private:
     Director();
     ~Director();
 
-    enum class Change { None, Replace, Push, Pop };
     void applySceneChange();
     void handleEvents();
+    void releaseScenes();
 
-    std::vector<Scene*> m_scenes;  // retained; back() is running
-    Change m_pendingChange = Change::None;
-    Scene* m_pendingScene = nullptr;  // retained while pending
+    std::vector<Scene*> m_scenes;   // retained; back() runs from the end of the frame on
+    std::vector<Scene*> m_leaving;  // retained; taken off the stack this frame
+    Scene* m_runningScene = nullptr;
+    bool m_changePending = false;
+    bool m_replacedThisFrame = false;
 
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<ActionManager> m_actionManager;

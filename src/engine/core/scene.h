@@ -3,8 +3,12 @@
 // take the visible size and scale and turn around their centre while positioned by their corner.
 
 #include "engine/core/node.h"
+#include "engine/input/key_code.h"
 
 namespace sf {
+
+class Event;
+class EventListenerKeyboard;
 
 class Scene : public Node {
 public:
@@ -22,8 +26,19 @@ public:
     bool init() override;
     void describe(nlohmann::json& out) const override;
 
+    // Routes key events to onKeyPressed / onKeyReleased while the layer is in the running scene.
+    // Safe to call from every enter step: the layer never holds more than one key listener.
+    void setKeyboardEnabled(bool enabled);
+    bool isKeyboardEnabled() const;
+    virtual void onKeyPressed(KeyCode key, Event* event);
+    virtual void onKeyReleased(KeyCode key, Event* event);
+
 protected:
-    Layer() = default;
+    Layer();
+    ~Layer() override;
+
+private:
+    EventListenerKeyboard* m_keyboardListener = nullptr;  // retained
 };
 
 }  // namespace sf

@@ -44,6 +44,10 @@ Scheduler::~Scheduler() = default;
 
 void Scheduler::schedule(const Callback& callback, const void* target, Ref* owner, const std::string& key,
                          float interval, unsigned repeat, float delay, bool paused) {
+    std::shared_ptr<Timer> previous;
+    for (auto& timer : m_timers) {
+        if (!timer->removed && timer->target == target && timer->key == key) previous = timer;
+    }
     unschedule(target, key);
     auto timer = std::make_shared<Timer>();
     timer->callback = callback;
@@ -55,6 +59,14 @@ void Scheduler::schedule(const Callback& callback, const void* target, Ref* owne
     timer->repeat = repeat;
     timer->paused = paused;
     timer->bornInFrame = m_frame;
+    // A running repeater scheduled again keeps its rhythm (only the interval and call-back
+    // change), so a counter re-armed on every score change still ticks; anything with a delay
+    // or a limited count starts afresh.
+    if (previous && previous->repeat == kRepeatForever && previous->delay <= 0.0 && repeat == kRepeatForever &&
+        timer->delay <= 0.0) {
+        timer->elapsed = std::min(previous->elapsed, timer->interval);
+        timer->bornInFrame = previous->bornInFrame;
+    }
     m_timers.push_back(std::move(timer));
 }
 

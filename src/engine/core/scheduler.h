@@ -27,7 +27,8 @@ public:
 
     // A timer: first call after `delay` (or `interval` when delay is 0), then every `interval`
     // (0 = every frame), `repeat` more times after the first. Scheduling a key the target
-    // already has replaces that timer. `owner` (may be null) is retained around each call.
+    // already has replaces that timer; a repeat-forever timer replaced by another keeps the time
+    // it had gathered towards its next tick. `owner` (may be null) is retained around each call.
     void schedule(const Callback& callback, const void* target, Ref* owner, const std::string& key,
                   float interval, unsigned repeat, float delay, bool paused);
     void unschedule(const void* target, const std::string& key);

@@ -94,6 +94,36 @@ TEST_F(DirectorTest, PushFreezesAndPopResumesTheSameScene) {
     EXPECT_EQ(entered, 2);
 }
 
+TEST_F(DirectorTest, PopThenReplaceInOneCallbackLeavesBothScenes) {
+    // The pause screen's "leave" button: pop the pause scene, replace the game below it.
+    int destroyed = 0;
+    Scene* game = Scene::create();
+    director->replaceScene(game);
+    frames(1);
+    Node* piece = testing::TrackedNode::create(&destroyed);
+    game->addChild(piece);
+    piece->runAction(RepeatForever::create(RotateBy::create(1.0f, 90.0f)));
+    Scene* pause = Scene::create();
+    director->pushScene(pause);
+    frames(1);
+    Scene* menu = Scene::create();
+    Node* button = Node::create();
+    pause->addChild(button);
+    button->scheduleOnce(
+        [&](float) {
+            director->popScene();
+            director->replaceScene(menu);
+            EXPECT_EQ(director->getRunningScene(), pause);
+        },
+        0.0f, "leave");
+    frames(1);
+    EXPECT_EQ(director->getRunningScene(), menu);
+    EXPECT_TRUE(menu->isRunning());
+    EXPECT_EQ(director->getSceneCount(), 1u);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(director->getActionManager()->getRunningActionCount(), 0u);
+}
+
 TEST_F(DirectorTest, PoppingTheLastSceneEndsTheRun) {
     director->popScene();
     frames(1);

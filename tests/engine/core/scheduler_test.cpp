@@ -74,6 +74,26 @@ TEST_F(SchedulerTest, ReschedulingTheSameKeyReplacesTheTimer) {
     EXPECT_EQ(second, 2);
 }
 
+TEST_F(SchedulerTest, RepeaterScheduledAgainEveryFrameKeepsItsRhythm) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    int ticks = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        node->schedule([&](float) { ++ticks; }, 0.1f, "counter");
+        frames(1);
+    }
+    EXPECT_EQ(ticks, 10);
+    // A one-shot scheduled again starts over (a debounce).
+    int once = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        node->scheduleOnce([&](float) { ++once; }, 0.1f, "debounce");
+        frames(1);
+    }
+    EXPECT_EQ(once, 0);
+    seconds(0.1);
+    EXPECT_EQ(once, 1);
+}
+
 TEST_F(SchedulerTest, TimerCanUnscheduleOrReplaceItselfFromItsCallback) {
     Node* node = Node::create();
     scene->addChild(node);

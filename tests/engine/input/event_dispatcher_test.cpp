@@ -240,3 +240,39 @@ TEST_F(DispatchTest, GoingToTheBackgroundCancelsClaimedTouches) {
 
 }  // namespace
 }  // namespace sf
+
+namespace sf {
+namespace {
+
+// Enables keys in its enter step, like every screen with an exit prompt.
+class BackKeyLayer : public Layer {
+public:
+    SF_CREATE_FUNC(BackKeyLayer)
+    void onEnter() override {
+        Layer::onEnter();
+        setKeyboardEnabled(true);
+    }
+    void onKeyReleased(KeyCode key, Event*) override { released.push_back(static_cast<int>(key)); }
+    std::vector<int> released;
+};
+
+TEST_F(DispatchTest, LayerKeysSurviveReEntryWithOneListener) {
+    auto* layer = BackKeyLayer::create();
+    scene->addChild(layer);
+    director->pushScene(Scene::create());
+    frames(1);
+    director->getInputQueue()->pushKey(KeyCode::Back);
+    frames(1);
+    EXPECT_TRUE(layer->released.empty());  // covered: hears nothing
+    director->popScene();
+    frames(1);
+    director->getInputQueue()->pushKey(KeyCode::Back);
+    frames(1);
+    EXPECT_EQ(layer->released, (std::vector<int>{6}));
+    EXPECT_EQ(dispatcher()->getListenerCount(), 1u);
+    layer->setKeyboardEnabled(false);
+    EXPECT_EQ(dispatcher()->getListenerCount(), 0u);
+}
+
+}  // namespace
+}  // namespace sf
