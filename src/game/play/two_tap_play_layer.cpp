@@ -1,5 +1,6 @@
 #include "game/play/two_tap_play_layer.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/actions.h"
@@ -160,6 +161,11 @@ void TwoTapPlayLayer<BoardLayer>::removeSelectMoveProp() {
 template <class BoardLayer>
 void TwoTapPlayLayer<BoardLayer>::refreshCurScore() {
     schedule([this](float dt) { runChangeScore(dt); }, 0.02f, kCounterKey);
+}
+
+template <class BoardLayer>
+int TwoTapPlayLayer<BoardLayer>::getShownScore() const {
+    return std::atoi(m_scoreLabel->getString().c_str());
 }
 
 template <class BoardLayer>

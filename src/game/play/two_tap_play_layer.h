@@ -55,6 +55,8 @@ public:
     void puaseCallBack();
 
     PropBar* getPropBar() const { return m_propBar; }
+    // The score the display shows at this moment.
+    int getShownScore() const;
     TwoTapBoard* getBoard() const { return m_board; }
     bool isGameOverSent() const { return m_gameOverSent; }
 
