@@ -15,8 +15,10 @@ extern "C" void onMusicEnabledT() { g_pendingSwitch.store(0, std::memory_order_r
 
 extern "C" void onMusicEnabledF() { g_pendingSwitch.store(1, std::memory_order_release); }
 
+int takePendingMusicSwitch() { return g_pendingSwitch.exchange(-1, std::memory_order_acq_rel); }
+
 bool applyPendingMusicSwitch() {
-    int pending = g_pendingSwitch.exchange(-1, std::memory_order_acq_rel);
+    int pending = takePendingMusicSwitch();
     if (pending < 0) {
         return false;
     }

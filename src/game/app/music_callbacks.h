@@ -12,5 +12,7 @@ void onMusicEnabledT();
 void onMusicEnabledF();
 }
 
+// Main thread: the switch value last reported and not yet taken (0 or 1), or -1 when none.
+int takePendingMusicSwitch();
 // Main thread: writes the last reported setting, if any, to the save. True when it wrote one.
 bool applyPendingMusicSwitch();

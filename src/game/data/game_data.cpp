@@ -8,7 +8,7 @@ GAMEDATA* GAMEDATA::getInstance() {
     if (_instance == nullptr) {
         // The fields start at their declared values; the tables load before the first target
         // score is taken from them.
-        auto* created = new GAMEDATA();
+        auto* created = new GAMEDATA(&sf::KeyValueStore::shared());
         created->init();
         created->initData();
         _instance = created;
@@ -22,7 +22,7 @@ void GAMEDATA::destroyInstance() {
     sf::KeyValueStore::closeShared();
 }
 
-GAMEDATA::GAMEDATA() : m_store(sf::KeyValueStore::shared()) {}
+GAMEDATA::GAMEDATA(sf::KeyValueStore* store) : m_store(store) {}
 
 void GAMEDATA::initData() {
     m_curLevel = 0;
@@ -43,16 +43,16 @@ void GAMEDATA::setCurLevel(int index) {
     m_targetScore = getCheckScore(index + 1);
 }
 
-sf::KeyValueStore::Batch GAMEDATA::batch() { return sf::KeyValueStore::Batch(m_store); }
+sf::KeyValueStore::Batch GAMEDATA::batch() { return sf::KeyValueStore::Batch(*m_store); }
 
-int GAMEDATA::getIntFromXML(const char* key, int fallback) { return m_store.getInt(key, fallback); }
+int GAMEDATA::getIntFromXML(const char* key, int fallback) { return m_store->getInt(key, fallback); }
 
-void GAMEDATA::setIntToXML(const char* key, int value) { m_store.setInt(key, value); }
+void GAMEDATA::setIntToXML(const char* key, int value) { m_store->setInt(key, value); }
 
-std::string GAMEDATA::getStringFromXML(const char* key) { return m_store.getString(key, ""); }
+std::string GAMEDATA::getStringFromXML(const char* key) { return m_store->getString(key, ""); }
 
 void GAMEDATA::setStringToXML(const char* key, const char* value) {
-    m_store.setString(key, value != nullptr ? value : "");
+    m_store->setString(key, value != nullptr ? value : "");
 }
 
 // Each general key: a getter with its default and a setter, spelled as the save file has them.
@@ -100,7 +100,10 @@ bool GAMEDATA::getPropIsAllClear() { return getIntFromXML("isClear", 0) != 0; }
 void GAMEDATA::setPropIsAllClear(bool v) { setIntToXML("isClear", v ? 1 : 0); }
 
 int GAMEDATA::getAudioSwitch() {
-    applyPendingMusicSwitch();
+    int pending = takePendingMusicSwitch();
+    if (pending >= 0) {
+        setAudioSwitch(pending);
+    }
     return getIntFromXML("audioSwitch", 0);
 }
 void GAMEDATA::setAudioSwitch(int v) { setIntToXML("audioSwitch", v); }

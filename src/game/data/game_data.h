@@ -17,6 +17,7 @@
 #include "engine/io/key_value_store.h"
 #include "game/data/config_records.h"
 #include "game/data/rank_data.h"
+#include "game/data/table_loader.h"
 
 class GAMEDATA {
 public:
@@ -32,7 +33,7 @@ public:
 
     // One atomic flush for every write made while the returned object lives.
     sf::KeyValueStore::Batch batch();
-    sf::KeyValueStore& store() { return m_store; }
+    sf::KeyValueStore& store() { return *m_store; }
 
     // Generic store helpers.
     int getIntFromXML(const char* key, int fallback);
@@ -299,11 +300,25 @@ public:
     int m_pkStake = 0;
 
 private:
-    GAMEDATA();
+    // The record proper opens the shared save; a staging copy (for a reload) opens none.
+    explicit GAMEDATA(sf::KeyValueStore* store);
+
+    // One loader per table, filling its list from the loaded rows.
+    void initExp(const std::vector<TableRow>& rows);
+    void initAward(const std::vector<TableRow>& rows);
+    void initStarLevel(const std::vector<TableRow>& rows);
+    void initRandName(const std::vector<TableRow>& rows);
+    void initPkData(const std::vector<TableRow>& rows);
+    void initPropData(const std::vector<TableRow>& rows);
+    void initTaskData(const std::vector<TableRow>& rows);
+    void initCheckPoint(const std::vector<TableRow>& rows);
+    void initDailyLand(const std::vector<TableRow>& rows);
+    void initStoreData(const std::vector<TableRow>& rows);
+    void initPackageData(const std::vector<TableRow>& rows);
 
     static GAMEDATA* _instance;
 
-    sf::KeyValueStore& m_store;
+    sf::KeyValueStore* m_store = nullptr;
     std::vector<StdItem> m_expList;
     std::vector<StdAwardItem> m_awardList;
     std::vector<StdStarItem> m_starLevelList;

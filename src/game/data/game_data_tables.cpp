@@ -36,63 +36,81 @@ bool GAMEDATA::init() {
         return false;
     }
 
-    std::vector<StdItem> expList;
-    for (const TableRow& r : loaded[kTableLevel]) {
-        expList.push_back({num(r, 0), num(r, 1)});
-    }
-    std::vector<StdAwardItem> awardList;
-    for (const TableRow& r : loaded[kTableLevelAward]) {
-        awardList.push_back({num(r, 0), num(r, 1), num(r, 2), num(r, 3)});
-    }
-    std::vector<StdStarItem> starList;
-    for (const TableRow& r : loaded[kTableStarLevel]) {
-        starList.push_back({num(r, 0), num(r, 1), num(r, 2), num(r, 3), num(r, 4)});
-    }
-    std::vector<StdNameItem> nameList;
-    for (const TableRow& r : loaded[kTableRandName]) {
-        nameList.push_back({num(r, 0), text(r, 1), text(r, 2)});
-    }
-    std::vector<StdPkItem> pkList;
-    for (const TableRow& r : loaded[kTablePkDeplete]) {
-        pkList.push_back({num(r, 0), num(r, 1), num(r, 2), num(r, 3), num(r, 4)});
-    }
-    std::vector<StdPropItem> propList;
-    for (const TableRow& r : loaded[kTableProp]) {
-        propList.push_back({num(r, 0), num(r, 1), num(r, 2), num(r, 3)});
-    }
-    std::vector<stdTaskItem> taskList;
-    for (const TableRow& r : loaded[kTableTask]) {
-        taskList.push_back({num(r, 0), text(r, 1), num(r, 2), num(r, 3), num(r, 4)});
-    }
-    std::vector<StdCheckItem> checkList;
-    for (const TableRow& r : loaded[kTableCheckpoint]) {
-        checkList.push_back({num(r, 0), num(r, 1)});
-    }
-    std::vector<StdDailyItem> dailyList;
-    for (const TableRow& r : loaded[kTableDailyLand]) {
-        dailyList.push_back({num(r, 0), num(r, 1), num(r, 2)});
-    }
-    std::vector<StdStoreItem> storeList;
-    for (const TableRow& r : loaded[kTableStore]) {
-        storeList.push_back({num(r, 0), num(r, 1), num(r, 2), num(r, 3), num(r, 4)});
-    }
-    std::vector<StdPackageItem> packageList;
-    for (const TableRow& r : loaded[kTablePackage]) {
-        packageList.push_back({num(r, 0), num(r, 1), num(r, 2), num(r, 3)});
-    }
-
-    m_expList.swap(expList);
-    m_awardList.swap(awardList);
-    m_starLevelList.swap(starList);
-    m_nameList.swap(nameList);
-    m_pkList.swap(pkList);
-    m_propList.swap(propList);
-    m_taskList.swap(taskList);
-    m_checkPointList.swap(checkList);
-    m_dailyLandList.swap(dailyList);
-    m_storeList.swap(storeList);
-    m_packageList.swap(packageList);
+    // Build every list aside, then swap them in together.
+    GAMEDATA staged(nullptr);
+    staged.initExp(loaded[kTableLevel]);
+    staged.initAward(loaded[kTableLevelAward]);
+    staged.initStarLevel(loaded[kTableStarLevel]);
+    staged.initRandName(loaded[kTableRandName]);
+    staged.initPkData(loaded[kTablePkDeplete]);
+    staged.initPropData(loaded[kTableProp]);
+    staged.initTaskData(loaded[kTableTask]);
+    staged.initCheckPoint(loaded[kTableCheckpoint]);
+    staged.initDailyLand(loaded[kTableDailyLand]);
+    staged.initStoreData(loaded[kTableStore]);
+    staged.initPackageData(loaded[kTablePackage]);
+    m_expList.swap(staged.m_expList);
+    m_awardList.swap(staged.m_awardList);
+    m_starLevelList.swap(staged.m_starLevelList);
+    m_nameList.swap(staged.m_nameList);
+    m_pkList.swap(staged.m_pkList);
+    m_propList.swap(staged.m_propList);
+    m_taskList.swap(staged.m_taskList);
+    m_checkPointList.swap(staged.m_checkPointList);
+    m_dailyLandList.swap(staged.m_dailyLandList);
+    m_storeList.swap(staged.m_storeList);
+    m_packageList.swap(staged.m_packageList);
     return true;
+}
+
+void GAMEDATA::initExp(const std::vector<TableRow>& rows) {
+    for (const TableRow& r : rows) m_expList.push_back({num(r, 0), num(r, 1)});
+}
+
+void GAMEDATA::initAward(const std::vector<TableRow>& rows) {
+    for (const TableRow& r : rows) m_awardList.push_back({num(r, 0), num(r, 1), num(r, 2), num(r, 3)});
+}
+
+void GAMEDATA::initStarLevel(const std::vector<TableRow>& rows) {
+    for (const TableRow& r : rows) {
+        m_starLevelList.push_back({num(r, 0), num(r, 1), num(r, 2), num(r, 3), num(r, 4)});
+    }
+}
+
+void GAMEDATA::initRandName(const std::vector<TableRow>& rows) {
+    for (const TableRow& r : rows) m_nameList.push_back({num(r, 0), text(r, 1), text(r, 2)});
+}
+
+void GAMEDATA::initPkData(const std::vector<TableRow>& rows) {
+    for (const TableRow& r : rows) m_pkList.push_back({num(r, 0), num(r, 1), num(r, 2), num(r, 3), num(r, 4)});
+}
+
+void GAMEDATA::initPropData(const std::vector<TableRow>& rows) {
+    for (const TableRow& r : rows) m_propList.push_back({num(r, 0), num(r, 1), num(r, 2), num(r, 3)});
+}
+
+void GAMEDATA::initTaskData(const std::vector<TableRow>& rows) {
+    for (const TableRow& r : rows) {
+        m_taskList.push_back({num(r, 0), text(r, 1), num(r, 2), num(r, 3), num(r, 4)});
+    }
+}
+
+void GAMEDATA::initCheckPoint(const std::vector<TableRow>& rows) {
+    for (const TableRow& r : rows) m_checkPointList.push_back({num(r, 0), num(r, 1)});
+}
+
+void GAMEDATA::initDailyLand(const std::vector<TableRow>& rows) {
+    for (const TableRow& r : rows) m_dailyLandList.push_back({num(r, 0), num(r, 1), num(r, 2)});
+}
+
+void GAMEDATA::initStoreData(const std::vector<TableRow>& rows) {
+    for (const TableRow& r : rows) {
+        m_storeList.push_back({num(r, 0), num(r, 1), num(r, 2), num(r, 3), num(r, 4)});
+    }
+}
+
+void GAMEDATA::initPackageData(const std::vector<TableRow>& rows) {
+    for (const TableRow& r : rows) m_packageList.push_back({num(r, 0), num(r, 1), num(r, 2), num(r, 3)});
 }
 
 StdItem GAMEDATA::getLevelRow(int r) const { return rowOf(m_expList, r); }

@@ -37,6 +37,17 @@ TEST(KeyValueStoreKill, KilledWriterLeavesTheOldOrTheNewFile) {
                 store.setInt("goods", step);
             }
         }
+        // Let the writer get past the last step seen, so every round kills a writer at work
+        // however slow the machine is; then kill it at a random moment.
+        for (int waited = 0; waited < 10000; ++waited) {
+            auto parsed = sf::KeyValueStore::parse(sftest::readAll(path));
+            auto coin = parsed ? parsed->find("coin") : decltype(parsed->find("coin")){};
+            if (parsed && coin != parsed->end() && std::holds_alternative<int>(coin->second) &&
+                std::get<int>(coin->second) > lastStep) {
+                break;
+            }
+            ::usleep(500);
+        }
         ::usleep(static_cast<useconds_t>(delayMicros(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -44,11 +55,7 @@ TEST(KeyValueStoreKill, KilledWriterLeavesTheOldOrTheNewFile) {
         ASSERT_TRUE(WIFSIGNALED(status));
 
         std::string bytes = sftest::readAll(path);
-        if (bytes.empty()) {
-            // Killed before its first flush.
-            ASSERT_EQ(lastStep, 0);
-            continue;
-        }
+        ASSERT_FALSE(bytes.empty()) << "round " << round;
         std::string error;
         auto entries = sf::KeyValueStore::parse(bytes, &error);
         ASSERT_TRUE(entries) << "round " << round << ": " << error;
@@ -56,12 +63,12 @@ TEST(KeyValueStoreKill, KilledWriterLeavesTheOldOrTheNewFile) {
         int coin = store.getInt("coin", -1);
         ASSERT_EQ(store.getInt("goods", -2), coin) << "round " << round;
         ASSERT_EQ(store.getString("note"), "step " + std::to_string(coin) + " <&> \xe2\x98\x85");
-        ASSERT_GE(coin, lastStep);
+        ASSERT_GT(coin, lastStep);
         lastStep = coin;
         ++killsAfterFirstWrite;
     }
-    EXPECT_GT(killsAfterFirstWrite, 100);
-    EXPECT_GT(lastStep, 150);
+    EXPECT_EQ(killsAfterFirstWrite, 150);
+    EXPECT_GE(lastStep, 150);
 }
 
 }  // namespace

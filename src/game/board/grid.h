@@ -1,0 +1,59 @@
+#pragma once
+// The board as plain data: a 9 x 9 grid of piece codes with no engine behind it. The rules that
+// all three boards share (fill, fall, close, end test, gain) work on this grid; the boards keep
+// their sprites in a parallel grid and replay the moves the rules report.
+// Thread safety: plain value type; no shared state.
+
+#include <array>
+
+namespace board {
+
+inline constexpr int kSize = 9;
+inline constexpr int kCells = kSize * kSize;
+// Code of an empty cell. Piece codes are 0..4 for the colours and 6..8 for the time board's
+// special pieces.
+inline constexpr int kEmpty = -1;
+inline constexpr int kColourCount = 5;
+
+struct Cell {
+    int row = 0;  // 0 = top row
+    int col = 0;  // 0 = left column
+    friend bool operator==(Cell, Cell) = default;
+};
+
+// A piece that changed cells; moves are reported in the order they must be replayed, and each
+// one's destination is empty at the moment it is replayed.
+struct Move {
+    Cell from;
+    Cell to;
+    friend bool operator==(const Move&, const Move&) = default;
+};
+
+constexpr bool isInside(int row, int col) { return row >= 0 && row < kSize && col >= 0 && col < kSize; }
+constexpr bool isInside(Cell c) { return isInside(c.row, c.col); }
+constexpr bool isColour(int code) { return code >= 0 && code < kColourCount; }
+
+class Grid {
+public:
+    Grid() { m_codes.fill(kEmpty); }
+
+    // Asserted in development builds: callers pass cells inside the grid.
+    int at(Cell c) const { return m_codes[index(c)]; }
+    int at(int row, int col) const { return at(Cell{row, col}); }
+    void set(Cell c, int code) { m_codes[index(c)] = code; }
+    void set(int row, int col, int code) { set(Cell{row, col}, code); }
+    bool isEmpty(Cell c) const { return at(c) == kEmpty; }
+    bool isEmpty(int row, int col) const { return at(row, col) == kEmpty; }
+
+    // Number of occupied cells.
+    int count() const;
+
+    friend bool operator==(const Grid&, const Grid&) = default;
+
+private:
+    static int index(Cell c);
+
+    std::array<int, kCells> m_codes{};
+};
+
+}  // namespace board

@@ -1,0 +1,90 @@
+#include "players.h"
+
+#include <limits>
+#include <vector>
+
+#include "game/board/end_test.h"
+#include "game/board/gain.h"
+#include "game/board/groups.h"
+
+namespace simulate {
+namespace {
+
+// Best total of one more pop on grid: its gain, plus the leftover bonus if it ends play.
+int bestFinalPop(const board::Grid& grid, const Scoring& scoring) {
+    const std::vector<board::Group> groups = board::listGroups(grid);
+    if (groups.empty()) {
+        return board::leftBonus(grid.count());
+    }
+    int best = std::numeric_limits<int>::min();
+    for (const board::Group& g : groups) {
+        board::Grid after = grid;
+        board::popAndSettle(after, g.first);
+        int value = board::popGain(scoring.up, scoring.add, g.size);
+        if (board::isEnded(after)) {
+            value += board::leftBonus(after.count());
+        }
+        best = std::max(best, value);
+    }
+    return best;
+}
+
+const board::Group* pickGreedy(const std::vector<board::Group>& groups) {
+    const board::Group* best = &groups.front();
+    for (const board::Group& g : groups) {
+        if (g.size > best->size) {
+            best = &g;
+        }
+    }
+    return best;
+}
+
+// Two plies: this pop and the best reply, with the leftover bonus wherever play ends.
+const board::Group* pickTwoPly(const board::Grid& grid, const std::vector<board::Group>& groups, const Scoring& scoring) {
+    const board::Group* best = nullptr;
+    int bestValue = std::numeric_limits<int>::min();
+    for (const board::Group& g : groups) {
+        board::Grid after = grid;
+        board::popAndSettle(after, g.first);
+        const int value = board::popGain(scoring.up, scoring.add, g.size) + bestFinalPop(after, scoring);
+        if (value > bestValue) {
+            bestValue = value;
+            best = &g;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+GameResult playGame(board::Grid grid, Player player, const Scoring& scoring) {
+    GameResult result;
+    for (;;) {
+        const std::vector<board::Group> groups = board::listGroups(grid);
+        if (groups.empty()) {
+            break;
+        }
+        const board::Group* pick = player == Player::Greedy ? pickGreedy(groups) : pickTwoPly(grid, groups, scoring);
+        result.score += board::popGain(scoring.up, scoring.add, board::popAndSettle(grid, pick->first));
+        ++result.pops;
+    }
+    result.left = grid.count();
+    result.score += board::leftBonus(result.left);
+    return result;
+}
+
+bool parsePlayer(std::string_view name, Player& out) {
+    if (name == "greedy") {
+        out = Player::Greedy;
+        return true;
+    }
+    if (name == "twoply" || name == "lookahead") {
+        out = Player::TwoPly;
+        return true;
+    }
+    return false;
+}
+
+const char* playerName(Player player) { return player == Player::Greedy ? "greedy" : "twoply"; }
+
+}  // namespace simulate

@@ -1,0 +1,30 @@
+#pragma once
+// Players that pick a move on the shared board rules. Deterministic: the same board gives the
+// same game, so runs can be split across threads.
+
+#include <string_view>
+
+#include "game/board/grid.h"
+
+namespace simulate {
+
+struct Scoring {
+    int up = 5;   // score factor of the colours' upgrade level
+    int add = 0;  // extra percent of that level
+};
+
+enum class Player { Greedy, TwoPly };
+
+struct GameResult {
+    int score = 0;  // pops plus the leftover bonus
+    int left = 0;   // pieces left when no pair remained
+    int pops = 0;
+};
+
+// Plays board until no pair is left.
+GameResult playGame(board::Grid grid, Player player, const Scoring& scoring);
+
+bool parsePlayer(std::string_view name, Player& out);
+const char* playerName(Player player);
+
+}  // namespace simulate
