@@ -7,6 +7,8 @@
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
 #include "game/data/game_data.h"
+#include "game/frontend/main_menu_scene.h"
+#include "game/frontend/shell_bridge.h"
 
 namespace {
 
@@ -48,12 +50,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // The player record: loads the save and the configuration tables on first use.
     GAMEDATA* data = GAMEDATA::getInstance();
+    Audio::getInstance()->prepare();
 
     // The launch counter reads 1 during the very first run.
     data->setClientStartTime(data->getClientStartTime() + 1);
 
-    // The first scene; the boot scene takes this place once it exists.
-    director->runWithScene(sf::Scene::create());
+    // The boot scene loads the textures and then shows the title menu.
+    director->runWithScene(MainMenuScene::create());
     return true;
 }
 
