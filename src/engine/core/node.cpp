@@ -31,6 +31,7 @@ Node::~Node() {
     director->getScheduler()->unscheduleAllForTarget(this);
     director->getScheduler()->unscheduleUpdate(this);
     director->getEventDispatcher()->removeEventListenersForTarget(this);
+    director->getEventDispatcher()->forgetEnterStepOwner(this);
     for (Node* child : m_children) {
         child->m_parent = nullptr;
         child->release();
@@ -175,7 +176,7 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
-    if (m_running) {
+    if (m_running && child->m_running) {
         child->onExitTransitionDidStart();
         child->exitTree();
     }
@@ -249,10 +250,10 @@ void Node::reorderChild(Node* child, int localZOrder) {
 // ---- lifecycle -----------------------------------------------------------------------------
 
 void Node::enterTree() {
-    getEventDispatcher()->removeEnterStepListeners(this);
-    m_entering = true;
+    EventDispatcher* dispatcher = getEventDispatcher();
+    dispatcher->beginEnterStep(this);
     onEnter();
-    m_entering = false;
+    dispatcher->endEnterStep(this);
 }
 
 void Node::exitTree() { onExit(); }

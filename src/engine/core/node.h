@@ -198,7 +198,6 @@ public:
     // Engine internals: enter/exit with the bookkeeping around the virtual steps.
     void enterTree();
     void exitTree();
-    bool isEntering() const { return m_entering; }
     void sortChildrenIfNeeded() const;
 
 protected:
@@ -234,7 +233,6 @@ private:
     std::uint64_t m_orderOfArrival = 0;
 
     bool m_running = false;
-    bool m_entering = false;
 };
 
 }  // namespace sf
