@@ -1,24 +1,12 @@
 #include "game/frontend/game_start.h"
 
-#include <cstdio>
-
 #include "engine/core/director.h"
-#include "engine/core/scene.h"
 #include "game/data/game_data.h"
-
-std::function<sf::Scene*()>& gameSceneFactory() {
-    static std::function<sf::Scene*()> factory;
-    return factory;
-}
+#include "game/play/game_scene.h"
 
 void replaceWithGameScene(bool reloadTables) {
     if (reloadTables) GAMEDATA::getInstance()->init();
-    const std::function<sf::Scene*()>& factory = gameSceneFactory();
-    if (!factory) {
-        std::fprintf(stderr, "starfold: no game scene in this build; staying on the menu\n");
-        return;
-    }
-    sf::Director::getInstance()->replaceScene(factory);
+    sf::Director::getInstance()->replaceScene([]() -> sf::Scene* { return GameScene::create(); });
 }
 
 bool GameStartLatch::claim() {

@@ -4,16 +4,6 @@
 // GameStartLatch so repeated taps on its start buttons build one game scene only.
 // Thread safety: main thread only.
 
-#include <functional>
-
-namespace sf {
-class Scene;
-}
-
-// The game scene of the mode in the player record. Set by the play screens at start-up; while
-// no play screens are linked in, starting a game says so on stderr and stays on the menu.
-std::function<sf::Scene*()>& gameSceneFactory();
-
 class GameStartLatch {
 public:
     // True when this call started the game; false once any earlier call did.
