@@ -80,6 +80,7 @@ int runSteppedFrames(AppDelegate& app, const sf::RunOptions& options, std::uniqu
         if (runner.run() == sf::ScriptRunner::Outcome::Failed) {
             std::fprintf(stderr, "%s\n", runner.getError().c_str());
             director->reset();
+            platform->shutdown();
             return kExitScriptError;
         }
     }
@@ -94,8 +95,9 @@ int runSteppedFrames(AppDelegate& app, const sf::RunOptions& options, std::uniqu
             status = 1;
         }
     }
-    platform->shutdown();
+    // Scenes go first: their textures belong to the platform's renderer.
     director->reset();
+    platform->shutdown();
     return status;
 }
 
@@ -132,5 +134,7 @@ int main(int argc, char** argv) {
         // Scripted or bounded runs step like headless ones, shown in the window at 60 fps.
         return runSteppedFrames(app, options, std::move(window));
     }
-    return app.run(window.get());
+    const int status = app.run(window.get());
+    sf::Director::getInstance()->reset();
+    return status;
 }

@@ -76,7 +76,10 @@ int Application::run(Platform* platform) {
         if (director->isAnimating() && Director::isFrameDirty()) director->drawScene();
         std::this_thread::sleep_until(next);
     }
-    if (Platform* p = director->getPlatform()) p->shutdown();
+    // Scenes go before the platform: their textures belong to its renderer.
+    Platform* used = director->getPlatform();
+    director->reset();
+    if (used) used->shutdown();
     return 0;
 }
 

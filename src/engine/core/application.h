@@ -29,7 +29,8 @@ public:
     bool launch(Platform* platform);
     // One fixed frame (headless): poll events, step the director by dt, draw when the picture changed.
     void stepFrame(float dt = kHeadlessFrame);
-    // Runs frames in real time until the director ends; returns the process exit status.
+    // Runs frames in real time until the director ends, then tears the scenes down and shuts the
+    // platform; returns the process exit status.
     int run(Platform* platform);
 
 private:

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +31,7 @@ Node::~Node() {
     director->getScheduler()->unscheduleAllForTarget(this);
     director->getScheduler()->unscheduleUpdate(this);
     director->getEventDispatcher()->removeEventListenersForTarget(this);
+    director->getEventDispatcher()->forgetEnterStepOwner(this);
     for (Node* child : m_children) {
         child->m_parent = nullptr;
         child->release();
@@ -172,7 +176,7 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
-    if (m_running) {
+    if (m_running && child->m_running) {
         child->onExitTransitionDidStart();
         child->exitTree();
     }
@@ -246,10 +250,10 @@ void Node::reorderChild(Node* child, int localZOrder) {
 // ---- lifecycle -----------------------------------------------------------------------------
 
 void Node::enterTree() {
-    getEventDispatcher()->removeEnterStepListeners(this);
-    m_entering = true;
+    EventDispatcher* dispatcher = getEventDispatcher();
+    dispatcher->beginEnterStep(this);
     onEnter();
-    m_entering = false;
+    dispatcher->endEnterStep(this);
 }
 
 void Node::exitTree() { onExit(); }
@@ -413,11 +417,29 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
 
 void Node::draw(Renderer&, const AffineTransform&) {}
 
+namespace {
+
+// The C++ class of a node ("GameLayer", "sf::Sprite"), so dumps name the game's own screens.
+std::string dynamicTypeName(const Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && readable) ? readable : mangled;
+    std::free(readable);
+    return name;
+}
+
+}  // namespace
+
 void Node::describe(nlohmann::json& out) const {
     out["class"] = "Node";
+    out["type"] = dynamicTypeName(*this);
     out["tag"] = m_tag;
     if (!m_name.empty()) out["name"] = m_name;
     out["position"] = {m_position.x, m_position.y};
+    // Where the anchor sits on screen: the point a journey taps to hit this node.
+    const Vec2 world = convertToWorldSpace(getAnchorPointInPoints());
+    out["world"] = {world.x, world.y};
     out["z"] = m_localZOrder;
     out["visible"] = m_visible;
     out["opacity"] = m_opacity;

@@ -185,8 +185,9 @@ public:
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     // Draws the node itself with its node-to-world transform; the plain node draws nothing.
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
-    // Writes the node's own fields (no children) into out: "class", "tag", "position", "visible",
-    // and whatever a subclass adds ("text", "texture").
+    // Writes the node's own fields (no children) into out: "class" (engine class), "type" (C++
+    // class), "tag", "name", "position", "world" (anchor on screen), "z", "visible", "opacity",
+    // "scale", "rotation", "size", and whatever a subclass adds ("text", "texture").
     virtual void describe(nlohmann::json& out) const;
 
     // Shortcut to the director's scheduler, action manager and dispatcher.
@@ -197,7 +198,6 @@ public:
     // Engine internals: enter/exit with the bookkeeping around the virtual steps.
     void enterTree();
     void exitTree();
-    bool isEntering() const { return m_entering; }
     void sortChildrenIfNeeded() const;
 
 protected:
@@ -233,7 +233,6 @@ private:
     std::uint64_t m_orderOfArrival = 0;
 
     bool m_running = false;
-    bool m_entering = false;
 };
 
 }  // namespace sf

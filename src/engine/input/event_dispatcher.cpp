@@ -39,7 +39,18 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     if (!listener || !node || listener->isRegistered()) return;
     listener->setSceneGraphNode(node);
     listener->setFixedPriority(0);
-    listener->setFromEnterStep(node->isEntering());
+    // Owned by the running enter step when it listens on that node's own subtree; a node that
+    // is merely built during someone's enter step keeps its listener.
+    const Node* owner = nullptr;
+    if (!m_entering.empty()) {
+        for (const Node* n = node; n; n = n->getParent()) {
+            if (n == m_entering.back()) {
+                owner = n;
+                break;
+            }
+        }
+    }
+    listener->setEnterStepOwner(owner);
     listener->setRegistered(true);
     listener->retain();
     m_listeners.push_back(listener);
@@ -51,7 +62,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     if (!listener || listener->isRegistered()) return;
     listener->setSceneGraphNode(nullptr);
     listener->setFixedPriority(priority);
-    listener->setFromEnterStep(false);
+    listener->setEnterStepOwner(nullptr);
     listener->setRegistered(true);
     listener->retain();
     m_listeners.push_back(listener);
@@ -76,12 +87,27 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
     }
 }
 
-void EventDispatcher::removeEnterStepListeners(Node* node) {
+void EventDispatcher::removeEnterStepListeners(const Node* node) {
     std::vector<EventListener*> doomed;
     for (EventListener* l : m_listeners) {
-        if (l->getSceneGraphNode() == node && l->isFromEnterStep()) doomed.push_back(l);
+        if (l->getEnterStepOwner() == node) doomed.push_back(l);
     }
     for (EventListener* l : doomed) removeEventListener(l);
+}
+
+void EventDispatcher::beginEnterStep(const Node* node) {
+    removeEnterStepListeners(node);
+    m_entering.push_back(node);
+}
+
+void EventDispatcher::endEnterStep(const Node* node) {
+    if (!m_entering.empty() && m_entering.back() == node) m_entering.pop_back();
+}
+
+void EventDispatcher::forgetEnterStepOwner(const Node* node) {
+    for (EventListener* l : m_listeners) {
+        if (l->getEnterStepOwner() == node) l->setEnterStepOwner(nullptr);
+    }
 }
 
 void EventDispatcher::removeAllEventListeners() {

@@ -27,15 +27,20 @@ public:
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
-    // The dispatcher retains the listener until it is removed. A listener added to a node from
-    // inside that node's enter step replaces the one the previous enter step added.
+    // The dispatcher retains the listener until it is removed. A scene-graph listener that a
+    // node's enter step adds on that node or its subtree belongs to the step: when the node
+    // enters again, the listeners of its previous entry are dropped first, so each enter step
+    // registers once per node.
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node, bool recursive = false);
     void removeAllEventListeners();
-    // Engine internal: drops the listeners that the node's last enter step registered.
-    void removeEnterStepListeners(Node* node);
+    // Engine internals around a node's enter step.
+    void beginEnterStep(const Node* node);
+    void endEnterStep(const Node* node);
+    // The node is going away: its enter step no longer owns anything.
+    void forgetEnterStepOwner(const Node* node);
 
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
@@ -52,7 +57,10 @@ private:
     void dispatchTouch(const InputEvent& event);
     void dispatchKey(const InputEvent& event);
 
+    void removeEnterStepListeners(const Node* node);
+
     std::vector<EventListener*> m_listeners;  // retained, in registration order
+    std::vector<const Node*> m_entering;      // enter steps in progress, innermost last
     struct ActiveTouch {
         Touch touch;
         std::vector<RefPtr<EventListener>> claimedBy;  // in the order they claimed

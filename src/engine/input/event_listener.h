@@ -44,8 +44,9 @@ public:
     void setSceneGraphNode(Node* node) { m_node = node; }
     int getFixedPriority() const { return m_fixedPriority; }
     void setFixedPriority(int priority) { m_fixedPriority = priority; }
-    bool isFromEnterStep() const { return m_fromEnter; }
-    void setFromEnterStep(bool fromEnter) { m_fromEnter = fromEnter; }
+    // The node whose enter step registered this listener, if any.
+    const Node* getEnterStepOwner() const { return m_enterOwner; }
+    void setEnterStepOwner(const Node* owner) { m_enterOwner = owner; }
 
 protected:
     explicit EventListener(Type type) : m_type(type) {}
@@ -54,7 +55,7 @@ private:
     Type m_type;
     bool m_enabled = true;
     bool m_registered = false;
-    bool m_fromEnter = false;
+    const Node* m_enterOwner = nullptr;
     Node* m_node = nullptr;
     int m_fixedPriority = 0;
 };

@@ -42,7 +42,10 @@ std::optional<long> parseCount(const std::string& text) {
 
 }  // namespace
 
-std::string ScriptError::toString() const { return file + ":" + std::to_string(line) + ": " + message; }
+std::string ScriptError::toString() const {
+    if (line <= 0) return file + ": " + message;
+    return file + ":" + std::to_string(line) + ": " + message;
+}
 
 std::optional<Script> Script::parse(const std::string& text, const std::string& file, ScriptError& error) {
     Script script;

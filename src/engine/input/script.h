@@ -35,7 +35,7 @@ struct ScriptError {
     std::string file;
     int line = 0;
     std::string message;
-    // "file:line: message"
+    // "file:line: message" ("file: message" when no line applies)
     std::string toString() const;
 };
 

@@ -121,6 +121,10 @@ void appendXmlEscaped(std::string& out, std::string_view s) {
 }
 
 bool parseInt32(std::string_view s, int& out) {
+    // A hand-edited save may pad the number.
+    std::size_t first = s.find_first_not_of(" \t\r\n");
+    std::size_t last = s.find_last_not_of(" \t\r\n");
+    s = first == std::string_view::npos ? std::string_view() : s.substr(first, last - first + 1);
     if (s.empty() || s.size() > 11) {
         return false;
     }

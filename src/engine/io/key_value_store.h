@@ -9,6 +9,14 @@
 // store starts empty, so every getter gives its default.
 // Strings round-trip exactly: XML specials, UTF-8, control characters and stray bytes.
 //
+// The file, keys sorted:
+//   <?xml version="1.0" encoding="UTF-8"?>
+//   <save version="1">
+//     <int key="coin">100</int>
+//     <string key="playerName">Zoë &amp; co\x0a</string>
+//   </save>
+// Bytes XML cannot hold (controls, broken UTF-8) and the backslash itself are written \xHH.
+//
 // Thread safety: main thread only (the game has no other writer).
 
 #include <map>

@@ -76,6 +76,15 @@ TEST_F(ActionTest, EndStatesAndDurations) {
          [](const Snapshot& s) { EXPECT_EQ(s.scaleX, 0.7f); EXPECT_EQ(s.rotation, 720.0f); }},
         {"Repeat runs the whole count", [] { return Repeat::create(MoveBy::create(0.25f, Vec2(1, 0)), 4); }, 60,
          [](const Snapshot& s) { EXPECT_FLOAT_EQ(s.position.x, 14.0f); }},
+        {"Eased sequence ends on its last step",
+         [] {
+             return EaseBounceOut::create(
+                 Sequence::create(MoveBy::create(0.25f, Vec2(10, 0)), MoveBy::create(0.25f, Vec2(0, 10))));
+         },
+         30, [](const Snapshot& s) { EXPECT_EQ(s.position, Vec2(20, 30)); }},
+        {"Repeat of a pulse",
+         [] { return Repeat::create(Sequence::create(ScaleTo::create(0.1f, 1.2f), ScaleTo::create(0.1f, 0.5f)), 3); },
+         36, [](const Snapshot& s) { EXPECT_EQ(s.scaleX, 0.5f); }},
         {"CardinalSplineTo ends on the last point",
          [] { return CardinalSplineTo::create(1.0f, {Vec2(10, 20), Vec2(100, 300), Vec2(240, 50)}, 0.0f); }, 60,
          [](const Snapshot& s) { EXPECT_EQ(s.position, Vec2(240, 50)); }},
@@ -108,6 +117,21 @@ TEST_F(ActionTest, MidPoints) {
     EXPECT_NEAR(node->getPositionX(), 50.0f, 1e-3f);
     EXPECT_EQ(node->getOpacity(), 155);
     EXPECT_NEAR(node->getRotation(), 45.0f, 1e-3f);
+}
+
+TEST_F(ActionTest, BlinkHidesTheFirstHalfOfEachSlice) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->runAction(Blink::create(1.0f, 5));  // slices of 0.2 s
+    const std::pair<int, bool> checkpoints[] = {{3, false}, {9, true}, {15, false}, {21, true}};
+    int stepped = 0;
+    for (const auto& [frame, visible] : checkpoints) {
+        frames(frame - stepped);
+        stepped = frame;
+        EXPECT_EQ(node->isVisible(), visible) << "frame " << frame;
+    }
+    node->stopAllActions();
+    EXPECT_TRUE(node->isVisible());  // stopping puts the visibility back
 }
 
 // Inputs: t. Expected: the curve's value.

@@ -170,23 +170,43 @@ TEST_F(DispatchTest, CoveredSceneHearsNothingAndHearsAgainAfterThePop) {
     EXPECT_EQ(log, (Log{"game:began", "game:ended"}));
 }
 
-// Registers its touch listener in its enter step, as screens do.
+// Registers touch listeners in its enter step, as screens do: one on itself, one on a child
+// panel; and builds a button whose own creation step registers one.
 class EnteringLayer : public Layer {
 public:
     SF_CREATE_FUNC(EnteringLayer)
+    bool init() override {
+        if (!Layer::init()) return false;
+        panel = Node::create();
+        addChild(panel);
+        return true;
+    }
     void onEnter() override {
         Layer::onEnter();
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(counting(&began), this);
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(counting(&panelBegan), panel);
+        if (!button) {
+            button = Node::create();
+            button->getEventDispatcher()->addEventListenerWithSceneGraphPriority(counting(&buttonBegan), button);
+            addChild(button);
+        }
+    }
+    static EventListenerTouchOneByOne* counting(int* counter) {
         auto* l = EventListenerTouchOneByOne::create();
-        l->onTouchBegan = [this](Touch*, Event*) {
-            ++began;
+        l->onTouchBegan = [counter](Touch*, Event*) {
+            ++*counter;
             return false;
         };
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, this);
+        return l;
     }
+    Node* panel = nullptr;
+    Node* button = nullptr;
     int began = 0;
+    int panelBegan = 0;
+    int buttonBegan = 0;
 };
 
-TEST_F(DispatchTest, EnterStepListenerIsRegisteredOncePerNodeAcrossReEntries) {
+TEST_F(DispatchTest, EnterStepListenersAreRegisteredOncePerNodeAcrossReEntries) {
     auto* layer = EnteringLayer::create();
     scene->addChild(layer);
     director->pushScene(Scene::create());
@@ -199,7 +219,9 @@ TEST_F(DispatchTest, EnterStepListenerIsRegisteredOncePerNodeAcrossReEntries) {
     layer->release();
     tap(10, 10);
     EXPECT_EQ(layer->began, 1);
-    EXPECT_EQ(dispatcher()->getListenerCount(), 1u);
+    EXPECT_EQ(layer->panelBegan, 1);
+    EXPECT_EQ(layer->buttonBegan, 1);
+    EXPECT_EQ(dispatcher()->getListenerCount(), 3u);
 }
 
 TEST_F(DispatchTest, CleanupRemovesTheListenersOfTheWholeSubtree) {

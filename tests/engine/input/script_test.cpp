@@ -75,7 +75,7 @@ TEST(ScriptParse, EveryCommandWithCommentsAndSigns) {
 TEST(ScriptParse, MissingFileIsAnError) {
     ScriptError error;
     EXPECT_FALSE(Script::load("/nonexistent/x.script", error));
-    EXPECT_EQ(error.toString(), "/nonexistent/x.script:0: cannot open the script");
+    EXPECT_EQ(error.toString(), "/nonexistent/x.script: cannot open the script");
 }
 
 class ScriptRunTest : public testing::EngineTest {
@@ -147,6 +147,8 @@ TEST_F(ScriptRunTest, DumpWritesTheTreeAndRegisteredState) {
     const auto& child = dump["scene"]["children"][0];
     EXPECT_EQ(child["tag"], 42);
     EXPECT_EQ(child["position"], nlohmann::json({39.0, 590.0}));
+    EXPECT_EQ(child["world"], nlohmann::json({39.0, 590.0}));
+    EXPECT_EQ(child["type"], "sf::Node");
     EXPECT_EQ(child["visible"], true);
     EXPECT_EQ(dump["state"]["player"]["coins"], 120);
 }

@@ -82,6 +82,15 @@ TEST(KeyValueStore, IntegersAndDefaults) {
     EXPECT_EQ(sf::KeyValueStore(path).getInt("coin", 100), 100);
 }
 
+TEST(KeyValueStore, HandEditedSaveIsRead) {
+    auto entries = sf::KeyValueStore::parse(
+        "<?xml version=\"1.0\"?>\n<!-- edited -->\n<save>\n  <int key=\"coin\"> 250\n</int>\n"
+        "  <string key=\"playerName\">Zo&#235; &amp; co</string>\n</save>\n");
+    ASSERT_TRUE(entries);
+    EXPECT_EQ(std::get<int>(entries->at("coin")), 250);
+    EXPECT_EQ(std::get<std::string>(entries->at("playerName")), "Zoë & co");
+}
+
 TEST(KeyValueStore, EverySetterOutsideABatchFlushes) {
     sftest::TempDir dir("kv_flush");
     std::string path = dir.file("save.xml");

@@ -93,6 +93,28 @@ TEST(TableRows, BrokenTablesAreRefused) {
     EXPECT_TRUE(readTableRows(tableOf(enough), schema, error)) << error;
 }
 
+// Inputs: each table with one row fewer than the game needs, then with exactly enough.
+// Expected: the short table refused, the full one accepted.
+TEST(TableRows, EachTableHasItsMinimumRowCount) {
+    const std::pair<TableId, int> minimums[] = {
+        {kTableLevel, 31},    {kTableLevelAward, 30}, {kTableStarLevel, 30}, {kTableRandName, 21},
+        {kTablePkDeplete, 5}, {kTableProp, 9},        {kTableTask, 44},      {kTableCheckpoint, 51},
+        {kTableDailyLand, 8}, {kTableStore, 9},       {kTablePackage, 3},
+    };
+    for (const auto& [table, rows] : minimums) {
+        const TableSchema& schema = kTableSchemas[table];
+        sf::Value::Dict row;
+        for (int c = 0; c < schema.columnCount; ++c) {
+            row[std::string(schema.columns[static_cast<std::size_t>(c)].key)] = sf::Value(1);
+        }
+        std::string error;
+        EXPECT_FALSE(readTableRows(tableOf(std::vector<sf::Value::Dict>(rows - 1, row)), schema, error))
+            << schema.name;
+        EXPECT_TRUE(readTableRows(tableOf(std::vector<sf::Value::Dict>(rows, row)), schema, error))
+            << schema.name << ": " << error;
+    }
+}
+
 // The writer and the loader share one mask: values written by tablegen come back as written,
 // and the file itself holds them masked.
 TEST(TableMask, RoundTripThroughTablegenAndTheLoader) {
