@@ -143,7 +143,8 @@ private:
     std::uint32_t m_rng = 0x2545F491u;
 };
 
-// A one-shot burst: 0.1 s of emission, particles flying out in every direction.
+// A one-shot burst: 0.1 s of emission, particles flying out in every direction at 70 ± 40
+// units/s for 1 s, size 15 ± 10, no gravity, reddish colours fading out; removes itself when done.
 class ParticleExplosion : public ParticleSystem {
 public:
     static ParticleExplosion* create();
