@@ -284,6 +284,73 @@ TEST_F(TimeBoardTest, AColourSplashInsideThePopLeavesNoStalePiece) {
     }
 }
 
+// Inputs: the bomb as the one prop chosen, pops of four. Expected: some draws create a bomb on
+// an inner cell (its code 7 and its icon), never more than one at a time.
+TEST_F(TimeBoardTest, BigPopsCreateTheChosenSpecial) {
+    data()->m_timePropCount = 1;
+    data()->m_timeProp1 = 1;
+    board::Grid grid = noPairs();
+    for (int j = 0; j < 4; ++j) {
+        grid.set(8, j, 3);
+    }
+    grid.set(7, 2, 4);
+    int made = 0;
+    for (long seed = 1; seed <= 40; ++seed) {
+        StarMatrixTime* board = makeBoard(grid);
+        sf::Random48::seed(seed);
+        tap(board, 8, 0);
+        int bombs = 0;
+        for (int i = 0; i < 9; ++i) {
+            for (int j = 0; j < 9; ++j) {
+                const Star* s = board->getStarAt(i, j);
+                if (s->getColor() == board::kBomb) {
+                    ++bombs;
+                    EXPECT_NE(s->getChildByTag(StarMatrixTime::kBombIconTag), nullptr);
+                    EXPECT_TRUE(i >= 1 && i <= 7 && j >= 1 && j <= 7) << i << "," << j;
+                }
+            }
+        }
+        EXPECT_LE(bombs, 1);
+        made += bombs;
+        board->removeFromParent();
+        layer.bombPercent = 0.0f;
+    }
+    EXPECT_GT(made, 5);
+    EXPECT_LT(made, 30);
+}
+
+// A black hole made by a pop lands on a piece of that very pop: the pop skips the replaced
+// piece, so the hole survives and the board stays whole.
+TEST_F(TimeBoardTest, APopSkipsThePieceItsNewSpecialReplaced) {
+    data()->m_timePropCount = 1;
+    data()->m_timeProp4 = 1;
+    board::Grid grid;
+    for (int i = 0; i < 9; ++i) {
+        for (int j = 0; j < 9; ++j) {
+            grid.set(i, j, 2);
+        }
+    }
+    int holesMade = 0;
+    for (long seed = 1; seed <= 20; ++seed) {
+        StarMatrixTime* board = makeBoard(grid);
+        sf::Random48::seed(seed);
+        tap(board, 0, 0);
+        int holes = 0;
+        for (int i = 0; i < 9; ++i) {
+            for (int j = 0; j < 9; ++j) {
+                holes += board->getStarAt(i, j) != nullptr && board->getStarAt(i, j)->getColor() == board::kBlackHole;
+            }
+        }
+        EXPECT_LE(holes, 1);
+        holesMade += holes;
+        EXPECT_EQ(board->getLeftStarNum(), 81) << "seed " << seed;
+        expectConsistent(board);
+        board->removeFromParent();
+        layer.bombPercent = 0.0f;
+    }
+    EXPECT_GT(holesMade, 0);
+}
+
 TEST_F(TimeBoardTest, BombsAndBlackHolesNeverOverwriteASuperBomb) {
     board::Grid grid;
     for (int i = 0; i < 9; ++i) {
