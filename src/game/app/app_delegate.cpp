@@ -10,6 +10,12 @@
 #include "game/app/board_effects_app.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_dump.h"
+#include "game/frontend/front_end.h"
+#include "game/play/play_start.h"
+
+int AppDelegate::s_startMode = 0;
+
+void AppDelegate::setStartMode(int mode) { s_startMode = mode; }
 
 namespace {
 
@@ -61,8 +67,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The launch counter reads 1 during the very first run.
     data->setClientStartTime(data->getClientStartTime() + 1);
 
-    // The first scene; the boot scene takes this place once it exists.
-    director->runWithScene(sf::Scene::create());
+    // Games hand their end back to the front end, also when started directly.
+    installFrontEnd();
+    if (s_startMode != 0 && startGameDirectly(s_startMode)) return true;
+    // The boot scene loads the textures and then shows the title menu.
+    director->runWithScene(MainMenuScene::create());
     return true;
 }
 
