@@ -110,6 +110,10 @@ void HeadLayer::createHeadLayer(sf::Sprite* panel) {
                                                  sf::Color3B(255, 255, 255), sf::Color3B(92, 103, 175), 1.0f);
         hint->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
         hint->setPosition(95.0f, vh - 15.0f);
+        // A long hint shrinks to stay on its backdrop.
+        const float room = vipBg->getContentSize().width - 95.0f - 10.0f;
+        const float width = hint->getContentSize().width;
+        if (width > room && width > 0.0f) hint->setScale(room / width);
         vipBg->addChild(hint);
     }
 
