@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -12,11 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "asset_paths.h"
+#include "engine/io/plist.h"
 #include "manifest.h"
 
 namespace {
@@ -61,35 +62,30 @@ struct FrameList {
   std::map<std::string, SDL_Rect> frames;
 };
 
-// Reads the frame-list format: texture path and a dictionary of x, y, w, h per frame name.
+// Reads a frame list with the engine's property-list reader: texture path and x, y, w, h per frame.
 bool readFrameList(const std::string& file, FrameList& out, std::string& why) {
-  pugi::xml_document doc;
-  if (!doc.load_file(file.c_str())) {
-    why = "not XML";
+  const std::optional<sf::Value> root = sf::readPlist(file);
+  if (!root || !root->isDict()) {
+    why = "not a property list";
     return false;
   }
-  const pugi::xml_node root = doc.child("plist").child("dict");
-  for (pugi::xml_node key = root.child("key"); key; key = key.next_sibling("key")) {
-    const pugi::xml_node value = key.next_sibling();
-    if (std::string(key.text().get()) == "texture") out.texture = value.text().get();
-    if (std::string(key.text().get()) != "frames") continue;
-    for (pugi::xml_node name = value.child("key"); name; name = name.next_sibling("key")) {
-      SDL_Rect r{-1, -1, -1, -1};
-      const pugi::xml_node dict = name.next_sibling();
-      for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key")) {
-        const std::string field = k.text().get();
-        const int v = k.next_sibling().text().as_int(-1);
-        if (field == "x") r.x = v;
-        if (field == "y") r.y = v;
-        if (field == "w") r.w = v;
-        if (field == "h") r.h = v;
-      }
-      out.frames[name.text().get()] = r;
-    }
-  }
-  if (out.texture.empty() || out.frames.empty()) {
+  const sf::Value* texture = root->find("texture");
+  const sf::Value* frames = root->find("frames");
+  if (!texture || !texture->isString() || !frames || !frames->isDict() || frames->size() == 0) {
     why = "no texture or no frames";
     return false;
+  }
+  out.texture = texture->asString();
+  for (const auto& [name, entry] : frames->asDict()) {
+    const sf::Value* x = entry.find("x");
+    const sf::Value* y = entry.find("y");
+    const sf::Value* w = entry.find("w");
+    const sf::Value* h = entry.find("h");
+    if (!x || !y || !w || !h || !x->isInt() || !y->isInt() || !w->isInt() || !h->isInt()) {
+      why = "frame " + name + " lacks integer x, y, w or h";
+      return false;
+    }
+    out.frames[name] = SDL_Rect{x->asInt(), y->asInt(), w->asInt(), h->asInt()};
   }
   return true;
 }
@@ -240,6 +236,32 @@ TEST(AssetSource, PatternWithoutDeclaredRangeIsReported) {
   EXPECT_NE(problems[0].find("y.cpp:7"), std::string::npos);
 }
 
+TEST(AssetSource, FindsFrameAnimationsTheCodePlays) {
+  const auto found = assetcheck::scanAnimations(
+      "auto a = MDAnimation::create(\"sel_head_ani\", 2, 5.0f / 24, true, 1);\n"
+      "x = fx.createFrameAnimation( \"bombEffect_\", 5, 1.0f / 12.0f, false);\n"
+      "auto name = std::string(\"normalEffect_\");\n",
+      "z.cpp");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].name, "sel_head_ani");
+  EXPECT_EQ(found[0].frames, 2);
+  EXPECT_EQ(found[1].name, "bombEffect_");
+  EXPECT_EQ(found[1].frames, 5);
+  EXPECT_EQ(found[1].where, "z.cpp:2");
+}
+
+TEST(AssetSource, EveryFrameAnimationTheCodePlaysHasItsFrames) {
+  std::map<std::string, int> frames;
+  for (const auto* sheet : manifest().sheets()) {
+    frames[sheet->params.at("anim")] = std::atoi(sheet->params.at("frames").c_str());
+  }
+  for (const auto& use : assetcheck::scanAnimationTree(std::string(STARFOLD_SOURCE_DIR) + "/src/game")) {
+    const auto it = frames.find(use.name);
+    ASSERT_NE(it, frames.end()) << use.where << ": no sheet holds the frames of " << use.name;
+    EXPECT_GE(it->second, use.frames) << use.where << ": " << use.name << " has fewer frames than played";
+  }
+}
+
 TEST_F(AssetFolder, EveryAssetTheGameNamesExistsAndDecodes) {
   std::map<std::string, const assetgen::ManifestEntry*> wanted;
   for (const auto& f : manifest().files()) wanted[f.path] = f.entry;
@@ -308,5 +330,55 @@ TEST_F(AssetFolder, DistinctEffectsSoundDifferent) {
     ASSERT_TRUE(s.ok) << f.path;
     const auto key = std::make_pair(std::lround(s.seconds * 1000), std::lround(s.peak * 1000));
     EXPECT_TRUE(seen.insert(key).second) << f.path << " looks like another effect";
+  }
+}
+
+namespace {
+
+// Pixels a colour-blind player still sees: the opaque outline plus the bright emblem.
+std::vector<bool> shapeMask(const std::string& file) {
+  SDL_Surface* raw = IMG_Load(file.c_str());
+  if (!raw) return {};
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  std::vector<bool> mask(static_cast<size_t>(s->w * s->h) * 2);
+  for (int y = 0; y < s->h; ++y) {
+    for (int x = 0; x < s->w; ++x) {
+      const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+      const size_t i = static_cast<size_t>(y * s->w + x) * 2;
+      mask[i] = p[3] > 128;
+      mask[i + 1] = p[3] > 128 && std::min({p[0], p[1], p[2]}) > 200;
+    }
+  }
+  SDL_FreeSurface(s);
+  return mask;
+}
+
+}  // namespace
+
+TEST_F(AssetFolder, PiecesDifferInShapeNotOnlyInColourInEveryLook) {
+  const char* names[] = {"blue", "green", "orange", "red", "purple"};
+  for (int skin = 0; skin < 3; ++skin) {
+    std::vector<std::vector<bool>> masks;
+    for (const char* n : names) {
+      masks.push_back(shapeMask(resDir() + "/Star/" + n + "_normal" + std::to_string(skin) + ".png"));
+      ASSERT_FALSE(masks.back().empty()) << n << skin;
+    }
+    for (size_t a = 0; a < masks.size(); ++a) {
+      for (size_t b = a + 1; b < masks.size(); ++b) {
+        ASSERT_EQ(masks[a].size(), masks[b].size());
+        // Outline and emblem are compared apart: either must change by a quarter between colours.
+        size_t differ[2] = {0, 0}, marked[2] = {0, 0};
+        for (size_t i = 0; i < masks[a].size(); ++i) {
+          differ[i % 2] += masks[a][i] != masks[b][i];
+          marked[i % 2] += masks[a][i] || masks[b][i];
+        }
+        const double outline = static_cast<double>(differ[0]) / std::max<size_t>(1, marked[0]);
+        const double emblem = static_cast<double>(differ[1]) / std::max<size_t>(1, marked[1]);
+        EXPECT_GT(std::max(outline, emblem), 0.25)
+            << names[a] << " and " << names[b] << " look alike in look " << skin << ": outline " << outline
+            << ", emblem " << emblem;
+      }
+    }
   }
 }

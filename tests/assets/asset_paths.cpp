@@ -24,11 +24,29 @@ std::vector<SourceLiteral> scanSource(const std::string& text, const std::string
   return out;
 }
 
-std::vector<SourceLiteral> scanSourceTree(const std::string& folder) {
+std::vector<AnimationUse> scanAnimations(const std::string& text, const std::string& name) {
+  static const std::regex call(R"re((?:MDAnimation::create|createFrameAnimation)\s*\(\s*"([^"]+)"\s*,\s*(\d+))re");
+  std::vector<AnimationUse> out;
+  std::stringstream in(text);
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), call); it != std::sregex_iterator(); ++it) {
+      out.push_back({(*it)[1].str(), std::stoi((*it)[2].str()), name + ":" + std::to_string(lineNo)});
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// Calls fn(text, path) for every C++ source file below the folder.
+template <typename Fn>
+void forEachSource(const std::string& folder, Fn fn) {
   namespace fs = std::filesystem;
-  std::vector<SourceLiteral> out;
   if (!fs::exists(folder)) {
-    return out;
+    return;
   }
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     const auto ext = entry.path().extension();
@@ -36,9 +54,27 @@ std::vector<SourceLiteral> scanSourceTree(const std::string& folder) {
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
-    const auto found = scanSource(buffer.str(), entry.path().generic_string());
-    out.insert(out.end(), found.begin(), found.end());
+    fn(buffer.str(), entry.path().generic_string());
   }
+}
+
+}  // namespace
+
+std::vector<SourceLiteral> scanSourceTree(const std::string& folder) {
+  std::vector<SourceLiteral> out;
+  forEachSource(folder, [&](const std::string& text, const std::string& path) {
+    const auto found = scanSource(text, path);
+    out.insert(out.end(), found.begin(), found.end());
+  });
+  return out;
+}
+
+std::vector<AnimationUse> scanAnimationTree(const std::string& folder) {
+  std::vector<AnimationUse> out;
+  forEachSource(folder, [&](const std::string& text, const std::string& path) {
+    const auto found = scanAnimations(text, path);
+    out.insert(out.end(), found.begin(), found.end());
+  });
   return out;
 }
 

@@ -36,8 +36,8 @@ void drawDigits(Canvas& c, const AssetFile& f, const Style& s);
 // A named icon centred at (cx, cy) within a square of the given size.
 void drawIcon(Canvas& canvas, const std::string& name, double cx, double cy, double size,
               const Style& style, int variant = 0);
-// The colour's own emblem (circle, leaf, star, heart, diamond), used on pieces and swatches.
-void colourMarkPath(cairo_t* cr, int colour, double cx, double cy, double size);
+// A piece emblem by name (drop, triangle, star, heart, diamond, circle) as a path.
+void markPath(cairo_t* cr, const std::string& mark, double cx, double cy, double size);
 // A glossy piece body of a colour and skin, centred in a square.
 void drawPiece(Canvas& canvas, int colour, int skin, double cx, double cy, double size,
                const Style& style);

@@ -55,12 +55,16 @@ void fxGlow(Frame& f, const Style& s) {
 void fxSparkle(Frame& f, const Style& s) {
   cairo_t* cr = f.canvas.cr();
   const double t = f.t;
-  radialGlow(cr, f.cx(), f.cy(), f.w * (0.2 + 0.3 * t), {1, 1, 1, 1}, 0.9 * (1 - t * 0.7));
+  radialGlow(cr, f.cx(), f.cy(), f.w * (0.25 + 0.25 * t), {1, 1, 1, 1}, 1.0 - t * 0.6);
+  setColor(cr, withAlpha({1, 1, 1, 1}, 0.9 * (1 - t)));
+  cairo_set_line_width(cr, f.w * 0.05);
+  circlePath(cr, f.cx(), f.cy(), f.w * (0.12 + 0.3 * t));
+  cairo_stroke(cr);
   for (int i = 0; i < 8; ++i) {
     const double a = i * M_PI / 4 + t * 0.8;
-    const double d = f.w * (0.1 + 0.35 * t);
-    sparkle(cr, f.cx() + d * std::cos(a), f.cy() + d * std::sin(a), f.w * (0.12 - 0.05 * t),
-            withAlpha(s.piece(i % 5), 1 - t * 0.5));
+    const double d = f.w * (0.12 + 0.3 * t);
+    sparkle(cr, f.cx() + d * std::cos(a), f.cy() + d * std::sin(a), f.w * (0.17 - 0.07 * t),
+            withAlpha(lighten(s.piece(i % 5), 0.15), 1 - t * 0.4));
   }
 }
 
@@ -95,40 +99,77 @@ void fxUndo(Frame& f, const Style& s) {
   }
 }
 
-// A whirl of piece colours: the re-roll effect.
+// A whirl of piece colours with motion trails: the re-roll effect.
 void fxShuffle(Frame& f, const Style& s) {
   cairo_t* cr = f.canvas.cr();
-  radialGlow(cr, f.cx(), f.cy(), f.w * 0.48, s.color("palette.purple"), 0.5);
+  radialGlow(cr, f.cx(), f.cy(), f.w * 0.48, s.color("palette.purple"), 0.55);
+  const double spin = f.t * M_PI * 1.5;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < 10; ++i) {
-    const double a = i * 2 * M_PI / 10 + f.t * M_PI * 1.5;
+    const double a = i * 2 * M_PI / 10 + spin;
     const double d = f.w * (0.16 + 0.18 * ((i % 2) ? f.t : 1 - f.t));
     const Rgba c = s.piece(i % 5);
-    radialGlow(cr, f.cx() + d * std::cos(a), f.cy() + d * std::sin(a), f.w * 0.1, c, 1.0);
-    setColor(cr, lighten(c, 0.3));
-    circlePath(cr, f.cx() + d * std::cos(a), f.cy() + d * std::sin(a), f.w * 0.045);
+    // Trail: an arc behind each dot along its turn.
+    setColor(cr, withAlpha(c, 0.55));
+    cairo_set_line_width(cr, f.w * 0.05);
+    cairo_new_path(cr);
+    cairo_arc(cr, f.cx(), f.cy(), d, a - 0.7, a);
+    cairo_stroke(cr);
+    radialGlow(cr, f.cx() + d * std::cos(a), f.cy() + d * std::sin(a), f.w * 0.09, c, 1.0);
+    setColor(cr, lighten(c, 0.2));
+    circlePath(cr, f.cx() + d * std::cos(a), f.cy() + d * std::sin(a), f.w * 0.05);
     cairo_fill(cr);
+    setColor(cr, darken(c, 0.4));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
   }
   sparkle(cr, f.cx(), f.cy(), f.w * 0.16, {1, 1, 1, 0.95});
 }
 
-// Fireball that swells and turns to smoke.
+// Flash, fireball, shock ring, then smoke: reads as a bang even at a glance.
 void fxExplosion(Frame& f, const Style& s) {
   cairo_t* cr = f.canvas.cr();
   const double t = f.t;
-  const double r = f.w * (0.18 + 0.3 * t);
-  radialGlow(cr, f.cx(), f.cy(), r * 1.3, mix(s.color("palette.orange"), {0.4, 0.4, 0.45, 1}, t), 0.9 - 0.4 * t);
-  for (int i = 0; i < 9; ++i) {
-    const double a = i * 2 * M_PI / 9 + 0.3;
-    const double d = r * 0.7;
-    const Rgba c = mix(s.color("palette.gold"), {0.55, 0.5, 0.5, 1}, t);
-    radialGlow(cr, f.cx() + d * std::cos(a), f.cy() + d * std::sin(a), r * 0.55, c, 0.9 - 0.5 * t);
+  const double cx = f.cx(), cy = f.cy(), w = f.w;
+  const Rgba orange = s.color("palette.orange"), gold = s.color("palette.gold");
+  const Rgba smoke{0.45, 0.42, 0.48, 1};
+  if (t > 0.3) {
+    // Smoke puffs drift outwards and thin out.
+    for (int i = 0; i < 7; ++i) {
+      const double a = i * 2 * M_PI / 7 + 0.4;
+      const double d = w * (0.12 + 0.28 * t);
+      radialGlow(cr, cx + d * std::cos(a), cy + d * std::sin(a), w * (0.1 + 0.12 * t), smoke, std::min(1.0, 1.2 * (1.35 - t)));
+    }
   }
-  radialGlow(cr, f.cx(), f.cy(), r * 0.7, {1, 1, 0.85, 1}, 1.0 - t);
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * M_PI / 4;
-    const double d = f.w * (0.15 + 0.32 * t);
-    sparkle(cr, f.cx() + d * std::cos(a), f.cy() + d * std::sin(a), f.w * 0.05 * (1 - t * 0.6),
-            {1, 0.95, 0.6, 1 - t * 0.5});
+  if (t < 0.8) {
+    // Fireball: a jagged burst, orange rim around a hot yellow core.
+    const double r = w * (0.16 + 0.32 * std::sqrt(t));
+    setColor(cr, withAlpha(s.tone("red").base, 0.9 * (1 - t)));
+    starPath(cr, cx, cy, r * 1.1, r * 0.75, 12, t * 40);
+    cairo_fill(cr);
+    setColor(cr, withAlpha(orange, 1 - t * 0.6));
+    starPath(cr, cx, cy, r, r * 0.68, 10, 15 + t * 40);
+    cairo_fill(cr);
+    setColor(cr, withAlpha(gold, 1 - t * 0.5));
+    starPath(cr, cx, cy, r * 0.72, r * 0.5, 8, t * 60);
+    cairo_fill(cr);
+    radialGlow(cr, cx, cy, r * 0.6, {1, 1, 0.9, 1}, 1.0 - t);
+  }
+  // Shock ring.
+  setColor(cr, withAlpha({1, 0.95, 0.8, 1}, 0.9 * (1 - t)));
+  cairo_set_line_width(cr, w * 0.04 * (1.2 - t));
+  circlePath(cr, cx, cy, w * (0.2 + 0.27 * t));
+  cairo_stroke(cr);
+  // Sparks flying out.
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 10; ++i) {
+    const double a = i * M_PI / 5 + 0.2;
+    const double d0 = w * (0.18 + 0.26 * t), d1 = d0 + w * 0.08 * (1 - t);
+    setColor(cr, withAlpha(gold, 1 - t * 0.7));
+    cairo_set_line_width(cr, w * 0.025);
+    cairo_move_to(cr, cx + d0 * std::cos(a), cy + d0 * std::sin(a));
+    cairo_line_to(cr, cx + d1 * std::cos(a), cy + d1 * std::sin(a));
+    cairo_stroke(cr);
   }
 }
 
@@ -158,34 +199,41 @@ void fxPanel(Frame& f, const Style& s, bool top) {
   cairo_save(cr);
   cairo_rectangle(cr, f.x0, f.y0, f.w, f.h);
   cairo_clip(cr);
-  const double band = f.h * 0.62;
-  const double by = top ? f.y0 + f.h - band : f.y0;
+  // The plate fills the frame: names and avatars sit near its top; only the edge facing the
+  // middle of the screen is cut on a slant.
+  const double band = f.h - 6;
+  const double by = f.y0 + 3;
   auto shape = [&](cairo_t* k) {
     cairo_new_sub_path(k);
-    if (top) {
-      cairo_move_to(k, f.x0, by + band * 0.25);
-      cairo_line_to(k, f.x0 + f.w, by);
-      cairo_line_to(k, f.x0 + f.w, by + band);
-      cairo_line_to(k, f.x0, by + band);
-    } else {
-      cairo_move_to(k, f.x0, by);
-      cairo_line_to(k, f.x0 + f.w, by);
-      cairo_line_to(k, f.x0 + f.w, by + band * 0.75);
-      cairo_line_to(k, f.x0, by + band);
-    }
+    cairo_move_to(k, f.x0, by);
+    cairo_line_to(k, f.x0 + f.w, by);
+    cairo_line_to(k, f.x0 + f.w, by + band * (top ? 1.0 : 0.8));
+    cairo_line_to(k, f.x0, by + band * (top ? 0.8 : 1.0));
     cairo_close_path(k);
   };
   shape(cr);
   setColor(cr, tone.ink);
   cairo_fill(cr);
   cairo_save(cr);
-  cairo_translate(cr, 0, top ? 3 : -3);
-  glossFill(cr, shape, tone, by, by + band, 0.35);
+  cairo_translate(cr, 0, -2);
+  glossFill(cr, shape, tone, by, by + band, 0.2);
+  cairo_restore(cr);
+  // Speed lines across the band.
+  cairo_save(cr);
+  shape(cr);
+  cairo_clip(cr);
+  setColor(cr, withAlpha({1, 1, 1, 1}, 0.16));
+  for (int i = 0; i < 6; ++i) {
+    const double y = by + band * (0.2 + 0.12 * i);
+    const double x = f.x0 + f.w * (0.05 + 0.13 * ((i * 3) % 5));
+    roundedRect(cr, x, y, f.w * 0.35, 3, 1.5);
+    cairo_fill(cr);
+  }
   cairo_restore(cr);
   // The sweep moves with the frame number.
   shape(cr);
   cairo_clip(cr);
-  const double sx = f.x0 - f.w * 0.3 + f.t * f.w * 1.4;
+  const double sx = f.x0 + f.w * (0.2 + 0.6 * f.t);
   cairo_pattern_t* g = cairo_pattern_create_linear(sx - 30, 0, sx + 30, 0);
   cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0);
   cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0.45);

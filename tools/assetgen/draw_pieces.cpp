@@ -1,6 +1,8 @@
 // Pieces, colour swatches, avatars, the particle sprite and digit fonts.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -17,30 +19,46 @@ Tone pieceTone(const Style& s, int colour) {
 
 }  // namespace
 
-void colourMarkPath(cairo_t* cr, int colour, double cx, double cy, double size) {
-  switch (colour) {
-    case 0: dropPath(cr, cx, cy, size); break;
-    case 1: trianglePath(cr, cx, cy, size); break;
-    case 2: softStarPath(cr, cx, cy + size * 0.04, size * 0.55, size * 0.26, 5); break;
-    case 3: heartPath(cr, cx, cy + size * 0.02, size * 1.05); break;
-    default: diamondPath(cr, cx, cy, size * 0.8, size); break;
+void markPath(cairo_t* cr, const std::string& mark, double cx, double cy, double size) {
+  if (mark == "drop") dropPath(cr, cx, cy, size);
+  else if (mark == "triangle") trianglePath(cr, cx, cy, size);
+  else if (mark == "star") softStarPath(cr, cx, cy + size * 0.04, size * 0.55, size * 0.26, 5);
+  else if (mark == "heart") heartPath(cr, cx, cy + size * 0.02, size * 1.05);
+  else if (mark == "diamond") diamondPath(cr, cx, cy, size * 0.8, size);
+  else if (mark == "circle") circlePath(cr, cx, cy, size * 0.45);
+  else throw std::runtime_error("unknown piece mark " + mark);
+}
+
+std::string listItem(const std::string& list, int index) {
+  std::stringstream in(list);
+  std::string item;
+  for (int i = 0; std::getline(in, item, ','); ++i) {
+    if (i == index) {
+      const auto b = item.find_first_not_of(' ');
+      const auto e = item.find_last_not_of(' ');
+      return b == std::string::npos ? "" : item.substr(b, e - b + 1);
+    }
   }
+  throw std::runtime_error("list '" + list + "' has no item " + std::to_string(index));
 }
 
 void drawPiece(Canvas& c, int colour, int skin, double cx, double cy, double size, const Style& s) {
   cairo_t* cr = c.cr();
   const Tone tone = pieceTone(s, colour);
   const double half = size / 2.0 - size * 0.05;
+  // Every colour keeps its own mark in every look, so colour is never the only cue.
+  const std::string mark = listItem(s.text("piece.marks"), std::clamp(colour, 0, 4));
+  const std::string look = listItem(s.text("piece.looks"), std::clamp(skin, 0, 2));
   PathFn body;
-  if (skin == 0) {
-    // Look 1: a rounded tile.
+  if (look == "tile") {
     body = [&](cairo_t* k) { roundedRect(k, cx - half, cy - half, half * 2, half * 2, size * s.number("piece.radius")); };
-  } else if (skin == 1) {
-    // Look 2: a round bubble.
+  } else if (look == "bubble") {
     body = [&](cairo_t* k) { circlePath(k, cx, cy, half); };
   } else {
-    // Look 3: the colour's own shape as the whole piece.
-    body = [&](cairo_t* k) { colourMarkPath(k, colour, cx, cy, half * 2.05); };
+    // The mark itself as the whole piece, scaled to fill the cell about as much as a tile.
+    const double k2 = half * s.number("piece.fill_" + mark);
+    const double dy = mark == "triangle" ? -half * 0.12 : 0.0;
+    body = [=](cairo_t* k) { markPath(k, mark, cx, cy + dy, k2); };
   }
   softShadow(c, body, size * 0.08, 0, size * 0.04, withAlpha(s.color("palette.shadow"), 0.45));
   body(cr);
@@ -73,9 +91,10 @@ void drawPiece(Canvas& c, int colour, int skin, double cx, double cy, double siz
   cairo_pattern_destroy(hl);
   cairo_restore(cr);
   // The emblem: the same mark for a colour in every look.
-  const double markSize = skin == 2 ? size * 0.34 : size * 0.5;
-  const double my = skin == 2 && colour == 1 ? cy + size * 0.08 : cy + size * 0.02;
-  colourMarkPath(cr, colour, cx, my, markSize);
+  const bool shaped = look != "tile" && look != "bubble";
+  const double markSize = shaped ? size * 0.34 : size * 0.5;
+  const double my = shaped && mark == "triangle" ? cy + size * 0.08 : cy + size * 0.02;
+  markPath(cr, mark, cx, my, markSize);
   setColor(cr, withAlpha(tone.ink, 0.55));
   cairo_set_line_width(cr, size * 0.045);
   cairo_stroke_preserve(cr);
@@ -147,7 +166,7 @@ void drawAvatar(Canvas& c, const AssetFile& f, const Style& s) {
   setColor(cr, darken(back.base, 0.35));
   cairo_arc(cr, cx, cy + r * 1.05, r * 0.75, M_PI, 2 * M_PI);
   cairo_fill(cr);
-  const double hx = cx, hy = cy - r * 0.05, hr = r * 0.42;
+  const double hx = cx, hy = cy - r * 0.02, hr = r * 0.48;
   if (hairStyle == 3) {
     setColor(cr, hair);
     roundedRect(cr, hx - hr * 1.1, hy - hr * 0.6, hr * 2.2, hr * 1.9, hr * 0.8);

@@ -126,9 +126,15 @@ void drawPanel(Canvas& c, const AssetFile& f, const Style& s) {
   }
   if (kind == "veil") {
     // A see-through cover, e.g. over a look that is still locked.
-    setColor(cr, withAlpha(tone.dark, f.number("alpha", 0.6)));
+    // A frosted cover with a golden rim: over a locked look it dims it, over a chosen piece it
+    // frames it.
+    setColor(cr, withAlpha(tone.light, f.number("alpha", 0.5)));
     shape(cr);
     cairo_fill(cr);
+    setColor(cr, s.color("palette.gold"));
+    cairo_set_line_width(cr, 3);
+    roundedRect(cr, x + 1.5, y + 1.5, w - 3, h - 3, radius - 1.5);
+    cairo_stroke(cr);
     return;
   }
   if (kind != "flat" && kind != "slot") {
@@ -316,6 +322,28 @@ void drawButton(Canvas& c, const AssetFile& f, const Style& s) {
 
 void drawCaption(Canvas& c, const AssetFile& f, const Style& s) {
   const std::string text = f.param("text");
+  if (f.param("glow") == "1") {
+    // Big moments (combos) shine: a soft halo and a few sparkles behind the word.
+    cairo_t* cr = c.cr();
+    const Rgba g = s.tone(f.param("tone", "caption")).light;
+    cairo_save(cr);
+    cairo_translate(cr, c.width() / 2.0, c.height() / 2.0);
+    cairo_scale(cr, 1.0, static_cast<double>(c.height()) / c.width());
+    cairo_pattern_t* halo = cairo_pattern_create_radial(0, 0, 0, 0, 0, c.width() / 2.0);
+    cairo_pattern_add_color_stop_rgba(halo, 0, g.r, g.g, g.b, 0.75);
+    cairo_pattern_add_color_stop_rgba(halo, 1, g.r, g.g, g.b, 0);
+    cairo_set_source(cr, halo);
+    cairo_paint(cr);
+    cairo_pattern_destroy(halo);
+    cairo_restore(cr);
+    for (int i = 0; i < 4; ++i) {
+      const double x = c.width() * (0.1 + 0.8 * ((i * 37) % 10) / 9.0);
+      const double y = c.height() * (i % 2 ? 0.18 : 0.82);
+      setColor(cr, {1, 1, 1, 0.95});
+      starPath(cr, x, y, c.height() * 0.12, c.height() * 0.035, 4, 0);
+      cairo_fill(cr);
+    }
+  }
   const double size = f.number("size", c.height() * 0.62);
   TextStyle ts = captionStyle(s, f.param("tone", "caption"), size);
   drawText(c.cr(), text, c.width() / 2.0, c.height() / 2.0, ts, c.width() - 6);
@@ -379,6 +407,19 @@ void drawBadge(Canvas& c, const AssetFile& f, const Style& s) {
       cairo_line_to(k, x + w, y + h);
       cairo_line_to(k, x, y + h);
       cairo_line_to(k, x + h * 0.3, y + h / 2);
+      cairo_close_path(k);
+    };
+  } else if (shape == "sash") {
+    // A band from the lower left to the upper right, for a label turned by 45 degrees.
+    path = [&](cairo_t* k) {
+      const double w = c.width(), h = c.height(), t = std::min(w, h) * 0.34;
+      cairo_new_sub_path(k);
+      cairo_move_to(k, 2, h - 2 - t);
+      cairo_line_to(k, w - 2 - t, 2);
+      cairo_line_to(k, w - 2, 2);
+      cairo_line_to(k, w - 2, 2 + t);
+      cairo_line_to(k, 2 + t, h - 2);
+      cairo_line_to(k, 2, h - 2);
       cairo_close_path(k);
     };
   } else {
@@ -450,8 +491,8 @@ void drawLight(Canvas& c, const AssetFile& f, const Style& s) {
   const Rgba col = s.color("palette." + f.param("colour", "gold"));
   const int rays = static_cast<int>(f.number("rays", 14));
   cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-  cairo_pattern_add_color_stop_rgba(g, 0, col.r, col.g, col.b, 0.85);
-  cairo_pattern_add_color_stop_rgba(g, 0.5, col.r, col.g, col.b, 0.35);
+  cairo_pattern_add_color_stop_rgba(g, 0, col.r, col.g, col.b, 0.6);
+  cairo_pattern_add_color_stop_rgba(g, 0.5, col.r, col.g, col.b, 0.22);
   cairo_pattern_add_color_stop_rgba(g, 1, col.r, col.g, col.b, 0);
   for (int i = 0; i < rays; ++i) {
     const double a0 = i * 2 * M_PI / rays, a1 = a0 + M_PI / rays * 0.7;

@@ -1,10 +1,12 @@
 #include "image_io.h"
 
-#include <jpeglib.h>
-
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+
+// jpeglib needs size_t and FILE declared first.
+#include <jpeglib.h>
 
 namespace assetgen {
 

@@ -37,6 +37,7 @@ public:
         }
         Mix_CloseAudio();
         Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void preloadMusic(const std::string& path) override { track(path); }

@@ -11,6 +11,7 @@
 #include "engine/backend/sdl_platform.h"
 #include "engine/core/director.h"
 #include "engine/render/media.h"
+#include "engine/render/missing_assets.h"
 #include "engine/render/texture_cache.h"
 
 namespace sf {
@@ -18,6 +19,7 @@ namespace sf {
 
 SdlHeadlessPlatform::SdlHeadlessPlatform(const PlatformConfig& config) {
     installSdlMedia();
+    MissingAssets::registerDumpProvider();
     // Every run of a script must see the same frames, so loads finish before the frame that
     // delivers them.
     TextureCache::getInstance().setWaitForLoads(true);

@@ -49,6 +49,9 @@ public:
         return image;
     }
 
+    // SDL keeps a per-thread error buffer that only this call frees.
+    void threadFinished() override { SDL_TLSCleanup(); }
+
     bool writePng(const std::string& fullPath, const Image& image) override {
         if (image.empty()) {
             std::fprintf(stderr, "image: nothing to write to %s\n", fullPath.c_str());

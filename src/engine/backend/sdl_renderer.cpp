@@ -195,6 +195,11 @@ void SdlRenderer::drawAlignedQuad(Texture* texture, SDL_Texture* tex, const Vert
     SDL_SetTextureBlendMode(tex, toSdl(blend));
     SDL_SetTextureColorMod(tex, q[0].r, q[0].g, q[0].b);
     SDL_SetTextureAlphaMod(tex, q[0].a);
+    if (!mirrored && std::fabs(angle) < 0.01) {
+        // The plain copy: the software renderer's turning copy makes a temporary surface.
+        SDL_RenderCopyF(m_renderer, tex, &src, &dst);
+        return;
+    }
     SDL_RenderCopyExF(m_renderer, tex, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 

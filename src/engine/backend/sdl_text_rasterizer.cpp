@@ -45,6 +45,15 @@ public:
         }
     }
 
+    ~SdlTextRasterizer() override {
+        for (auto& [key, font] : m_fonts) {
+            if (font != nullptr) {
+                TTF_CloseFont(font);
+            }
+        }
+        TTF_Quit();
+    }
+
     std::optional<Image> render(const TextRequest& request) override {
         TTF_Font* font = open(request.fontPath, request.pixelSize);
         if (font == nullptr) {

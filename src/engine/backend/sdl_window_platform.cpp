@@ -13,6 +13,7 @@
 #include "engine/backend/sdl_media.h"
 #include "engine/backend/sdl_platform.h"
 #include "engine/core/director.h"
+#include "engine/render/missing_assets.h"
 #include "engine/render/texture_cache.h"
 
 namespace sf {
@@ -26,6 +27,7 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) {
         return;
     }
     installSdlMedia();
+    MissingAssets::registerDumpProvider();
     TextureCache::getInstance().setWaitForLoads(false);
     const float zoom = config.zoom > 0.0f ? config.zoom : 1.0f;
     const int width = static_cast<int>(std::lround(config.width * zoom));
@@ -64,6 +66,10 @@ void SdlWindowPlatform::shutdown() {
         m_window = nullptr;
         AudioEngine::install(nullptr);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // The last subsystem gone: let SDL release its session bus connection too.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            SDL_Quit();
+        }
     }
 }
 

@@ -18,6 +18,8 @@ public:
     virtual std::optional<Image> decode(const std::string& fullPath) = 0;
     // Writes a PNG; false (with a line on stderr) when it cannot.
     virtual bool writePng(const std::string& fullPath, const Image& image) = 0;
+    // A worker thread that decoded is about to end: free what the library kept for it.
+    virtual void threadFinished() {}
 };
 
 enum class TextAlign { Left, Center, Right };

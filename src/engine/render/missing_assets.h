@@ -16,6 +16,9 @@ public:
     static int count();
     static std::vector<std::string> paths();
     static void reset();
+    // Adds "assets" to the state dump: {"missing": count, "missingFiles": [...], "textures": n}.
+    // The SDL platforms call it; other runs may too. Main thread.
+    static void registerDumpProvider();
 };
 
 }  // namespace sf

@@ -122,6 +122,11 @@ void TextureCache::ensureDelivery() {
     if (scheduler == nullptr || scheduler->isScheduled(this, kDeliveryKey)) {
         return;
     }
+    // Requests still waiting belong to the run that reset tore down: their targets are gone.
+    // Their loads still fill the cache; nobody is called back.
+    for (Request& stale : m_requests) {
+        stale.done = nullptr;
+    }
     scheduler->schedule([this](float) { processCompletions(); }, this, nullptr, kDeliveryKey, 0.0f,
                         Scheduler::kRepeatForever, 0.0f, false);
 }
@@ -218,6 +223,9 @@ void TextureCache::workerLoop() {
             std::unique_lock lock(m_mutex);
             m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
             if (m_stopping) {
+                if (ImageCodec* codec = imageCodec()) {
+                    codec->threadFinished();
+                }
                 return;
             }
             job = m_jobs.front();

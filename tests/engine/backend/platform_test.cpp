@@ -6,6 +6,11 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "common/render_fixture.h"
 #include "common/render_xvfb.h"
@@ -66,7 +71,14 @@ protected:
         PlatformConfig config;
         config.width = 600;
         config.height = 600;
-        window = std::make_unique<SdlWindowPlatform>(config);
+        {
+#if defined(__SANITIZE_ADDRESS__)
+            // X11 start-up in the system libraries (D-Bus, the GL loader) keeps buffers it never
+            // frees; they are not ours to fix.
+            __lsan::ScopedDisabler systemLibraries;
+#endif
+            window = std::make_unique<SdlWindowPlatform>(config);
+        }
         ASSERT_TRUE(window->ok()) << "the window did not open on " << display->display();
         director->setPlatform(window.get());
     }
@@ -144,7 +156,15 @@ TEST_F(WindowPlatform, WindowScreenshotShowsTheLetterbox) {
     scene->addChild(LayerColor::create(kRed));
     const std::string path = (resources->path() / "window.png").string();
     std::string error;
-    ASSERT_TRUE(window->saveScreenshot(path, error)) << error;
+    bool saved = false;
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // The GL driver's first draw keeps compiled shaders it never frees.
+        __lsan::ScopedDisabler driver;
+#endif
+        saved = window->saveScreenshot(path, error);
+    }
+    ASSERT_TRUE(saved) << error;
     std::optional<Image> png = imageCodec()->decode(path);
     ASSERT_TRUE(png.has_value());
     ASSERT_EQ(png->width, 600);

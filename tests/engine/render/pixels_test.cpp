@@ -10,6 +10,7 @@
 #include "engine/render/progress_timer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
+#include "engine/core/platform.h"
 
 namespace sf::testing {
 namespace {
@@ -209,6 +210,61 @@ TEST_F(Pixels, LabelTextColourAndOutline) {
         }
     }
     EXPECT_TRUE(rimFound);
+}
+
+TEST_F(Pixels, LargeOutputKeepsTheLetterboxAndTheTextSize) {
+    // A 960 x 1000 output: the design area at 1.25 with bars left and right.
+    PlatformConfig config;
+    config.width = 960;
+    config.height = 1000;
+    SdlHeadlessPlatform large(config);
+    ASSERT_TRUE(large.ok());
+    director->setPlatform(&large);
+    ASSERT_FLOAT_EQ(large.getRenderer()->contentScale(), 1.25f);
+    LayerColor* layer = LayerColor::create(kRed, 480.0f, 800.0f);
+    scene->addChild(layer, -1);
+    Label* label = Label::createWithSystemFont("Wg", "Arial", 40.0f);
+    label->setPosition(240.0f, 400.0f);
+    scene->addChild(label);
+    const Size size = label->getContentSize();
+    director->drawScene();
+    const Image frame = *large.lastFrame();
+    director->setPlatform(platform.get());
+    ASSERT_EQ(frame.width, 960);
+    // The area spans x 180..780 of the output.
+    auto at = [&frame](int x, int y) {
+        const std::uint8_t* p = frame.pixel(x, y);
+        return Color4B(p[0], p[1], p[2], 255);
+    };
+    EXPECT_TRUE(near(at(170, 500), kBlack));
+    EXPECT_TRUE(near(at(190, 500), kRed));
+    EXPECT_TRUE(near(at(790, 500), kBlack));
+    // Text keeps its design size on the larger output: same layout, ink area 1.25² larger.
+    EXPECT_EQ(label->getContentSize(), size) << "the layout stays in design units";
+    const int x0 = static_cast<int>(180 + (240 - size.width / 2) * 1.25f);
+    const int x1 = static_cast<int>(180 + (240 + size.width / 2) * 1.25f);
+    const int y0 = static_cast<int>(1000 - (400 + size.height / 2) * 1.25f);
+    const int y1 = static_cast<int>(1000 - (400 - size.height / 2) * 1.25f);
+    int inkPixels = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (at(x, y).g > 128) {
+                ++inkPixels;
+            }
+        }
+    }
+    Label* reference = Label::createWithSystemFont("Wg", "Arial", 40.0f);
+    reference->setPosition(240.0f, 400.0f);
+    scene->removeAllChildren();
+    scene->addChild(reference);
+    const Image small = drawFrame();
+    int smallInk = 0;
+    for (std::size_t i = 0; i < small.rgba.size(); i += 4) {
+        if (small.rgba[i + 1] > 128) {
+            ++smallInk;
+        }
+    }
+    EXPECT_NEAR(static_cast<double>(inkPixels) / smallInk, 1.5625, 0.25);
 }
 
 TEST_F(Pixels, ProgressTimerShowsTheFilledPart) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/render_fixture.h"
+#include "engine/core/state_dump.h"
 #include "engine/render/missing_assets.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
@@ -133,6 +134,22 @@ TEST_F(TextureCacheTest, UnboundOwnerHearsNothing) {
     EXPECT_NE(cache.getTextureForKey(file), nullptr) << "the load itself still fills the cache";
 }
 
+TEST_F(TextureCacheTest, DirectorResetDropsTheCompletionsOfTheOldRun) {
+    const std::string first = writePng("Test/first.png", solidImage(256, 256, Color4B(5, 5, 5, 255)));
+    const std::string second = writePng("Test/second.png", solidImage(4, 4, Color4B(5, 5, 5, 255)));
+    TextureCache& cache = TextureCache::getInstance();
+    cache.setWaitForLoads(false);
+    bool oldRunCalled = false;
+    cache.addImageAsync(first, [&](Texture*) { oldRunCalled = true; });
+    director->reset();
+    bool newRunCalled = false;
+    cache.addImageAsync(second, [&](Texture*) { newRunCalled = true; });
+    pump(cache, director);
+    EXPECT_FALSE(oldRunCalled);
+    EXPECT_TRUE(newRunCalled);
+    EXPECT_NE(cache.getTextureForKey(first), nullptr);
+}
+
 TEST_F(TextureCacheTest, SpriteOfAMissingFileIsEmptyAndDrawsNothing) {
     ::testing::internal::CaptureStderr();
     Sprite* sprite = Sprite::create("Test/nothing.png");
@@ -155,6 +172,15 @@ TEST_F(TextureCacheTest, RemovingUnusedKeepsTexturesNodesHold) {
     cache.removeUnusedTextures();
     EXPECT_NE(cache.getTextureForKey(held), nullptr);
     EXPECT_EQ(cache.getTextureForKey(loose), nullptr);
+}
+
+TEST_F(TextureCacheTest, StateDumpShowsTheMissingFiles) {
+    ::testing::internal::CaptureStderr();
+    Sprite::create("Game/lost.png");
+    ::testing::internal::GetCapturedStderr();
+    const nlohmann::json assets = StateDump::build()["state"]["assets"];
+    EXPECT_EQ(assets["missing"], 1);
+    EXPECT_EQ(assets["missingFiles"], nlohmann::json::array({"Game/lost.png"}));
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+#include "common/ui_fixture.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/backend/sdl_media.h"
+#include "engine/core/clock.h"
+#include "engine/io/file_utils.h"
+#include "engine/render/animation.h"
+#include "engine/render/missing_assets.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
+#include "game/app/global_fun.h"
+#include "game/frontend/stamina.h"
+#include "game/progress/store_labels.h"
+
+namespace sftest {
+
+void UiTest::SetUp() {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    GAMEDATA::destroyInstance();
+    m_dir = std::make_unique<TempDir>("ui");
+    sf::FileUtils::setDataDir(m_dir->path().string());
+    sf::FileUtils::setResourceRoot("");
+    sf::Clock::freezeAt(kUiEpochSeconds);
+    sf::AudioEngine::install(nullptr);
+    sf::installSdlMedia();
+    sf::TextureCache::getInstance().removeAllTextures();
+    sf::SpriteFrameCache::getInstance().removeSpriteFrames();
+    sf::AnimationCache::getInstance().removeAll();
+    sf::MissingAssets::reset();
+    StoreLabels::clear();
+    EngineTest::SetUp();
+}
+
+void UiTest::TearDown() {
+    EngineTest::TearDown();
+    StoreLabels::clear();
+    sf::SpriteFrameCache::getInstance().removeSpriteFrames();
+    sf::AnimationCache::getInstance().removeAll();
+    sf::TextureCache::getInstance().removeAllTextures();
+    GAMEDATA::destroyInstance();
+    sf::FileUtils::setDataDir("");
+    sf::FileUtils::setResourceRoot("");
+    sf::Clock::reset();
+    sf::AudioEngine::install(nullptr);
+    m_dir.reset();
+}
+
+GAMEDATA& UiTest::relaunch() {
+    GAMEDATA::destroyInstance();
+    return *GAMEDATA::getInstance();
+}
+
+std::string UiTest::savePath() const { return m_dir->file(sf::KeyValueStore::kSaveFileName); }
+
+sf::AudioRecorder& UiTest::audio() {
+    sf::AudioRecorder* recorder = sf::audioRecorder();
+    EXPECT_NE(recorder, nullptr);
+    return *recorder;
+}
+
+std::vector<std::string> UiTest::playedEffects() {
+    std::vector<std::string> paths;
+    for (const sf::AudioCall& call : audio().calls()) {
+        if (call.op == "playEffect") paths.push_back(call.path);
+    }
+    return paths;
+}
+
+long long UiTest::nowMs() { return GlobalFun::GetmMillisecondNow(); }
+
+void UiTest::moveClock(double seconds) { sf::Clock::advance(seconds); }
+
+void UiTest::setRegenStartAgo(double seconds) {
+    Stamina::setRegenStart(nowMs() - static_cast<long long>(seconds * 1000.0));
+}
+
+std::vector<sf::Node*> findNodes(sf::Node* root, const std::function<bool(sf::Node*)>& match) {
+    std::vector<sf::Node*> out;
+    if (root == nullptr) return out;
+    for (sf::Node* child : root->getChildren()) {
+        if (match(child)) out.push_back(child);
+        for (sf::Node* n : findNodes(child, match)) out.push_back(n);
+    }
+    return out;
+}
+
+sf::Vec2 worldCentre(const sf::Node* node) {
+    const sf::Size size = node->getContentSize();
+    return node->convertToWorldSpace(sf::Vec2(size.width / 2.0f, size.height / 2.0f));
+}
+
+}  // namespace sftest
