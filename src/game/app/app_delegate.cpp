@@ -7,6 +7,11 @@
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
 #include "game/data/game_data.h"
+#include "game/play/play_start.h"
+
+int AppDelegate::s_startMode = 0;
+
+void AppDelegate::setStartMode(int mode) { s_startMode = mode; }
 
 namespace {
 
@@ -52,6 +57,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The launch counter reads 1 during the very first run.
     data->setClientStartTime(data->getClientStartTime() + 1);
 
+    if (s_startMode != 0 && startGameDirectly(s_startMode)) return true;
     // The first scene; the boot scene takes this place once it exists.
     director->runWithScene(sf::Scene::create());
     return true;
