@@ -30,9 +30,11 @@ bool startGameDirectly(int mode) {
     GAMEDATA* data = GAMEDATA::getInstance();
     data->m_gameMode = mode;
     data->init();
-    // A new game: the first level with no score.
-    data->setCurLevel(0);
-    data->m_levelScore = 0;
+    if (mode == 2) {
+        // A new level game: the first level with no score.
+        data->setCurLevel(0);
+        data->m_levelScore = 0;
+    }
     GameScene* scene = GameScene::create();
     if (scene == nullptr) {
         return false;

@@ -112,6 +112,7 @@ void PropBar::initButton() {
         item->setVisible(false);
         *b.item = item;
         sf::Menu* menu = sf::Menu::create(item);
+        menu->setName(std::string("menu_") + b.name);
         menu->setPosition(visible.width / 2.0f + b.dx, 106.0f);
         addChild(menu);
 

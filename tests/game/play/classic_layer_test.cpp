@@ -1,0 +1,108 @@
+#include "game/play/game_classic_layer.h"
+
+#include <gtest/gtest.h>
+
+#include "game/data/game_data.h"
+#include "game/play/game_scene.h"
+#include "play_world.h"
+
+namespace {
+
+using play_test::PlayTest;
+using nlohmann::json;
+
+class ClassicLayerTest : public PlayTest {};
+
+TEST_F(ClassicLayerTest, ScreenShowsTheBestScoreAndStartsAtZero) {
+    GAMEDATA::getInstance()->setClassicHighest(4321);
+    startGame(1);
+    const json root = dump()["scene"];
+    struct Case {
+        const char* name;
+        float x;
+        float y;
+        int z;
+    };
+    const Case cases[] = {
+        {"background", 240, 400, -1}, {"boardFrame", 240, 390, -1}, {"bestBox", 10, 775, 1},
+        {"modePlate", 10, 720, 1},    {"scoreBox", 240, 660, 1},    {"linkNode", 70, 680, 1},
+        {"StarMatrixCalssic", 0, 0, 0}, {"PropLayer", 0, 0, 1},     {"propStrip", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const json n = find(root, c.name);
+        ASSERT_FALSE(n.is_null()) << c.name;
+        EXPECT_EQ(n["position"], json::array({c.x, c.y})) << c.name;
+        EXPECT_EQ(n["z"], c.z) << c.name;
+    }
+    EXPECT_EQ(find(root, "bestLabel")["text"], "4321");
+    EXPECT_EQ(find(root, "scoreLabel")["text"], "0");
+    EXPECT_EQ(find(root, "background")["texture"], "MainUi/menu_bg.jpg");
+    // The board is there from the start: the bar sells at once.
+    EXPECT_TRUE(play()["layer"]["props"]["boardLive"].get<bool>());
+    EXPECT_EQ(play()["layer"]["board"]["left"], 81);
+}
+
+TEST_F(ClassicLayerTest, ButtonsFadeInSoonAfterTheScreenOpens) {
+    startGame(1);
+    seconds(0.25);
+    EXPECT_FALSE(node("prop_flash")["visible"].get<bool>());
+    seconds(0.1);
+    EXPECT_TRUE(node("prop_flash")["visible"].get<bool>());
+}
+
+TEST_F(ClassicLayerTest, AGameToItsEndStoresTheHighScoreAndOpensTheSettlement) {
+    GAMEDATA::getInstance()->setClassicHighest(3000);
+    startGame(1);
+    layOut({".........", ".........", ".........", ".........", ".........", ".........", ".........",
+            "000000...", "000000000"});
+    tapCell(8, 0);
+    tapCell(8, 0);
+    EXPECT_EQ(play()["classicScore"], 1125);
+    EXPECT_EQ(GAMEDATA::getInstance()->getClassicHighest(), 3000);
+    EXPECT_EQ(node("bonusTip")["children"][0]["children"][0]["text"], "2000");
+    seconds(2.1);
+    EXPECT_EQ(play()["classicScore"], 3125);
+    EXPECT_EQ(GAMEDATA::getInstance()->getClassicHighest(), 3125);
+    ASSERT_TRUE(runUntil([&] { return settlementsMade > 0; }, 1.0));
+    frames(1);
+    EXPECT_EQ(menuShown, 1);
+    EXPECT_EQ(director->getRunningScene()->getName(), "MenuScene");
+    EXPECT_NE(director->getRunningScene()->getChildByTag(9565), nullptr);
+    seconds(1.0);
+    EXPECT_EQ(settlementsMade, 1);
+}
+
+TEST_F(ClassicLayerTest, TenOrMoreLeftPayNothingButStillClearBeforeTheSettlement) {
+    startGame(1);
+    layOut({".........", ".........", ".........", ".........", ".........", ".........", ".........",
+            "212121210", "121212120"});
+    tapCell(8, 8);
+    tapCell(8, 8);
+    EXPECT_EQ(node("bonusTip")["children"][0]["children"][0]["text"], "0");
+    seconds(2.1);
+    EXPECT_EQ(play()["classicScore"], 20);
+    EXPECT_EQ(settlementsMade, 0);
+    EXPECT_GT(play()["layer"]["board"]["left"].get<int>(), 0);
+    ASSERT_TRUE(runUntil([&] { return settlementsMade > 0; }, 2.0));
+}
+
+TEST_F(ClassicLayerTest, UndoTakesPointsFromTheClassicScoreOnly) {
+    GAMEDATA* data = GAMEDATA::getInstance();
+    data->setDiamond(10);
+    data->m_levelScore = 777;
+    startGame(1);
+    seconds(0.5);
+    layOut({".........", ".........", ".........", ".........", ".........", ".........", ".........",
+            "11.......", "00234...."});
+    tapCell(8, 0);
+    tapCell(8, 0);
+    ASSERT_EQ(play()["classicScore"], 20);
+    ASSERT_TRUE(find(node("PropLayer"), "prop_step")["enabled"].get<bool>());
+    tap(410.0f, 106.0f);
+    seconds(0.6);
+    EXPECT_EQ(play()["classicScore"], 0);
+    EXPECT_EQ(data->m_levelScore, 777);
+    EXPECT_EQ(data->getDiamond(), 8);
+}
+
+}  // namespace
