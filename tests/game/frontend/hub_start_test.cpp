@@ -193,7 +193,7 @@ TEST_F(HubStartTest, NoStaminaOpensTheStoreOnThePageBar) {
     EXPECT_FALSE(gameRunning());
     StorePhysical* store = staminaStore(hub);
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->getBar(), hub->getRankMainLayer()->getBar());
+    EXPECT_EQ(StorePhysical::m_physicalCoinLayer, hub->getRankMainLayer()->getBar());
     EXPECT_EQ(store->getLocalZOrder(), 1000);
     EXPECT_EQ(data().getPhysical(), 0);
 }
@@ -220,7 +220,7 @@ TEST_F(HubStartTest, ShortOfStaminaWithoutThePageStillOpensTheStore) {
     pressStart(hub);
     StorePhysical* store = staminaStore(hub);
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->getBar(), nullptr);
+    EXPECT_EQ(StorePhysical::m_physicalCoinLayer, nullptr);
 }
 
 // Two fingers on start in one frame: one game scene, one point.
