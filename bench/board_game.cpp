@@ -6,6 +6,8 @@
 #include "game/board/deal.h"
 #include "game/board/gain.h"
 #include "game/board/groups.h"
+// The replay the tests check lives with the test fixtures.
+#include "../tests/common/board_golden.h"
 
 namespace {
 
@@ -35,5 +37,21 @@ void BM_GreedyGame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GreedyGame);
+
+// The golden replay the tests check, timed: deal, sixteen pops, the end test.
+void BM_GoldenReplay(benchmark::State& state) {
+    for (auto _ : state) {
+        sf::Random48::seed(board_golden::kSeed);
+        board::Grid grid;
+        board::dealColours(grid);
+        int score = 0;
+        for (const board::Cell move : board_golden::kMoves) {
+            score += board::popGain(5, 0, board::popAndSettle(grid, move));
+        }
+        score += board::leftBonus(grid.count());
+        benchmark::DoNotOptimize(score);
+    }
+}
+BENCHMARK(BM_GoldenReplay);
 
 }  // namespace

@@ -28,6 +28,10 @@ char letterOf(int code) {
 }
 
 board::Grid gridFromRows(std::initializer_list<std::string_view> rows) {
+    return gridFromRows(std::vector<std::string_view>(rows));
+}
+
+board::Grid gridFromRows(const std::vector<std::string_view>& rows) {
     if (rows.size() > board::kSize) {
         throw std::invalid_argument("a board has at most nine rows");
     }

@@ -8,12 +8,14 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/board/grid.h"
 
 namespace board_fixture {
 
 board::Grid gridFromRows(std::initializer_list<std::string_view> rows);
+board::Grid gridFromRows(const std::vector<std::string_view>& rows);
 // Nine lines of nine letters, for failure messages and golden comparisons.
 std::string toRows(const board::Grid& grid);
 int codeOf(char letter);

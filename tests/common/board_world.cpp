@@ -1,6 +1,8 @@
 #include "common/board_world.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/node.h"
 #include "engine/io/file_utils.h"
@@ -121,6 +123,20 @@ void BoardTest::useTables(const TableValues& values) {
     GAMEDATA::destroyInstance();
     GAMEDATA* data = GAMEDATA::getInstance();
     data->m_touchState = 1;
+}
+
+bool BoardTest::linkArt() {
+    const char* env = std::getenv("STARFOLD_RES_DIR");
+    const std::filesystem::path art = env != nullptr && *env != '\0' ? env : STARFOLD_RES_DIR;
+    bool any = false;
+    for (const char* folder : {"Star", "Game", "Animation", "particle", "fonts"}) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(art / folder, ec)) {
+            std::filesystem::create_directory_symlink(art / folder, m_res->path() / folder, ec);
+            any = any || !ec;
+        }
+    }
+    return any;
 }
 
 void BoardTest::TearDown() {

@@ -117,6 +117,9 @@ protected:
     void TearDown() override;
     // Reloads the player record from tables with these values.
     void useTables(const TableValues& values);
+    // Makes the generated pictures, frame sheets and fonts of the build readable beside the
+    // test's tables; false when the build has none.
+    bool linkArt();
 
     RecordingEffects effects;
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/types.h"
 #include "engine/render/sprite.h"
 
@@ -26,6 +28,9 @@ public:
 
     // One movement step towards the destination, vertical first.
     void updatePosition();
+
+    // Adds "color", "row", "col" (and "timeProp" when set) to the sprite's fields.
+    void describe(nlohmann::json& out) const override;
 
     // Picture of a piece of that colour on the boards, with the colour's chosen skin.
     static std::string getImage(int color);

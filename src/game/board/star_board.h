@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/node.h"
 #include "game/board/grid.h"
 #include "game/board/star.h"
@@ -27,6 +29,9 @@ public:
     int getLeftStarNum() const;
     // The colour codes of the pieces, for the shared rules.
     board::Grid colourGrid() const;
+    // Adds "board": nine rows of piece codes (digits, '.' for an empty cell) for the state dump.
+    void describe(nlohmann::json& out) const override;
+
     // Replaces every piece by the given layout, full size and resting at its cell (a scripted
     // or restored board).
     void layOut(const board::Grid& grid);

@@ -25,6 +25,8 @@ public:
     void onCloseButton();
     bool isTipShown() const { return m_tipLayer != nullptr && m_tipLayer->getParent() == this; }
     int getCountDown() const { return m_countDown; }
+    // Adds "tip" (the failure dialog is shown) and "countDown".
+    void describe(nlohmann::json& out) const override;
 
     // The layer of the newest board.
     static LevelBoardLayer* m_layer;

@@ -10,6 +10,7 @@ class StarMatrixCalssic : public TwoTapBoard {
 public:
     static StarMatrixCalssic* create(ClassicBoardLayer* layer);
     bool init(ClassicBoardLayer* layer);
+    void describe(nlohmann::json& out) const override;
 
 protected:
     TwoTapBoardLayer* twoTapLayer() const override { return m_layer; }

@@ -61,6 +61,9 @@ public:
     void checkSuperBomb();
     void deleteSuperBomb(float dt);
 
+    // Adds "lastSuperBomb" and "superBombsLeft" to the board's fields.
+    void describe(nlohmann::json& out) const override;
+
     bool isLastSuperBomb() const { return m_isLastSuperBomb; }
     int getLastSuperBombNum() const { return m_lastSuperBombNum; }
     const StarList& getSelectedList() const { return m_selectedList; }

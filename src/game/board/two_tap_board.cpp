@@ -47,6 +47,16 @@ void TwoTapBoard::initMatrix() {
     }
 }
 
+void TwoTapBoard::describe(nlohmann::json& out) const {
+    StarBoard::describe(out);
+    out["touchState"] = touchState();
+    out["selected"] = m_selectedList.size();
+    out["highlighted"] = m_highlightList.size();
+    out["playOver"] = m_playOver;
+    out["needClear"] = m_needClear;
+    out["cleared"] = m_cleared;
+}
+
 void TwoTapBoard::updateStar(float dt) {
     moveStars();
     if (m_needClear && board::clearStepDue(m_clearTime, dt)) {
@@ -407,6 +417,8 @@ void TwoTapBoard::attachMarker(Star* star, int tag) {
     if (star == nullptr) {
         return;
     }
+    // A piece wears one marker of a kind, however often its group is highlighted.
+    star->removeChildByTag(tag, true);
     sf::Node* marker = BoardEffects::get().createFrameAnimation("normalEffect_", 3, 0.125f, true);
     if (marker == nullptr) {
         return;

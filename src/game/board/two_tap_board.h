@@ -50,6 +50,9 @@ public:
     void removeSelectMoveProp();
     bool getIsFirstCrush() const { return m_isFirstCrush; }
 
+    // Adds "touchState", "selected", "highlighted", "playOver", "needClear", "cleared".
+    void describe(nlohmann::json& out) const override;
+
     // No pair is left (or the board has been cleared): only the clearing runs now.
     bool isPlayOver() const { return m_playOver; }
     bool isCleared() const { return m_cleared; }

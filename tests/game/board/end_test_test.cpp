@@ -10,7 +10,7 @@ namespace {
 
 struct EndCase {
     const char* name;
-    std::initializer_list<std::string_view> rows;
+    std::vector<std::string_view> rows;
     bool ended;
 };
 

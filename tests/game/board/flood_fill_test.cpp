@@ -22,7 +22,7 @@ std::string describe(const std::vector<Cell>& cells) {
 
 struct FillCase {
     const char* name;
-    std::initializer_list<std::string_view> rows;
+    std::vector<std::string_view> rows;
     Cell start;
     std::vector<Cell> expected;
 };

@@ -13,8 +13,8 @@ using board_fixture::toRows;
 
 struct SettleCase {
     const char* name;
-    std::initializer_list<std::string_view> before;
-    std::initializer_list<std::string_view> after;
+    std::vector<std::string_view> before;
+    std::vector<std::string_view> after;
 };
 
 // Inputs: a board after a pop. Expected: columns packed at the bottom in their order, then

@@ -136,6 +136,46 @@ TEST_F(LevelBoardTest, TapOnAnotherGroupMovesTheHighlight) {
     EXPECT_EQ(layer.last(), "showLinkNum 2 2");
 }
 
+TEST_F(LevelBoardTest, TheStateDumpShowsTheBoard) {
+    StarMatrix* board = makeBoard({"RR", "GB"});
+    tap(board, 7, 0);
+    nlohmann::json out;
+    board->describe(out);
+    EXPECT_EQ(out["class"], "StarMatrix");
+    EXPECT_EQ(out["board"][7], "33.......");
+    EXPECT_EQ(out["board"][8], "10.......");
+    EXPECT_EQ(out["left"], 4);
+    EXPECT_EQ(out["touchState"], 2);
+    EXPECT_EQ(out["highlighted"], 2);
+    EXPECT_EQ(out["tip"], false);
+    nlohmann::json piece;
+    board->getStarAt(8, 1)->describe(piece);
+    EXPECT_EQ(piece["class"], "Star");
+    EXPECT_EQ(piece["color"], 0);
+    EXPECT_EQ(piece["row"], 8);
+    EXPECT_EQ(piece["col"], 1);
+}
+
+// A confirm state left over without a highlighted group (a tool cancelled from the prop bar)
+// pops nothing; a highlight made again wears one marker per piece.
+TEST_F(LevelBoardTest, StaleStatesPopNothing) {
+    StarMatrix* board = makeBoard({"RRG", "BYP"});
+    data()->m_touchState = 2;
+    tap(board, 7, 0);
+    EXPECT_EQ(board->getLeftStarNum(), 6);
+    EXPECT_EQ(data()->m_touchState, 1);
+
+    tap(board, 7, 0);
+    data()->m_touchState = 1;
+    tap(board, 7, 1);
+    EXPECT_EQ(board->getLeftStarNum(), 6);
+    int markers = 0;
+    for (sf::Node* child : board->getStarAt(7, 0)->getChildren()) {
+        markers += child->getTag() == TwoTapBoard::kHighlightTag ? 1 : 0;
+    }
+    EXPECT_EQ(markers, 1);
+}
+
 TEST_F(LevelBoardTest, LonePieceIsRefused) {
     StarMatrix* board = makeBoard({"RG", "GR"});
     tap(board, 7, 0);

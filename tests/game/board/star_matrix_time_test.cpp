@@ -284,6 +284,41 @@ TEST_F(TimeBoardTest, AColourSplashInsideThePopLeavesNoStalePiece) {
     }
 }
 
+// Inputs: the bomb as the one prop chosen, pops of four. Expected: some draws create a bomb on
+// an inner cell (its code 7 and its icon), never more than one at a time.
+TEST_F(TimeBoardTest, BigPopsCreateTheChosenSpecial) {
+    data()->m_timePropCount = 1;
+    data()->m_timeProp1 = 1;
+    board::Grid grid = noPairs();
+    for (int j = 0; j < 4; ++j) {
+        grid.set(8, j, 3);
+    }
+    grid.set(7, 2, 4);
+    int made = 0;
+    for (long seed = 1; seed <= 40; ++seed) {
+        StarMatrixTime* board = makeBoard(grid);
+        sf::Random48::seed(seed);
+        tap(board, 8, 0);
+        int bombs = 0;
+        for (int i = 0; i < 9; ++i) {
+            for (int j = 0; j < 9; ++j) {
+                const Star* s = board->getStarAt(i, j);
+                if (s->getColor() == board::kBomb) {
+                    ++bombs;
+                    EXPECT_NE(s->getChildByTag(StarMatrixTime::kBombIconTag), nullptr);
+                    EXPECT_TRUE(i >= 1 && i <= 7 && j >= 1 && j <= 7) << i << "," << j;
+                }
+            }
+        }
+        EXPECT_LE(bombs, 1);
+        made += bombs;
+        board->removeFromParent();
+        layer.bombPercent = 0.0f;
+    }
+    EXPECT_GT(made, 5);
+    EXPECT_LT(made, 30);
+}
+
 TEST_F(TimeBoardTest, BombsAndBlackHolesNeverOverwriteASuperBomb) {
     board::Grid grid;
     for (int i = 0; i < 9; ++i) {
