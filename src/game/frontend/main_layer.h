@@ -8,6 +8,7 @@
 // time game. Screens that live elsewhere are reached through HubScreens.
 // Main thread only.
 
+#include "game/frontend/avatar_view.h"
 #include "game/frontend/base_layer.h"
 
 namespace sf {
@@ -18,7 +19,7 @@ class Sprite;
 class RankMainLayer;
 class TopCoin;
 
-class MainLayer : public TBaseLayer {
+class MainLayer : public TBaseLayer, public AvatarView {
 public:
     static MainLayer* create();
     bool init() override;
@@ -27,7 +28,7 @@ public:
     void update(float dt) override;
 
     void initHead();
-    void setNewHead(int headNumber);
+    void setNewHead(int headNumber) override;
     void setEventListening(bool listening) { m_eventListening = listening; }
     void setEnterTimeProp(bool enter) { m_enterTimeProp = enter; }
 
@@ -40,7 +41,8 @@ public:
 
     // The start button.
     void startGame();
-    // The continue-or-new-game pop-up and its two ways into a level game.
+    // The continue-or-new-game pop-up and its two ways into a level game. (The back key's exit
+    // prompt is the base layer's own.)
     void createTipLayer();
     void startNewLevelGame();
     void continueLevelGame();
