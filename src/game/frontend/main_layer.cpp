@@ -86,8 +86,10 @@ void MainLayer::initHead() {
     if (HubScreens::get().profile) {
         spritebutton::attach(m_head, [this]() {
             const auto& profile = HubScreens::get().profile;
-            if (!profile) return;
-            if (sf::Node* info = profile(this)) addChild(info, 100);
+            // One profile at a time, even for two fingers on the avatar.
+            if (!profile || (m_profile && m_profile->getParent() == this)) return;
+            m_profile = profile(this);
+            if (m_profile) addChild(m_profile.get(), 100);
         });
     }
 }

@@ -8,6 +8,7 @@
 // time game. Screens that live elsewhere are reached through HubScreens.
 // Main thread only.
 
+#include "engine/core/ref.h"
 #include "game/frontend/avatar_view.h"
 #include "game/frontend/base_layer.h"
 
@@ -117,4 +118,6 @@ private:
     // only while they still name its own.
     sf::Node* m_ownTimePropLayer = nullptr;
     sf::LayerColor* m_ownPackageLayer = nullptr;
+    // The profile opened from the avatar; it closes itself, so the hub only holds on to it.
+    sf::RefPtr<sf::Node> m_profile;
 };
