@@ -179,6 +179,9 @@ TEST_F(LevelLayerTest, APassedLevelCarriesTheScoreIntoTheNextIntro) {
     EXPECT_TRUE(node("goalSprite").is_null());
     EXPECT_EQ(GAMEDATA::getInstance()->getSaveLevelScore(), 3125);
     EXPECT_EQ(node("TopMenu")["children"][1]["text"], "2");
+    // A second advance while the intro runs changes nothing.
+    levelLayer()->gotoNextLevel();
+    EXPECT_EQ(countNodes("levelTip"), 1);
     ASSERT_TRUE(runUntil([&] { return !play()["layer"]["intro"].get<bool>(); }, 2.5));
     EXPECT_EQ(play()["layer"]["board"]["left"], 81);
     EXPECT_EQ(play()["levelScore"], 3125);
