@@ -145,6 +145,8 @@ bool StrengLayer::init() {
 
 void StrengLayer::onEnter() {
     sf::Layer::onEnter();
+    // The overlay covers the whole screen whatever page it was added to.
+    if (sf::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(sf::Vec2(0.0f, 0.0f)));
     sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
     blocker->setSwallowTouches(true);
     blocker->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
