@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
     if (!options.resDir.empty()) sf::FileUtils::setResourceRoot(options.resDir);
     if (!options.dataDir.empty()) sf::FileUtils::setDataDir(options.dataDir);
     if (options.seed) sf::Random48::forceSeed(*options.seed);
+    if (!options.startMode.empty()) AppDelegate::setStartMode(options.startMode == "level" ? 2 : 1);
 
     sf::PlatformConfig config;
     AppDelegate app;

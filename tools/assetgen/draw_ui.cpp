@@ -175,6 +175,23 @@ void drawPanel(Canvas& c, const AssetFile& f, const Style& s) {
     };
     glossFill(cr, body, tone, y + border, y + h - border,
               kind == "plate" || kind == "bar" ? s.number("button.gloss") : s.number("panel.gloss"));
+    if (kind == "popup") {
+      // A faint scatter of little stars on the body keeps big pop-ups from looking empty.
+      cairo_save(cr);
+      body(cr);
+      cairo_clip(cr);
+      Scatter rnd{hashOf(f.path)};
+      const double step = 38;
+      for (double py = y + step / 2; py < y + h; py += step) {
+        for (double px = x + step / 2; px < x + w; px += step) {
+          const double jx = (rnd.next() - 0.5) * step * 0.6, jy = (rnd.next() - 0.5) * step * 0.6;
+          setColor(cr, withAlpha(tone.ink, s.number("panel.pattern_alpha")));
+          starPath(cr, px + jx, py + jy, 3 + rnd.next() * 3, 1.2, 4, 0);
+          cairo_fill(cr);
+        }
+      }
+      cairo_restore(cr);
+    }
     if (kind == "popup" || kind == "card") {
       setColor(cr, withAlpha({1, 1, 1, 1}, 0.7));
       cairo_set_line_width(cr, 1.5);
@@ -192,6 +209,10 @@ void drawPanel(Canvas& c, const AssetFile& f, const Style& s) {
     };
     softShadow(c, band, 6, 0, 2, withAlpha(s.color("palette.shadow"), 0.3));
     glossFill(cr, band, ht, y + border + 8, y + border + 8 + header, s.number("button.gloss"));
+    setColor(cr, {1, 1, 1, 0.9});
+    starPath(cr, x + border + 30, y + border + 8 + header * 0.5, header * 0.16, header * 0.05, 4, 0);
+    starPath(cr, x + w - border - 30, y + border + 8 + header * 0.5, header * 0.16, header * 0.05, 4, 0);
+    cairo_fill(cr);
   }
   if (kind == "inner") {
     // Inner frames sit in pop-ups: a faint inset line keeps them from looking flat.

@@ -340,6 +340,22 @@ Pcm renderSong(const Song& song, double minSeconds) {
       }
     }
   }
+  // A soft ping-pong echo gives the loop some room. It runs round the loop a few times, so the
+  // echo of the last bar lands in the first and the seam stays invisible.
+  const auto delay = static_cast<size_t>(std::llround(beat * 0.75 * rate));
+  const double feedback = 0.32, wet = 0.28;
+  std::vector<double> echoL(frames, 0.0), echoR(frames, 0.0);
+  for (int pass = 0; pass < 4; ++pass) {
+    for (size_t i = 0; i < frames; ++i) {
+      const size_t from = (i + frames - delay) % frames;
+      echoL[i] = right[from] * 0.6 + echoR[from] * feedback;
+      echoR[i] = left[from] * 0.6 + echoL[from] * feedback;
+    }
+  }
+  for (size_t i = 0; i < frames; ++i) {
+    left[i] += wet * echoL[i];
+    right[i] += wet * echoR[i];
+  }
   Pcm p;
   p.rate = rate;
   p.channels = 2;

@@ -71,6 +71,7 @@ private:
     SDL_Renderer* m_sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> m_renderer;
     SdlEventTranslator m_translator;
+    bool m_videoStarted = false;
     bool m_captureNext = false;
     std::optional<Image> m_captured;
 };

@@ -26,6 +26,7 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) {
         std::fprintf(stderr, "window: cannot start SDL video: %s\n", SDL_GetError());
         return;
     }
+    m_videoStarted = true;
     installSdlMedia();
     MissingAssets::registerDumpProvider();
     TextureCache::getInstance().setWaitForLoads(false);
@@ -65,6 +66,9 @@ void SdlWindowPlatform::shutdown() {
         SDL_DestroyWindow(m_window);
         m_window = nullptr;
         AudioEngine::install(nullptr);
+    }
+    if (m_videoStarted) {
+        m_videoStarted = false;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         // The last subsystem gone: let SDL release its session bus connection too.
         if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {

@@ -41,6 +41,12 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             if (!value(options.screenshotPath)) return std::nullopt;
         } else if (arg == "--shots-dir") {
             if (!value(options.shotsDir)) return std::nullopt;
+        } else if (arg == "--start") {
+            if (!value(options.startMode)) return std::nullopt;
+            if (options.startMode != "level" && options.startMode != "classic") {
+                error = "--start needs level or classic, got '" + options.startMode + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--seed") {
             if (!value(text)) return std::nullopt;
             options.seed = parseLong(text);
@@ -66,7 +72,7 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
 std::string RunOptions::usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--data-dir DIR] [--res-dir DIR] [--seed N] [--script FILE]\n"
-           "       [--frames N] [--screenshot FILE] [--shots-dir DIR]\n"
+           "       [--frames N] [--screenshot FILE] [--shots-dir DIR] [--start level|classic]\n"
            "  --headless         no window; frames are stepped at a fixed 1/60 s\n"
            "  --data-dir DIR     folder of the save file (default: the user's data folder)\n"
            "  --res-dir DIR      resource folder (default: the build's)\n"
@@ -74,7 +80,8 @@ std::string RunOptions::usage(const std::string& program) {
            "  --script FILE      play an input script (tap, key, wait, clock, dump, shot, quit)\n"
            "  --frames N         frames to run after the script (headless) or before quitting\n"
            "  --screenshot FILE  write the last frame as a PNG at the end of the run\n"
-           "  --shots-dir DIR    folder for the script's relative screenshot paths\n";
+           "  --shots-dir DIR    folder for the script's relative screenshot paths\n"
+           "  --start MODE       start straight into a level or classic game (developer)\n";
 }
 
 }  // namespace sf

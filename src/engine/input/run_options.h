@@ -8,6 +8,7 @@
 //   --frames N         frames to run after the script (headless), or before quitting (window)
 //   --screenshot FILE  PNG of the last frame, written at the end of the run
 //   --shots-dir DIR    folder for the script's relative screenshot paths
+//   --start MODE       developer start straight into a game: level or classic
 //   --help
 
 #include <optional>
@@ -26,6 +27,7 @@ struct RunOptions {
     std::optional<long> frames;
     std::string screenshotPath;
     std::string shotsDir;
+    std::string startMode;  // "", "level" or "classic"
 
     // On a bad argument returns nothing and says why in error.
     static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);

@@ -32,6 +32,8 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     const Size visible = Director::getInstance()->getVisibleSize();
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setPosition(Vec2(visible.width * 0.5f, visible.height * 0.5f));
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
     int z = 0;
     for (MenuItem* item : items) {
         if (item == nullptr) {

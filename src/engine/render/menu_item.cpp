@@ -30,6 +30,9 @@ bool MenuItem::initWithCallback(const Callback& callback) {
         return false;
     }
     setAnchorPoint(Vec2(0.5f, 0.5f));
+    // Fading or tinting a button acts on its pictures.
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
     m_callback = callback;
     return true;
 }

@@ -2,7 +2,7 @@
 // Buttons for menus. A MenuItem is a node with a callback, an enabled flag and a pressed state;
 // MenuItemSprite shows one of three child nodes (normal, pressed, disabled), MenuItemImage builds
 // those from picture files, MenuItemLabel wraps a label (greyed when disabled, enlarged while
-// pressed). The anchor is the centre.
+// pressed). The anchor is the centre; opacity and tint cascade to the pictures.
 // Thread safety: main thread only.
 
 #include <functional>

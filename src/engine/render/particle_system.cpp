@@ -243,8 +243,9 @@ bool ParticleExplosion::initWithTotalParticles(int count) {
     setSpeedVar(40.0f);
     setAngle(90.0f);
     setAngleVar(360.0f);
-    setLife(5.0f);
-    setLifeVar(2.0f);
+    // No spread in life: a burst told to last 0.2 s should not lose half its particles at once.
+    setLife(1.0f);
+    setLifeVar(0.0f);
     setEmissionRate(static_cast<float>(getTotalParticles()) / getDuration());
     setStartSize(15.0f);
     setStartSizeVar(10.0f);

@@ -1,8 +1,8 @@
 #pragma once
 // Particle bursts in gravity mode: each particle leaves the emitter at an angle and speed, falls
 // under gravity and blends from a start colour and size to an end colour and size over its life.
-// ParticleExplosion sets the burst defaults (all particles at once, then the system removes
-// itself when the last one dies). Particles live in the system's own space.
+// ParticleExplosion sets the burst defaults (every particle emitted within the first tenth of a
+// second, then the system removes itself when the last one dies). Particles live in the system's own space.
 // The spread comes from the system's own generator, not the game's random source, so bursts
 // never change the game's sequence of random numbers.
 // Thread safety: main thread only.
@@ -143,7 +143,8 @@ private:
     std::uint32_t m_rng = 0x2545F491u;
 };
 
-// A one-shot burst: 0.1 s of emission, particles flying out in every direction.
+// A one-shot burst: 0.1 s of emission, particles flying out in every direction at 70 ± 40
+// units/s for 1 s, size 15 ± 10, no gravity, reddish colours fading out; removes itself when done.
 class ParticleExplosion : public ParticleSystem {
 public:
     static ParticleExplosion* create();

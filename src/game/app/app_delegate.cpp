@@ -7,6 +7,13 @@
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
 #include "game/data/game_data.h"
+#include "game/app/audio.h"
+#include "game/frontend/front_end.h"
+#include "game/play/play_start.h"
+
+int AppDelegate::s_startMode = 0;
+
+void AppDelegate::setStartMode(int mode) { s_startMode = mode; }
 
 namespace {
 
@@ -48,12 +55,16 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // The player record: loads the save and the configuration tables on first use.
     GAMEDATA* data = GAMEDATA::getInstance();
+    Audio::getInstance()->prepare();
 
     // The launch counter reads 1 during the very first run.
     data->setClientStartTime(data->getClientStartTime() + 1);
 
-    // The first scene; the boot scene takes this place once it exists.
-    director->runWithScene(sf::Scene::create());
+    // Games hand their end back to the front end, also when started directly.
+    installFrontEnd();
+    if (s_startMode != 0 && startGameDirectly(s_startMode)) return true;
+    // The boot scene loads the textures and then shows the title menu.
+    director->runWithScene(MainMenuScene::create());
     return true;
 }
 

@@ -14,4 +14,11 @@ public:
     void applicationDidEnterBackground() override;
     // Restarts the frame loop where it stopped.
     void applicationWillEnterForeground() override;
+
+    // Developer start: the launch goes straight into a game of this mode (1 classic, 2 level;
+    // 0 the normal start).
+    static void setStartMode(int mode);
+
+private:
+    static int s_startMode;
 };

@@ -6,7 +6,7 @@
 
 FloatTips* FloatTips::create(const std::string& image, const sf::Vec2& start, const std::string& number) {
     auto* tip = new FloatTips();
-    if (!tip->init(image, start, number)) {
+    if (!tip->initWithImage(image, start, number)) {
         delete tip;
         return nullptr;
     }
@@ -14,7 +14,7 @@ FloatTips* FloatTips::create(const std::string& image, const sf::Vec2& start, co
     return tip;
 }
 
-bool FloatTips::init(const std::string& image, const sf::Vec2& start, const std::string& number) {
+bool FloatTips::initWithImage(const std::string& image, const sf::Vec2& start, const std::string& number) {
     if (!sf::Sprite::init()) return false;
     m_startPos = start;
     m_image = sf::Sprite::create(image);

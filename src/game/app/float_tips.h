@@ -13,7 +13,7 @@ public:
     using Done = std::function<void()>;
 
     static FloatTips* create(const std::string& image, const sf::Vec2& start, const std::string& number);
-    bool init(const std::string& image, const sf::Vec2& start, const std::string& number);
+    bool initWithImage(const std::string& image, const sf::Vec2& start, const std::string& number);
 
     // Slides the picture to the middle of the screen in t seconds, then calls done.
     void floatIn(float t, const Done& done);

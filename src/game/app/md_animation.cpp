@@ -8,7 +8,7 @@
 
 MDAnimation* MDAnimation::create(const char* name, int frameCount, float frameDelay, bool loop, int useCache) {
     auto* animation = new MDAnimation();
-    if (!animation->init(name, frameCount, frameDelay, loop, useCache)) {
+    if (!animation->initWithName(name, frameCount, frameDelay, loop, useCache)) {
         delete animation;
         return nullptr;
     }
@@ -16,7 +16,7 @@ MDAnimation* MDAnimation::create(const char* name, int frameCount, float frameDe
     return animation;
 }
 
-bool MDAnimation::init(const char* name, int frameCount, float frameDelay, bool loop, int useCache) {
+bool MDAnimation::initWithName(const char* name, int frameCount, float frameDelay, bool loop, int useCache) {
     if (!sf::Sprite::init()) return false;
     if (name == nullptr || frameCount < 1 || !(frameDelay > 0.0f)) return false;
     m_name = name;
@@ -50,6 +50,10 @@ void MDAnimation::play() {
         return;
     }
     setLocalZOrder(static_cast<int>(parent->getChildrenCount()) - 1);
+    start();
+}
+
+void MDAnimation::start() {
     sf::Animation* animation = m_useCache ? sf::AnimationCache::getInstance().getAnimation(m_name) : m_animation.get();
     if (animation == nullptr) return;
     sf::Animate* animate = sf::Animate::create(animation);

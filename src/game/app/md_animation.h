@@ -15,11 +15,14 @@ public:
     // Null when there is nothing to play: no frames asked for, or a delay that is not positive.
     // Frames missing from the cache are left out.
     static MDAnimation* create(const char* name, int frameCount, float frameDelay, bool loop, int useCache);
-    bool init(const char* name, int frameCount, float frameDelay, bool loop, int useCache);
+    bool initWithName(const char* name, int frameCount, float frameDelay, bool loop, int useCache);
 
     // Puts the sprite on top of its siblings and runs the animation. Without a parent, or with no
     // frame found, nothing happens.
     void play();
+    // Runs the animation where the caller placed the sprite, leaving its z-order alone (for
+    // callers that set their own). Nothing happens when no frame was found.
+    void start();
     // Stops the animation; the sprite stays.
     void stop();
     // Stops and removes the sprite.

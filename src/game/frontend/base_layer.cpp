@@ -50,10 +50,7 @@ void TBaseLayer::onEnter() {
     if (std::find(enteredLayers().begin(), enteredLayers().end(), this) == enteredLayers().end()) {
         enteredLayers().push_back(this);
     }
-    sf::EventListenerKeyboard* keys = sf::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](sf::KeyCode key, sf::Event* event) { onKeyPressed(key, event); };
-    keys->onKeyReleased = [this](sf::KeyCode key, sf::Event* event) { onKeyReleased(key, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    setKeyboardEnabled(true);
 }
 
 void TBaseLayer::onExit() {

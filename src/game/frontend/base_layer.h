@@ -22,8 +22,8 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    virtual void onKeyPressed(sf::KeyCode key, sf::Event* event);
-    virtual void onKeyReleased(sf::KeyCode key, sf::Event* event);
+    void onKeyPressed(sf::KeyCode key, sf::Event* event) override;
+    void onKeyReleased(sf::KeyCode key, sf::Event* event) override;
     // Builds the exit prompt over the layer.
     void createTipLayer();
     // Closes the prompt (its first button).

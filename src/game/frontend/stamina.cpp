@@ -11,6 +11,8 @@ long long Stamina::regenStart() {
 }
 
 void Stamina::setRegenStart(long long ms) {
+    // Nothing to write when the interval did not move (a bar built twice in the same interval).
+    if (ms == regenStart()) return;
     GAMEDATA* data = GAMEDATA::getInstance();
     auto batch = data->batch();
     data->setRoleTiLiCountDownHi(GlobalFun::HiInt(ms));

@@ -27,7 +27,7 @@ std::string shownCount(int value) { return std::to_string(std::min(value, TopCoi
 
 TopCoin* TopCoin::create(int variant) {
     auto* bar = new TopCoin();
-    if (!bar->init(variant)) {
+    if (!bar->initWithVariant(variant)) {
         delete bar;
         return nullptr;
     }
@@ -67,7 +67,7 @@ sf::LabelAtlas* TopCoin::addCount(sf::Sprite* pill, int value) {
     return label;
 }
 
-bool TopCoin::init(int variant) {
+bool TopCoin::initWithVariant(int variant) {
     if (!sf::Node::init()) return false;
     m_variant = variant;
     GAMEDATA* data = GAMEDATA::getInstance();
@@ -105,6 +105,8 @@ void TopCoin::refreshCoin() {
 
 void TopCoin::refreshPhysical() {
     if (!m_lifeBg) return;
+    // Stamina fell below the cap while the bar was shown (a spend): the countdown starts now.
+    if (GAMEDATA::getInstance()->getPhysical() < Stamina::kCap && !m_lifeTimer->isCounting()) startDownTime(false);
     if (m_lifeStars) m_lifeStars->removeFromParent();
     m_lifeStars = sf::Node::create();
     m_lifeStars->setPosition(25.0f, m_lifeBg->getContentSize().height / 2.0f - 20.0f);

@@ -20,7 +20,7 @@ public:
     static constexpr int kShownMax = 999999;
 
     static TopCoin* create(int variant);
-    bool init(int variant);
+    bool initWithVariant(int variant);
     ~TopCoin() override;
 
     // Rewrites the diamond label and, when shown, the coin label from the record.

@@ -13,7 +13,7 @@ constexpr const char* kTimerKey = "TimerLabel::onTimer";
 
 TimerLabel* TimerLabel::create(float interval, int direction) {
     auto* timer = new TimerLabel();
-    if (!timer->init(interval, direction)) {
+    if (!timer->initWithInterval(interval, direction)) {
         delete timer;
         return nullptr;
     }
@@ -21,7 +21,7 @@ TimerLabel* TimerLabel::create(float interval, int direction) {
     return timer;
 }
 
-bool TimerLabel::init(float interval, int direction) {
+bool TimerLabel::initWithInterval(float interval, int direction) {
     if (!sf::Node::init()) return false;
     m_interval = interval;
     m_direction = direction;

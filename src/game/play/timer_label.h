@@ -20,7 +20,7 @@ public:
     // Ticks every `interval` seconds, adding direction x interval: 1 counts up, -1 down (any
     // other direction never completes).
     static TimerLabel* create(float interval, int direction);
-    bool init(float interval, int direction);
+    bool initWithInterval(float interval, int direction);
     ~TimerLabel() override;
 
     void addEventListener(const Listener& listener);

@@ -8,7 +8,7 @@ TopCoin* StoreCoin::m_coinLayer = nullptr;
 
 StoreCoin* StoreCoin::create(TopCoin* bar) {
     auto* store = new StoreCoin();
-    if (!store->init(bar)) {
+    if (!store->initWithBar(bar)) {
         delete store;
         return nullptr;
     }

@@ -8,7 +8,7 @@ TopCoin* StoreDiamond::m_coinDiamondLayer = nullptr;
 
 StoreDiamond* StoreDiamond::create(TopCoin* bar) {
     auto* store = new StoreDiamond();
-    if (!store->init(bar)) {
+    if (!store->initWithBar(bar)) {
         delete store;
         return nullptr;
     }

@@ -43,7 +43,7 @@ void StoreLayer::forgetBar(TopCoin* bar) {
     if (StoreDiamond::m_coinDiamondLayer == bar) StoreDiamond::m_coinDiamondLayer = nullptr;
 }
 
-bool StoreLayer::init(TopCoin* bar) {
+bool StoreLayer::initWithBar(TopCoin* bar) {
     if (!sf::Layer::init()) return false;
     m_bar = bar;
     m_slot = &barSlot();
@@ -86,7 +86,8 @@ void StoreLayer::onEnter() {
     if (sf::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(sf::Vec2(0.0f, 0.0f)));
     sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
     blocker->setSwallowTouches(true);
-    blocker->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
+    // A popup that is not on screen (opened on a hidden node) must not freeze the screen.
+    blocker->onTouchBegan = [this](sf::Touch*, sf::Event*) { return sf::Menu::isShownOnScreen(this); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker, this);
 }
 
@@ -134,7 +135,7 @@ void StoreLayer::createCell() {
 
 bool StoreLayer::onBuyTouchBegan(sf::Touch* touch, sf::Event* event) {
     auto* button = static_cast<sf::Sprite*>(event->getCurrentTarget());
-    if (!touchInside(button, touch)) return false;
+    if (!sf::Menu::isShownOnScreen(button) || !touchInside(button, touch)) return false;
     Audio::getInstance()->playBuyProp();
     button->setTexture(kBuyPressed);
     return true;

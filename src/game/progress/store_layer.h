@@ -19,7 +19,7 @@ class TopCoin;
 class StoreLayer : public sf::Layer {
 public:
     // Builds the popup for bar (may be null) and its offers.
-    bool init(TopCoin* bar);
+    bool initWithBar(TopCoin* bar);
     void onEnter() override;
 
     void createCell();
@@ -32,7 +32,6 @@ public:
     void close();
 
     sf::Sprite* getStoreBg() const { return m_storeBg; }
-    TopCoin* getBar() const { return m_bar; }
     // Clears every store pointer that names bar (the bar is going away).
     static void forgetBar(TopCoin* bar);
 

@@ -7,7 +7,7 @@ TopCoin* StorePhysical::m_physicalCoinLayer = nullptr;
 
 StorePhysical* StorePhysical::create(TopCoin* bar) {
     auto* store = new StorePhysical();
-    if (!store->init(bar)) {
+    if (!store->initWithBar(bar)) {
         delete store;
         return nullptr;
     }

@@ -131,6 +131,15 @@ TEST_F(MenuTest, DisabledItemShowsItsDisabledPicture) {
     EXPECT_TRUE(near(pixelAt(drawFrame(), 240.0f, 400.0f), kNormal));
 }
 
+TEST_F(MenuTest, FadingTheMenuOrItemFadesThePictures) {
+    for (Node* faded : std::initializer_list<Node*>{menu, item}) {
+        menu->setOpacity(255);
+        item->setOpacity(255);
+        faded->setOpacity(0);
+        EXPECT_TRUE(near(pixelAt(drawFrame(), 240.0f, 400.0f), Color4B(0, 0, 0, 255)));
+    }
+}
+
 TEST_F(MenuTest, ItemThatRemovesItsMenuInItsCallbackIsSafe) {
     item->setCallback([this](Ref*) {
         ++presses;

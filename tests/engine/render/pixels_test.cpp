@@ -11,6 +11,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/core/platform.h"
+#include "engine/render/quad.h"
 
 namespace sf::testing {
 namespace {
@@ -265,6 +266,31 @@ TEST_F(Pixels, LargeOutputKeepsTheLetterboxAndTheTextSize) {
         }
     }
     EXPECT_NEAR(static_cast<double>(inkPixels) / smallInk, 1.5625, 0.25);
+}
+
+// Draws a flat square through the renderer with a clip rectangle set around it.
+class ClippedSquare : public Node {
+public:
+    static ClippedSquare* create() {
+        auto* node = new ClippedSquare();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void draw(Renderer& renderer, const AffineTransform& world) override {
+        const ClipRect clip{120.0f, 120.0f, 40.0f, 40.0f};
+        renderer.setClip(&clip);
+        Vertex quad[4];
+        makeQuad(quad, world, Rect(100.0f, 100.0f, 100.0f, 100.0f), UvRect{}, kGreen);
+        renderer.drawQuad(nullptr, quad, BlendMode::Normal);
+        renderer.setClip(nullptr);
+    }
+};
+
+TEST_F(Pixels, ClipKeepsDrawingInsideItsRectangle) {
+    scene->addChild(ClippedSquare::create());
+    expectSamples(drawFrame(), {{140.0f, 140.0f, kGreen}, {110.0f, 140.0f, kBlack}, {140.0f, 170.0f, kBlack}},
+                  "clipped square");
 }
 
 TEST_F(Pixels, ProgressTimerShowsTheFilledPart) {

@@ -6,13 +6,7 @@
 #include <filesystem>
 
 #include "common/render_fixture.h"
-#include "engine/render/label.h"
-#include "engine/render/label_atlas.h"
-#include "engine/render/layer_color.h"
-#include "engine/render/menu.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/progress_timer.h"
-#include "engine/render/sprite.h"
+#include "engine/render/render.h"
 
 namespace sf::testing {
 namespace {

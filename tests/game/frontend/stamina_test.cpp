@@ -140,3 +140,27 @@ TEST_F(StaminaTest, RefillAcrossRestartsAndMovedClocks) {
 }
 
 }  // namespace
+
+namespace {
+
+using sftest::UiTest;
+
+class StaminaWritesTest : public UiTest {};
+
+// Catching up inside the same interval changes nothing, so it writes nothing.
+TEST_F(StaminaWritesTest, CatchUpWithinAnIntervalDoesNotRewriteTheSave) {
+    data().setPhysical(3);
+    Stamina::setRegenStart(nowMs() - 10 * 60 * 1000);
+    Stamina::catchUp();
+    const long flushes = data().store().flushCount();
+    moveClock(60.0);
+    Stamina::catchUp();
+    Stamina::catchUp();
+    EXPECT_EQ(data().store().flushCount(), flushes);
+    moveClock(20 * 60.0);
+    Stamina::catchUp();
+    EXPECT_EQ(data().store().flushCount(), flushes + 1) << "a point earned: one flush for stamina and start";
+    EXPECT_EQ(data().getPhysical(), 4);
+}
+
+}  // namespace

@@ -181,6 +181,20 @@ TEST_F(TopCoinTest, WallClockJumpsAreCaughtUp) {
     EXPECT_NEAR(shownSeconds(bar), 1800, 1);
 }
 
+// A screen spends a point while the bar shows a full count: the refresh starts the countdown.
+TEST_F(TopCoinTest, SpendWhileShownStartsTheCountdown) {
+    TopCoin* bar = makeBar(2);
+    ASSERT_FALSE(bar->getLifeTimer()->isCounting());
+    ASSERT_TRUE(Stamina::spend(1));
+    bar->refreshPhysical();
+    EXPECT_EQ(icons(bar), 4);
+    EXPECT_TRUE(bar->getLifeTimer()->isVisible());
+    EXPECT_TRUE(bar->getLifeTimer()->isCounting());
+    EXPECT_EQ(countdown(bar), "30:00");
+    live(3);
+    EXPECT_EQ(countdown(bar), "29:57");
+}
+
 TEST_F(TopCoinTest, PlusButtonsOpenTheirStoresOnTheBar) {
     TopCoin* coinBar = makeBar(1);
     tapNode(plusOf(coinBar->getCoinLabel()->getParent()));

@@ -204,6 +204,24 @@ TEST_F(StoreTest, PopupSwallowsTouchesBelowIt) {
     EXPECT_EQ(pressed, 0);
 }
 
+// A store opened on a hidden node neither shows nor takes the screen's touches.
+TEST_F(StoreTest, HiddenPopupLetsTouchesThrough) {
+    int pressed = 0;
+    sf::MenuItemImage* under = sf::MenuItemImage::create("MainUi/back_btn.png", "", [&](sf::Ref*) { ++pressed; });
+    under->setPosition(60.0f, 60.0f);
+    sf::Menu* menu = sf::Menu::create(under);
+    menu->setPosition(0.0f, 0.0f);
+    scene->addChild(menu);
+    TopCoin* hidden = makeBar(1);
+    hidden->setVisible(false);
+    StoreCoin* store = openOn<StoreCoin>(hidden);
+    const int coins = data().getCoin();
+    tapNode(buyButton(store, 4));
+    tap(60.0f, 60.0f);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(data().getCoin(), coins);
+}
+
 // With no bar, or after the bar went away, a grant still reaches the record and nothing else.
 TEST_F(StoreTest, RefreshWithoutABarOnlyGrants) {
     StoreCoin* store = StoreCoin::create(nullptr);

@@ -1,0 +1,15 @@
+#include "game/frontend/front_end.h"
+
+#include "game/play/play_handoff.h"
+#include "game/progress/settlement_layer.h"
+
+void installFrontEnd() {
+    PlayHandoff::setMenuScene([]() -> sf::Scene* { return MainMenuScene::create(); });
+    PlayHandoff::setSettlement([]() -> sf::Node* { return SettlementLayer::create(); });
+    // With the textures cached the new scene shows its title menu already; build one only when
+    // it has none yet, so the menu's bookkeeping runs once.
+    PlayHandoff::setMenuShower([] {
+        MainMenuScene* scene = g_pSceneMainMenu;
+        if (scene != nullptr && scene->getMenuLayer() == nullptr) scene->EnterMenuLayer();
+    });
+}

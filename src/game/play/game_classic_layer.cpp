@@ -1,0 +1,102 @@
+#include "game/play/game_classic_layer.h"
+
+#include <string>
+
+#include "engine/core/director.h"
+#include "engine/render/label.h"
+#include "engine/render/label_atlas.h"
+#include "engine/render/sprite.h"
+#include "game/board/star_matrix_classic.h"
+#include "game/data/game_data.h"
+#include "game/data/word_list.h"
+#include "game/play/play_handoff.h"
+
+GameClassicLayer* GameClassicLayer::create() {
+    auto* layer = new GameClassicLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool GameClassicLayer::init() {
+    if (!initPlayLayer()) {
+        return false;
+    }
+    const sf::Size visible = sf::Director::getInstance()->getVisibleSize();
+
+    sf::Sprite* background = sf::Sprite::create("MainUi/menu_bg.jpg");
+    background->setName("background");
+    background->setPosition(visible.width / 2.0f, visible.height / 2.0f);
+    addChild(background, -1);
+    sf::Sprite* frame = sf::Sprite::create("Game/game_block_bg.png");
+    frame->setName("boardFrame");
+    frame->setPosition(visible.width / 2.0f, visible.height / 2.0f - 10.0f);
+    addChild(frame, -1);
+
+    sf::Sprite* bestBox = sf::Sprite::create("Game/game_highscore_bg.png");
+    bestBox->setName("bestBox");
+    bestBox->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
+    bestBox->setPosition(10.0f, visible.height - 25.0f);
+    background->addChild(bestBox, 1);
+    const sf::Size box = bestBox->getContentSize();
+    sf::Label* bestWord = playshell::outlinedLabel(getWord("time"), 24);
+    bestWord->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
+    bestWord->setPosition(20.0f, box.height / 2.0f);
+    bestBox->addChild(bestWord);
+    sf::LabelAtlas* best = sf::LabelAtlas::create(std::to_string(GAMEDATA::getInstance()->getClassicHighest()),
+                                                  "fonts/common_num_1.png", 16, 18, '0');
+    best->setName("bestLabel");
+    best->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
+    best->setPosition(box.width / 2.0f - 60.0f, box.height / 2.0f - 3.0f);
+    bestBox->addChild(best);
+
+    sf::Sprite* plate = sf::Sprite::create("Game/game_classicmode_name.png");
+    plate->setName("modePlate");
+    plate->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
+    plate->setPosition(10.0f, visible.height - 80.0f);
+    background->addChild(plate, 1);
+    sf::Label* modeWord = playshell::outlinedLabel(getWord("classic"), 24);
+    modeWord->setAnchorPoint(sf::Vec2(0.5f, 0.5f));
+    modeWord->setPosition(plate->getContentSize().width / 2.0f, plate->getContentSize().height / 2.0f);
+    plate->addChild(modeWord);
+
+    createLinkNode();
+
+    sf::Sprite* scoreBox = sf::Sprite::create("Game/game_levelmodescore_bg.png");
+    scoreBox->setName("scoreBox");
+    scoreBox->setPosition(visible.width / 2.0f, visible.height - 140.0f);
+    background->addChild(scoreBox, 1);
+    m_scoreLabel = sf::LabelAtlas::create("0", "fonts/common_num_1.png", 16, 18, '0');
+    m_scoreLabel->setName("scoreLabel");
+    m_scoreLabel->setAnchorPoint(sf::Vec2(0.5f, 0.5f));
+    m_scoreLabel->setPosition(scoreBox->getContentSize().width / 2.0f, scoreBox->getContentSize().height / 2.0f);
+    scoreBox->addChild(m_scoreLabel);
+
+    m_starMatrix = StarMatrixCalssic::create(this);
+    m_starMatrix->setName("StarMatrixCalssic");
+    addChild(m_starMatrix, 0);
+    setBoard(m_starMatrix);
+
+    m_propLayer = PropLayer::create(this);
+    m_propLayer->setName("PropLayer");
+    setPropBar(m_propLayer);
+    addChild(m_propLayer, 1);
+
+    createPauseButton();
+    return true;
+}
+
+int GameClassicLayer::currentScore() const { return GAMEDATA::getInstance()->m_classicScore; }
+
+void GameClassicLayer::addBonus(int bonus) {
+    GAMEDATA* data = GAMEDATA::getInstance();
+    data->m_classicScore += bonus;
+    if (data->m_classicScore > data->getClassicHighest()) {
+        data->setClassicHighest(data->m_classicScore);
+    }
+}
+
+void GameClassicLayer::openSettlement() { PlayHandoff::leaveGame(true, true); }

@@ -1,0 +1,28 @@
+#pragma once
+// GameClassicLayer: the screen of a classic game, one board to its end. It shows the best
+// classic score, the running score and the value of the highlighted group, pays the leftover
+// bonus and hands the finished game to the settlement.
+// Main thread only.
+
+#include "game/play/two_tap_play_layer.h"
+
+class StarMatrixCalssic;
+
+class GameClassicLayer : public TwoTapPlayLayer<ClassicBoardLayer> {
+public:
+    static GameClassicLayer* create();
+    bool init() override;
+
+    StarMatrixCalssic* getStarMatrix() const { return m_starMatrix; }
+
+protected:
+    GameClassicLayer() = default;
+    int currentScore() const override;
+    void addBonus(int bonus) override;
+    void openSettlement() override;
+    int saveLevelForPause() const override { return 0; }
+
+private:
+    StarMatrixCalssic* m_starMatrix = nullptr;
+    PropLayer* m_propLayer = nullptr;
+};

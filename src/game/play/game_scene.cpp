@@ -1,0 +1,82 @@
+#include "game/play/game_scene.h"
+
+#include "game/data/game_data.h"
+#include "game/play/game_classic_layer.h"
+#include "game/play/game_layer.h"
+#include "game/play/play_shell.h"
+#include "game/play/play_state.h"
+
+GameScene* g_pSceneGame = nullptr;
+
+namespace {
+
+// The daily-task counters of a game of each mode.
+constexpr int kTimeGamesTask = 1;
+constexpr int kLevelGamesTask = 4;
+constexpr int kClassicGamesTask = 7;
+constexpr int kPkGamesTask = 10;
+
+void countGame(GAMEDATA* data, int task) { data->setEveryTaskPro(task, data->getEveryTaskPro(task) + 1); }
+
+}  // namespace
+
+GameScene* GameScene::create() {
+    auto* scene = new GameScene();
+    g_pSceneGame = scene;
+    if (!scene->init()) {
+        g_pSceneGame = nullptr;
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+bool GameScene::init() {
+    if (!sf::Scene::init()) {
+        return false;
+    }
+    registerPlayState();
+    gotoNewLayer();
+    return true;
+}
+
+GameScene::~GameScene() {
+    if (g_pSceneGame == this) {
+        g_pSceneGame = nullptr;
+    }
+}
+
+void GameScene::gotoNewLayer() {
+    GAMEDATA* data = GAMEDATA::getInstance();
+    switch (data->m_gameMode) {
+        case 1:
+            playshell::playGameMusic(false);
+            countGame(data, kClassicGamesTask);
+            data->m_classicScore = 0;
+            data->m_touchState = 1;
+            addChild(GameClassicLayer::create());
+            break;
+        case 2:
+            playshell::playGameMusic(false);
+            countGame(data, kLevelGamesTask);
+            data->m_touchState = 1;
+            // A level game in progress is no saved game: a saved level must not pair with a
+            // later score.
+            data->setSaveLevel(0);
+            addChild(GameLayer::create());
+            break;
+        case 3:
+            playshell::playGameMusic(false);
+            countGame(data, kTimeGamesTask);
+            data->m_timeScore = 0;
+            break;
+        case 4:
+            playshell::playGameMusic(true);
+            countGame(data, kPkGamesTask);
+            data->m_pkScore = 0;
+            break;
+        default:
+            break;
+    }
+}

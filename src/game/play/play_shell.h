@@ -1,0 +1,54 @@
+#pragma once
+// What the play screens take from the application shell and the shared bars: sounds, the
+// floating tips and messages, outlined text, the level top bar, the currency bar the stores
+// refresh, and the stores themselves. Kept in one place so the screens read the same whatever
+// supplies them.
+// Main thread only.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/scene.h"
+#include "engine/core/types.h"
+
+namespace sf {
+class Label;
+class Node;
+}  // namespace sf
+
+namespace playshell {
+
+enum class Sound { ReadyGo, AchieveTarget, Button, Restructure };
+
+void play(Sound sound);
+// Game music: the normal track, or the quieter one of a duel.
+void playGameMusic(bool quieter);
+void pauseMusic();
+void resumeMusic();
+// Leaving a game: the paused track stops, so the next screen's music starts cleanly.
+void stopMusic();
+
+// The base of the full-screen play layers (back key prompt where the shell offers one).
+using BaseLayer = sf::Layer;
+
+// A picture with a number under it that slides in from start and out to the left. Each
+// returned node removes itself when its last slide ends; done runs then.
+sf::Node* createFloatTip(const std::string& image, const sf::Vec2& start, const std::string& number);
+void floatIn(sf::Node* tip, float t, const std::function<void()>& done);
+void floatOut(sf::Node* tip, float t, const std::function<void()>& done);
+void floatInOut(sf::Node* tip, float t, float stay, const std::function<void()>& done);
+
+sf::Label* outlinedLabel(const std::string& text, float size);
+// The red floating message of a missing resource: kind 1 coins, 2 diamonds, 3 stamina.
+void showShortage(sf::Node* parent, int kind);
+
+// The level top bar: best score, level number and target.
+sf::Node* createTopMenu();
+void refreshTopMenu(sf::Node* topMenu);
+
+// The currency bar (coins and diamonds) a store refreshes; the prop bars keep one hidden.
+sf::Node* createCoinBar();
+// Opens the coin store (kind 1) or the diamond store (kind 2) on parent at z 1000.
+void openStore(sf::Node* parent, sf::Node* coinBar, int kind);
+
+}  // namespace playshell

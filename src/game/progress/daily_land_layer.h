@@ -1,0 +1,36 @@
+#pragma once
+// The daily login pop-up: the seven days of the cycle with their rewards, the days reached
+// ticked, and two ways to claim today's reward (plain, or doubled for 20 diamonds). Claiming
+// closes it; it swallows every touch while shown.
+// Thread safety: main thread only.
+
+#include "engine/core/scene.h"
+
+namespace sf {
+class Sprite;
+}
+
+class DailyLandLayer : public sf::Layer {
+public:
+    static DailyLandLayer* create();
+    bool init() override;
+    void onEnter() override;
+
+    void showButton();
+    void createReceive();
+    void reveiveCallBack();
+    void reveiveDoubleCallBack();
+
+    sf::Sprite* getPopup() const { return m_popup; }
+
+protected:
+    DailyLandLayer() = default;
+
+private:
+    void claim(bool doubled);
+
+    sf::Sprite* m_popup = nullptr;
+    sf::Sprite* m_background = nullptr;
+    // Set by the first successful claim: later taps do nothing.
+    bool m_claimed = false;
+};
