@@ -45,7 +45,7 @@ bool isTask(int id) { return id >= 1 && id <= GAMEDATA::getInstance()->getTaskTo
 
 TaskLayer* TaskLayer::create(TopCoin* bar) {
     auto* layer = new TaskLayer();
-    if (!layer->init(bar)) {
+    if (!layer->initWithBar(bar)) {
         delete layer;
         return nullptr;
     }
@@ -53,7 +53,7 @@ TaskLayer* TaskLayer::create(TopCoin* bar) {
     return layer;
 }
 
-bool TaskLayer::init(TopCoin* bar) {
+bool TaskLayer::initWithBar(TopCoin* bar) {
     if (!sf::Layer::init()) return false;
     m_topCoin = bar;
     GAMEDATA::getInstance()->resetDailyTask();
