@@ -177,8 +177,10 @@ void TaskLayer::initTaskInfo() {
 
     const float textX = card.width / 2.0f - 50.0f;
     sf::Label* info = plain(data->getTaskInfo(t), 16.0f);
-    // Long descriptions wrap inside the card instead of running off its edge.
-    info->setDimensions(card.width - textX - 12.0f, 0.0f);
+    // A long description shrinks to stay on one line of the card, above the progress line.
+    const float room = card.width - textX - 12.0f;
+    const float width = info->getContentSize().width;
+    if (width > room && width > 0.0f) info->setScale(room / width);
     info->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
     info->setPosition(textX, card.height / 2.0f + 30.0f);
     m_card->addChild(info, 100);
