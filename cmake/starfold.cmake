@@ -1,6 +1,10 @@
 # Shared build rules: warnings, sanitizers and the one-folder-one-library pattern.
 
 set(STARFOLD_WARNINGS -Wall -Wextra)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # Two-phase creation gives screens an init(args) beside the node's init(); that is intended.
+  list(APPEND STARFOLD_WARNINGS -Wno-overloaded-virtual)
+endif()
 if(STARFOLD_WERROR)
   list(APPEND STARFOLD_WARNINGS -Werror)
 endif()
@@ -32,6 +36,8 @@ function(starfold_library name)
   target_compile_options(${name} PRIVATE ${STARFOLD_WARNINGS})
   target_compile_definitions(${name} PUBLIC STARFOLD_RES_DIR="${STARFOLD_RES_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_precompile_headers(${name} PRIVATE
+    <string> <vector> <map> <unordered_map> <memory> <functional> <optional> <algorithm>)
 endfunction()
 
 # starfold_tests(NAME [DEPS targets...]): one GoogleTest binary of every .cpp in the calling folder.

@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "game/data/game_data.h"
 #include "game/app/audio.h"
+#include "game/app/board_effects_app.h"
 #include "game/frontend/front_end.h"
 #include "game/play/play_start.h"
 
@@ -56,6 +57,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The player record: loads the save and the configuration tables on first use.
     GAMEDATA* data = GAMEDATA::getInstance();
     Audio::getInstance()->prepare();
+    // The boards play their sounds and effects through the shell.
+    BoardEffects::install(&AppBoardEffects::instance());
 
     // The launch counter reads 1 during the very first run.
     data->setClientStartTime(data->getClientStartTime() + 1);

@@ -38,6 +38,7 @@ nlohmann::json describeLayer(const Layer& layer) {
         out["board"] = describeBoard(*board);
     }
     out["changeColor"] = layer.getChangeColor();
+    out["shownScore"] = layer.getShownScore();
     out["gameOver"] = layer.isGameOverSent();
     if (const PropBar* bar = layer.getPropBar()) {
         out["props"] = {{"changeOpen", bar->isChangeOpen()}, {"moveOpen", bar->isMoveOpen()}, {"boardLive", bar->isBoardLive()}};
@@ -64,6 +65,8 @@ nlohmann::json describePlayState() {
     out["curLevel"] = data->m_curLevel;
     out["curLevelNum"] = data->m_curLevelNum;
     out["targetScore"] = data->m_targetScore;
+    out["coin"] = data->getCoin();
+    out["diamond"] = data->getDiamond();
     out["gameScene"] = g_pSceneGame != nullptr;
     sf::Node* layer = playLayer();
     if (auto* level = dynamic_cast<GameLayer*>(layer)) {

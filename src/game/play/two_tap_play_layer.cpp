@@ -1,5 +1,6 @@
 #include "game/play/two_tap_play_layer.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/actions.h"
@@ -158,8 +159,13 @@ void TwoTapPlayLayer<BoardLayer>::removeSelectMoveProp() {
 }
 
 template <class BoardLayer>
-void TwoTapPlayLayer<BoardLayer>::refreshCurScore() {
+void TwoTapPlayLayer<BoardLayer>::startScoreCounter() {
     schedule([this](float dt) { runChangeScore(dt); }, 0.02f, kCounterKey);
+}
+
+template <class BoardLayer>
+int TwoTapPlayLayer<BoardLayer>::getShownScore() const {
+    return std::atoi(m_scoreLabel->getString().c_str());
 }
 
 template <class BoardLayer>
@@ -231,7 +237,7 @@ void TwoTapPlayLayer<BoardLayer>::floatLeftStarMsg(int left) {
             ended->setNeedClear(true);
         }
         addBonus(bonus);
-        refreshCurScore();
+        startScoreCounter();
     });
     playshell::floatInOut(bonusTip, 0.5f, 1.0f, nullptr);
 }

@@ -50,11 +50,13 @@ public:
     void setChangeColor(int colour) override { m_changeColor = colour; }
 
     // Starts (or keeps) the display counting towards the score.
-    void refreshCurScore();
+    void startScoreCounter();
     void runChangeScore(float dt);
     void puaseCallBack();
 
     PropBar* getPropBar() const { return m_propBar; }
+    // The score the display shows at this moment.
+    int getShownScore() const;
     TwoTapBoard* getBoard() const { return m_board; }
     bool isGameOverSent() const { return m_gameOverSent; }
 

@@ -8,7 +8,16 @@
 #include <filesystem>
 #include <memory>
 
+// gcc says __SANITIZE_ADDRESS__, clang says __has_feature(address_sanitizer).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SF_TEST_WITH_ASAN 1
+#endif
+#endif
 #if defined(__SANITIZE_ADDRESS__)
+#define SF_TEST_WITH_ASAN 1
+#endif
+#if defined(SF_TEST_WITH_ASAN)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -72,7 +81,7 @@ protected:
         config.width = 600;
         config.height = 600;
         {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SF_TEST_WITH_ASAN)
             // X11 start-up in the system libraries (D-Bus, the GL loader) keeps buffers it never
             // frees; they are not ours to fix.
             __lsan::ScopedDisabler systemLibraries;
@@ -84,6 +93,11 @@ protected:
     }
     void TearDown() override {
         director->setPlatform(nullptr);
+#if defined(SF_TEST_WITH_ASAN)
+        // Closing the display unloads X11 extension libraries, whose start-up buffers would then
+        // show up as leaks of an unknown module.
+        __lsan::ScopedDisabler systemLibraries;
+#endif
         window.reset();
         display.reset();
         RenderTest::TearDown();
@@ -158,7 +172,7 @@ TEST_F(WindowPlatform, WindowScreenshotShowsTheLetterbox) {
     std::string error;
     bool saved = false;
     {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SF_TEST_WITH_ASAN)
         // The GL driver's first draw keeps compiled shaders it never frees.
         __lsan::ScopedDisabler driver;
 #endif

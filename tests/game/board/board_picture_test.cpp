@@ -18,7 +18,9 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "game/board/groups.h"
+#include "game/board/special_areas.h"
 #include "game/board/star_matrix.h"
+#include "game/board/star_matrix_time.h"
 #include "game/data/game_data.h"
 
 namespace {
@@ -126,6 +128,40 @@ TEST_F(BoardPicture, TheFailureDialogCoversTheBoard) {
     const sf::Color4B corner = pixelAt(image, 5.0f, 5.0f);
     const sf::Color4B middle = pixelAt(image, 240.0f, 400.0f);
     EXPECT_FALSE(corner.r == middle.r && corner.g == middle.g && corner.b == middle.b);
+}
+
+// The time board's special pieces: super bombs and a black hole turning, a bomb and a colour
+// splash with their icons.
+TEST_F(BoardPicture, TheTimeBoardShowsItsSpecialPieces) {
+    board_fixture::RecordingTimeLayer timeLayer;
+    sf::Random48::forceSeed(3);
+    StarMatrixTime* board = StarMatrixTime::create(&timeLayer);
+    sf::Random48::clearForcedSeed();
+    scene->addChild(board);
+    board::Grid grid = board->colourGrid();
+    grid.set(0, 0, board::kSuperBomb);
+    grid.set(8, 8, board::kSuperBomb);
+    board->layOut(grid);
+    sf::Random48::seed(12);
+    board->createBlackHole();
+    board->createMagic();  // replaces the hole: only one of these at a time
+    for (int k = 0; k < 30; ++k) {
+        board->updateStar(1.0f / 60.0f);
+        frames(1);
+    }
+    const sf::Image image = frame();
+    shot("board_time.png");
+    int markers = 0;
+    for (int i = 0; i < 9; ++i) {
+        for (int j = 0; j < 9; ++j) {
+            markers += board->getStarAt(i, j)->getTimeProp() == StarMatrixTime::kMagicMarker ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(markers, 1);
+    EXPECT_EQ(board->getStarAt(0, 0)->getColor(), board::kSuperBomb);
+    // Every piece has reached its cell: nothing is left at the board's origin.
+    const sf::Color4B origin = pixelAt(image, 14.0f, 14.0f);
+    EXPECT_EQ(origin.r + origin.g + origin.b, 0) << "a piece was drawn at the origin";
 }
 
 }  // namespace

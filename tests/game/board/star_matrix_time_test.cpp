@@ -319,6 +319,38 @@ TEST_F(TimeBoardTest, BigPopsCreateTheChosenSpecial) {
     EXPECT_LT(made, 30);
 }
 
+// A black hole made by a pop lands on a piece of that very pop: the pop skips the replaced
+// piece, so the hole survives and the board stays whole.
+TEST_F(TimeBoardTest, APopSkipsThePieceItsNewSpecialReplaced) {
+    data()->m_timePropCount = 1;
+    data()->m_timeProp4 = 1;
+    board::Grid grid;
+    for (int i = 0; i < 9; ++i) {
+        for (int j = 0; j < 9; ++j) {
+            grid.set(i, j, 2);
+        }
+    }
+    int holesMade = 0;
+    for (long seed = 1; seed <= 20; ++seed) {
+        StarMatrixTime* board = makeBoard(grid);
+        sf::Random48::seed(seed);
+        tap(board, 0, 0);
+        int holes = 0;
+        for (int i = 0; i < 9; ++i) {
+            for (int j = 0; j < 9; ++j) {
+                holes += board->getStarAt(i, j) != nullptr && board->getStarAt(i, j)->getColor() == board::kBlackHole;
+            }
+        }
+        EXPECT_LE(holes, 1);
+        holesMade += holes;
+        EXPECT_EQ(board->getLeftStarNum(), 81) << "seed " << seed;
+        expectConsistent(board);
+        board->removeFromParent();
+        layer.bombPercent = 0.0f;
+    }
+    EXPECT_GT(holesMade, 0);
+}
+
 TEST_F(TimeBoardTest, BombsAndBlackHolesNeverOverwriteASuperBomb) {
     board::Grid grid;
     for (int i = 0; i < 9; ++i) {

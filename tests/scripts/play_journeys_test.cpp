@@ -1,0 +1,298 @@
+// Play journeys: whole level and classic games driven through the starfold binary by the input
+// scripts beside this file (written by play_make_scripts.py), checked through the state dumps
+// they write and the save file the run leaves. Screenshots of each state stay in
+// <build>/journeys/<journey>/shots for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/key_value_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Journey {
+    fs::path dir;
+    int status = -1;
+
+    json read(const std::string& name) const {
+        std::ifstream in(dir / name);
+        if (!in) {
+            ADD_FAILURE() << "no dump " << (dir / name);
+            return json::object();
+        }
+        return json::parse(in);
+    }
+    json play(const std::string& name) const { return read(name)["state"]["play"]; }
+    // The dumps prefix_00.json, prefix_01.json, ... in order.
+    std::vector<json> series(const std::string& prefix) const {
+        std::vector<json> out;
+        for (int k = 0; fs::exists(dir / name(prefix, k)); ++k) out.push_back(read(name(prefix, k)));
+        return out;
+    }
+    int saved(const char* key, int fallback) const {
+        sf::KeyValueStore store((dir / "data" / sf::KeyValueStore::kSaveFileName).string());
+        return store.getInt(key, fallback);
+    }
+    static std::string name(const std::string& prefix, int k) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%s_%02d.json", prefix.c_str(), k);
+        return buf;
+    }
+};
+
+// Runs one journey in a fresh folder; coins and diamonds, when given, are in the save before.
+Journey run(const std::string& script, const std::string& mode, int seed, std::optional<std::pair<int, int>> purse = {}) {
+    Journey j;
+    j.dir = fs::path(STARFOLD_BINARY_DIR) / "journeys" / script;
+    fs::remove_all(j.dir);
+    fs::create_directories(j.dir / "data");
+    fs::create_directories(j.dir / "shots");
+    if (purse) {
+        sf::KeyValueStore store((j.dir / "data" / sf::KeyValueStore::kSaveFileName).string());
+        store.setInt("coin", purse->first);
+        store.setInt("diamond", purse->second);
+        store.flush();
+    }
+    const std::string command = "cd '" + j.dir.string() + "' && '" + STARFOLD_BINARY_DIR + "/src/starfold' --headless --start " +
+                                mode + " --seed " + std::to_string(seed) + " --data-dir '" + (j.dir / "data").string() +
+                                "' --shots-dir '" + (j.dir / "shots").string() + "' --script '" + STARFOLD_SOURCE_DIR +
+                                "/tests/scripts/" + script + ".script' > '" + (j.dir / "log.txt").string() + "' 2>&1";
+    j.status = std::system(command.c_str());
+    return j;
+}
+
+json findNode(const json& tree, const std::string& key, const std::string& value) {
+    if (!tree.is_object()) return nullptr;
+    if (tree.value(key, "") == value) return tree;
+    if (tree.contains("children")) {
+        for (const json& child : tree["children"]) {
+            json hit = findNode(child, key, value);
+            if (!hit.is_null()) return hit;
+        }
+    }
+    return nullptr;
+}
+
+json named(const json& dump, const std::string& name) { return findNode(dump["scene"], "name", name); }
+
+bool hasBoard(const json& play) { return play.contains("layer") && play["layer"].contains("board"); }
+
+TEST(PlayJourney, LevelGameFromTheIntroThroughPopsToAPass) {
+    const Journey j = run("play_level_pass", "level", 4);
+    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+
+    const json intro = j.read("intro.json");
+    EXPECT_TRUE(intro["state"]["play"]["layer"]["intro"].get<bool>());
+    EXPECT_FALSE(hasBoard(intro["state"]["play"]));
+    EXPECT_FALSE(named(intro, "levelTip").is_null());
+    EXPECT_FALSE(intro["state"]["play"]["layer"]["props"]["boardLive"].get<bool>());
+
+    EXPECT_EQ(j.play("board.json")["layer"]["board"]["left"], 81);
+    const json highlight = j.read("highlight.json");
+    EXPECT_EQ(highlight["state"]["play"]["touchState"], 2);
+    EXPECT_TRUE(named(highlight, "linkNode")["visible"].get<bool>());
+    EXPECT_EQ(named(highlight, "linkLabel")["text"], "80");
+    const json pop = j.read("pop.json");
+    EXPECT_EQ(pop["state"]["play"]["levelScore"], 80);
+    EXPECT_EQ(named(pop, "scoreAni")["text"], "80");
+    EXPECT_EQ(j.play("counted.json")["layer"]["shownScore"], 80);
+
+    // The level ends, passes with the score carried over, and the next level's intro and board follow.
+    std::vector<json> all = j.series("row");
+    for (json& d : j.series("cell")) all.push_back(std::move(d));
+    for (json& d : j.series("end")) all.push_back(std::move(d));
+    const auto over = std::find_if(all.begin(), all.end(), [](const json& d) {
+        return hasBoard(d["state"]["play"]) && d["state"]["play"]["layer"]["board"]["playOver"].get<bool>();
+    });
+    ASSERT_NE(over, all.end());
+    const int endScore = (*over)["state"]["play"]["levelScore"];
+    EXPECT_GE(endScore, (*over)["state"]["play"]["targetScore"].get<int>());
+    EXPECT_FALSE((*over)["state"]["play"]["layer"]["props"]["boardLive"].get<bool>());
+    const auto next = std::find_if(over, all.end(), [](const json& d) { return d["state"]["play"]["curLevelNum"] == 2; });
+    ASSERT_NE(next, all.end());
+    EXPECT_TRUE((*next)["state"]["play"]["layer"]["intro"].get<bool>());
+    const auto dealt = std::find_if(next, all.end(), [](const json& d) {
+        return d["state"]["play"]["curLevelNum"] == 2 && !d["state"]["play"]["layer"]["intro"].get<bool>();
+    });
+    ASSERT_NE(dealt, all.end());
+    EXPECT_EQ((*dealt)["state"]["play"]["layer"]["board"]["left"], 81);
+    EXPECT_EQ((*dealt)["state"]["play"]["targetScore"], 2290);
+    EXPECT_FALSE(named(*dealt, "prop_step")["enabled"].get<bool>());
+    const int carried = (*dealt)["state"]["play"]["levelScore"];
+    EXPECT_GE(carried, endScore);
+
+    EXPECT_EQ(j.saved("saveLevelScore", -1), carried);
+    EXPECT_EQ(j.saved("saveLevel", -1), 0);
+    EXPECT_GE(j.saved("levelHighestScore", -1), carried);
+    EXPECT_EQ(j.saved("taskLevelModelTimes", -1), 1);
+}
+
+TEST(PlayJourney, AFailedLevelCountsDownThreeTwoOneThenHandsOver) {
+    const Journey j = run("play_level_fail", "level", 6);
+    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    std::vector<json> all = j.series("cell");
+    for (json& d : j.series("fail")) all.push_back(std::move(d));
+    auto tipShown = [](const json& d) {
+        const json& p = d["state"]["play"];
+        return hasBoard(p) && p["layer"]["board"]["failTip"].get<bool>();
+    };
+    const auto first = std::find_if(all.begin(), all.end(), tipShown);
+    ASSERT_NE(first, all.end());
+    ASSERT_NE(first, all.begin());
+    const auto gone = std::find_if(first, all.end(), [](const json& d) { return !d["state"]["play"]["gameScene"].get<bool>(); });
+    ASSERT_NE(gone, all.end());
+    EXPECT_LT((*first)["state"]["play"]["levelScore"].get<int>(), (*first)["state"]["play"]["targetScore"].get<int>());
+
+    // The dialog came between the dump before `first` and `first`, and the game went between the
+    // dump before `gone` and `gone`: three seconds, within the dumps' quarter-second spacing.
+    const double shownAfter = (*(first - 1))["gameTime"];
+    const double shownBy = (*first)["gameTime"];
+    const double goneAfter = (*(gone - 1))["gameTime"];
+    const double goneBy = (*gone)["gameTime"];
+    EXPECT_LE(goneAfter - shownAfter, 3.0 + 1e-6);
+    EXPECT_GE(goneBy - shownBy, 3.0 - 1e-6);
+
+    std::vector<int> counted;
+    for (auto it = first; it != gone; ++it) {
+        const int n = (*it)["state"]["play"]["layer"]["board"]["countDown"];
+        if (counted.empty() || counted.back() != n) counted.push_back(n);
+        const json digit = findNode((*it)["scene"], "texture", "Game/chuangguanshibai/" + std::to_string(n) + ".png");
+        EXPECT_FALSE(digit.is_null()) << n;
+    }
+    EXPECT_EQ(counted, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ((*gone)["sceneCount"], 1);
+
+    const int finalScore = (*first)["state"]["play"]["levelScore"];
+    EXPECT_EQ(j.saved("levelHighestScore", -1), finalScore);
+    EXPECT_EQ(j.saved("saveLevel", -1), 0);
+}
+
+TEST(PlayJourney, EachPropBoughtUsedAndCancelledWithARefund) {
+    const Journey j = run("play_props", "level", 7, std::make_pair(1000, 10));
+    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    // Inputs: the dump after each step. Expected: coins, diamonds, the open tool and touch state.
+    struct Step {
+        const char* dump;
+        int coin;
+        int diamond;
+        bool changeOpen;
+        bool moveOpen;
+        int touchState;
+    };
+    const Step steps[] = {
+        {"start.json", 1000, 10, false, false, 1},       {"change_open.json", 800, 10, true, false, 1},
+        {"change_cancel.json", 1000, 10, false, false, 1}, {"move_open.json", 700, 10, false, true, 4},
+        {"move_cancel.json", 1000, 10, false, false, 1}, {"swap_first.json", 700, 10, false, true, 4},
+        {"swap_done.json", 700, 10, false, false, 1},    {"colour_chosen.json", 500, 10, true, false, 3},
+        {"colour_used.json", 500, 10, false, false, 1},  {"undo_pressed.json", 500, 8, false, false, 1},
+        {"undo_done.json", 500, 8, false, false, 1},     {"reroll_done.json", 500, 5, false, false, 1},
+    };
+    for (const Step& s : steps) {
+        const json p = j.play(s.dump);
+        EXPECT_EQ(p["coin"], s.coin) << s.dump;
+        EXPECT_EQ(p["diamond"], s.diamond) << s.dump;
+        EXPECT_EQ(p["layer"]["props"]["changeOpen"], s.changeOpen) << s.dump;
+        EXPECT_EQ(p["layer"]["props"]["moveOpen"], s.moveOpen) << s.dump;
+        EXPECT_EQ(p["touchState"], s.touchState) << s.dump;
+    }
+    const json start = j.play("start.json")["layer"]["board"]["colours"];
+    const json swapped = j.play("swap_done.json")["layer"]["board"]["colours"];
+    EXPECT_EQ(swapped[0][0], start[8][8]);
+    EXPECT_EQ(swapped[8][8], start[0][0]);
+    EXPECT_EQ(j.play("colour_used.json")["layer"]["board"]["colours"][0][1], 3);
+
+    // Undo gives back the board and the score exactly.
+    const json before = j.play("before_pop.json");
+    const json popped = j.play("pop.json");
+    const json undone = j.play("undo_done.json");
+    ASSERT_GT(popped["levelScore"].get<int>(), before["levelScore"].get<int>());
+    EXPECT_EQ(undone["layer"]["board"]["colours"], before["layer"]["board"]["colours"]);
+    EXPECT_EQ(undone["levelScore"], before["levelScore"]);
+    EXPECT_TRUE(named(j.read("undo_pressed.json"), "backStepAni").is_object());
+    EXPECT_TRUE(named(j.read("undo_done.json"), "backStepAni").is_null());
+    // A re-roll keeps every cell's occupancy.
+    const json rerolled = j.play("reroll_done.json")["layer"]["board"]["colours"];
+    for (int i = 0; i < 9; ++i) {
+        for (int k = 0; k < 9; ++k) {
+            EXPECT_EQ(rerolled[i][k] < 0, undone["layer"]["board"]["colours"][i][k] < 0) << i << "," << k;
+        }
+    }
+
+    EXPECT_EQ(j.saved("coin", -1), 500);
+    EXPECT_EQ(j.saved("diamond", -1), 5);
+    EXPECT_EQ(j.saved("taskUseCoinPropTimes", -1), 2);
+    EXPECT_EQ(j.saved("taskUseDiamondPropTimes", -1), 2);
+}
+
+TEST(PlayJourney, AShortageOpensTheMatchingStore) {
+    const Journey j = run("play_shortage", "level", 7, std::make_pair(100, 1));
+    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    const json coin = j.read("coin_short.json");
+    EXPECT_EQ(named(coin, "StoreCoin")["z"], 1000);
+    EXPECT_FALSE(named(coin, "TextFloat").is_null());
+    EXPECT_TRUE(named(coin, "StoreDiamond").is_null());
+    EXPECT_FALSE(coin["state"]["play"]["layer"]["props"]["changeOpen"].get<bool>());
+    // An offer bought in the store shows at once on the prop bar below it.
+    const json bought = j.read("coin_bought.json");
+    const int coins = bought["state"]["play"]["coin"];
+    EXPECT_GT(coins, 100);
+    EXPECT_EQ(findNode(named(bought, "coinPanel"), "name", "count")["text"], std::to_string(coins));
+    EXPECT_TRUE(named(j.read("store_closed.json"), "StoreCoin").is_null());
+    const json diamond = j.read("diamond_short.json");
+    EXPECT_EQ(named(diamond, "StoreDiamond")["z"], 1000);
+    EXPECT_EQ(j.saved("coin", -1), coins);
+    EXPECT_EQ(j.saved("diamond", -1), 1);
+}
+
+TEST(PlayJourney, PauseFreezesTheGameAndLeaveStoresTheLevel) {
+    const Journey j = run("play_pause", "level", 7);
+    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    const json paused = j.read("paused.json");
+    EXPECT_EQ(paused["sceneCount"], 2);
+    EXPECT_FALSE(named(paused, "snapshot").is_null());
+    EXPECT_FALSE(named(paused, "continue").is_null());
+    // Two seconds and two taps later nothing of the game has moved.
+    EXPECT_EQ(j.play("paused_later.json"), paused["state"]["play"]);
+    const json resumed = j.read("resumed.json");
+    EXPECT_EQ(resumed["sceneCount"], 1);
+    EXPECT_GT(j.play("running.json")["layer"]["shownScore"].get<int>(), paused["state"]["play"]["layer"]["shownScore"].get<int>());
+    const json left = j.read("left.json");
+    EXPECT_EQ(left["sceneCount"], 1);
+    EXPECT_FALSE(left["state"]["play"]["gameScene"].get<bool>());
+    EXPECT_EQ(j.saved("saveLevel", -1), 1);
+}
+
+TEST(PlayJourney, ClassicGameToItsEndStoresTheHighScore) {
+    const Journey j = run("play_classic", "classic", 5);
+    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    const json start = j.read("start.json");
+    EXPECT_EQ(named(start, "bestLabel")["text"], "0");
+    EXPECT_EQ(named(start, "scoreLabel")["text"], "0");
+    std::vector<json> all = j.series("row");
+    for (json& d : j.series("cell")) all.push_back(std::move(d));
+    for (json& d : j.series("end")) all.push_back(std::move(d));
+    const auto gone = std::find_if(all.begin(), all.end(), [](const json& d) { return !d["state"]["play"]["gameScene"].get<bool>(); });
+    ASSERT_NE(gone, all.end());
+    ASSERT_NE(gone, all.begin());
+    const json& last = (gone - 1)->at("state").at("play");
+    // Play had ended and the board was being cleared when the game left.
+    EXPECT_TRUE(last["layer"]["board"]["playOver"].get<bool>());
+    const int finalScore = (*gone)["state"]["play"]["classicScore"];
+    EXPECT_GT(finalScore, 0);
+    EXPECT_EQ(j.saved("classicHighest", -1), finalScore);
+    EXPECT_EQ(j.saved("taskClassicModelTimes", -1), 1);
+}
+
+}  // namespace
