@@ -135,6 +135,8 @@ bool DressUpLayer::init() {
 
 void DressUpLayer::onEnter() {
     TBaseLayer::onEnter();
+    // The overlay covers the whole screen whatever page it was added to.
+    if (sf::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(sf::Vec2(0.0f, 0.0f)));
     // Nothing under the overlay reacts while it is open.
     sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
     blocker->setSwallowTouches(true);
