@@ -329,16 +329,12 @@ void MainLayer::startGame() {
             launchGame();
             return;
         default:
-            if (Stamina::catchUp().physical < 1) {
-                staminaShort();
-                return;
-            }
+            // The point is taken before the continue-or-new question; closing it keeps it spent.
+            if (!payStamina()) return;
             if (data->getSaveLevel() > 1) {
-                // The point is taken when the player picks a way in, not for opening the question.
                 createTipLayer();
                 return;
             }
-            if (!payStamina()) return;
             launchLevelGame(0, 0);
             return;
     }
