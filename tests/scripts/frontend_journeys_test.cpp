@@ -305,7 +305,9 @@ TEST_F(FrontendJourney, LevelGameFromTheModeSelectToItsSettlementAndBack) {
                 finalScore, gain, level);
 
     // OK (and OK again after a level-up) leads back to the title menu, paying nothing more.
-    const json back = run(player.script() + "wait 2\ntap 240 160\nwait 1.5\ntap 240 200\nwait 0.5\n");
+    std::filesystem::remove_all(dir.file("data"));
+    const std::string leave = level == 2 ? "wait 2\ntap 240 160\nwait 1.5\ntap 240 200\nwait 0.5\n" : "wait 2\ntap 240 160\nwait 0.5\n";
+    const json back = run(player.script() + leave);
     EXPECT_FALSE(hasType(back["scene"], "SettlementLayer"));
     EXPECT_TRUE(hasType(back["scene"], "MenuLayer"));
     EXPECT_EQ(save().num("coin", 100), paid.num("coin", 100));
@@ -313,7 +315,7 @@ TEST_F(FrontendJourney, LevelGameFromTheModeSelectToItsSettlementAndBack) {
 
     // The whole journey as one script, for the demo.
     if (const char* out = std::getenv("FRONTEND_JOURNEY_SCRIPT")) {
-        sftest::writeAll(out, player.script() + "wait 2\ntap 240 160\nwait 1.5\ntap 240 200\nwait 0.5\n");
+        sftest::writeAll(out, player.script() + leave);
     }
 }
 
