@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -317,6 +318,23 @@ TEST_F(FrontendJourney, LevelGameFromTheModeSelectToItsSettlementAndBack) {
     if (const char* out = std::getenv("FRONTEND_JOURNEY_SCRIPT")) {
         sftest::writeAll(out, player.script() + leave);
     }
+}
+
+TEST_F(FrontendJourney, DemoGoesFromBootThroughALevelGameAndItsSettlementBackToTheTitle) {
+    std::ifstream in(std::string(STARFOLD_SOURCE_DIR) + "/tests/scripts/frontend_demo.script");
+    ASSERT_TRUE(in);
+    std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The dump goes where the demo would quit.
+    const std::size_t quit = script.rfind("quit");
+    ASSERT_NE(quit, std::string::npos);
+    script.erase(quit);
+    const json end = run(script, dir.file("shots"));
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(hasType(end["scene"], "MenuLayer"));
+    EXPECT_FALSE(hasType(end["scene"], "SettlementLayer"));
+    EXPECT_GT(save().num("levelWeekHighest", 0), 0);
+    EXPECT_EQ(save().num("firstExp", 0), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("shots/frontend-08-settlement.png")));
 }
 
 }  // namespace
