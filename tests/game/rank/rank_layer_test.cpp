@@ -1,0 +1,334 @@
+// The leaderboard popup: weekly generation while "rankInit" is 0, the rows shown by the player's
+// rank, highlighting, the sixth row's place, re-sorting on a new weekly best, and the tabs.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/ui_fixture.h"
+#include "engine/core/random48.h"
+#include "engine/render/label.h"
+#include "engine/render/label_atlas.h"
+#include "engine/render/menu_item.h"
+#include "engine/render/sprite.h"
+#include "game/frontend/main_layer_screens.h"
+#include "game/frontend/top_coin.h"
+#include "game/rank/rank_layer.h"
+#include "game/rank/rank_main_layer.h"
+#include "game/rank/sprite_button.h"
+
+namespace {
+
+using sftest::UiTest;
+
+class RankLayerTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        m_saved = HubScreens::get();
+        data().setPlayerName("Ada");
+    }
+    void TearDown() override {
+        HubScreens::get() = m_saved;
+        sf::Random48::clearForcedSeed();
+        UiTest::TearDown();
+    }
+    RankLayer* open() {
+        RankLayer* layer = RankLayer::create();
+        scene->addChild(layer);
+        frames(1);
+        return layer;
+    }
+    void tapNode(sf::Node* node) {
+        const sf::Vec2 at = sftest::worldCentre(node);
+        tap(at.x, at.y);
+    }
+    static std::vector<sf::Sprite*> rows(sf::Node* list) {
+        std::vector<sf::Sprite*> out;
+        for (sf::Node* child : list->getChildren()) {
+            if (auto* s = dynamic_cast<sf::Sprite*>(child)) out.push_back(s);
+        }
+        return out;
+    }
+    static bool highlighted(sf::Sprite* row) {
+        return row->getTexture()->getPath() == "MainUi/Rank/rank_content_bg_1.png";
+    }
+    // The texts of the labels on a row (front labels only).
+    static std::vector<std::string> texts(sf::Sprite* row) {
+        std::vector<std::string> out;
+        for (sf::Node* child : row->getChildren()) {
+            if (auto* l = dynamic_cast<sf::Label*>(child)) out.push_back(l->getString());
+        }
+        return out;
+    }
+    static sf::LabelAtlas* placeDigits(sf::Sprite* row) {
+        for (sf::Node* child : row->getChildren()) {
+            if (auto* a = dynamic_cast<sf::LabelAtlas*>(child)) return a;
+        }
+        return nullptr;
+    }
+    void seedBoard(int board) {
+        for (int row = 1; row <= 5; ++row) {
+            data().setRankData(board, row, RankData{10 + row, row + 1, 1000 * (6 - row), "Rival" + std::to_string(row)});
+        }
+    }
+
+    HubScreens m_saved;
+};
+
+// The first visit of a week: each board is generated as its tab first opens, and the week counts
+// as done only once all three were.
+TEST_F(RankLayerTest, BoardsAreGeneratedAsTheirTabsFirstOpen) {
+    data().setTimeHighest(1000);
+    RankLayer* layer = open();
+    EXPECT_EQ(data().m_gameMode, 3);
+    const int first = data().getTimeRankData(1).m_score;
+    EXPECT_GE(first, 100999);
+    EXPECT_LE(first, 10100997);
+    EXPECT_EQ(data().getClassicRankData(1).m_score, 1);
+    EXPECT_EQ(layer->getInitCount(), 1);
+
+    tapNode(layer->getTab(2));
+    EXPECT_GT(data().getClassicRankData(1).m_score, 9999);
+    EXPECT_EQ(data().getRankInit(), 0);
+    tapNode(layer->getTab(3));
+    EXPECT_EQ(layer->getInitCount(), 3);
+    EXPECT_EQ(data().getRankInit(), 1);
+
+    // The next visit of the same week keeps the boards.
+    const RankData kept = data().getLevelRankData(2);
+    layer->removeFromParent();
+    RankLayer* again = open();
+    tapNode(again->getTab(3));
+    EXPECT_EQ(data().getLevelRankData(2).m_name, kept.m_name);
+    EXPECT_EQ(again->getInitCount(), 0);
+}
+
+// Inputs: the player's current rank. Expected: rows shown, which one is the player's, and whether
+// the sixth is the player's own entry.
+TEST_F(RankLayerTest, RowsFollowThePlayersRank) {
+    struct Case {
+        int rank;
+        size_t rows;
+        int highlightedRow;  // 0-based, -1 none
+    };
+    const Case cases[] = {{0, 6, 5}, {6, 6, 5}, {-3, 6, 5}, {2, 5, 1}, {5, 5, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rank);
+        data().setRankInit(1);
+        seedBoard(1);
+        if (c.rank >= 1 && c.rank <= 5) data().setTimeRankData(c.rank, RankData{7, 3, 500, "Ada"});
+        data().setTimeCurRank(c.rank);
+        data().setTimeWeekHighest(321);
+        RankLayer* layer = open();
+        std::vector<sf::Sprite*> shown = rows(layer->getList(1));
+        ASSERT_EQ(shown.size(), c.rows);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(highlighted(shown[i]), static_cast<int>(i) == c.highlightedRow) << i;
+        }
+        if (c.rows == 6) {
+            const std::vector<std::string> words = texts(shown[5]);
+            EXPECT_NE(std::find(words.begin(), words.end(), "321"), words.end());
+            EXPECT_NE(std::find(words.begin(), words.end(), "Ada"), words.end());
+        }
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(RankLayerTest, RivalWithThePlayersNameIsHighlightedButNoNameMatchesNobody) {
+    data().setRankInit(1);
+    seedBoard(2);
+    data().setClassicRankData(3, RankData{1, 2, 100, "Ada"});
+    RankLayer* layer = open();
+    layer->selectTab(2);
+    std::vector<sf::Sprite*> shown = rows(layer->getList(2));
+    EXPECT_TRUE(highlighted(shown[2]));
+    EXPECT_TRUE(highlighted(shown[5]));
+    EXPECT_FALSE(highlighted(shown[0]));
+    layer->removeFromParent();
+
+    data().setPlayerName("");
+    data().setClassicRankData(1, RankData{1, 2, 100, ""});
+    RankLayer* unnamed = open();
+    unnamed->selectTab(2);
+    for (sf::Sprite* row : rows(unnamed->getList(2))) EXPECT_FALSE(highlighted(row));
+}
+
+// The sixth row reads a place below the top five: a number from 6 up, or "999" and a "+".
+TEST_F(RankLayerTest, SixthRowReadsAPlaceBelowTheTopFive) {
+    data().setRankInit(1);
+    bool sawNumber = false;
+    bool sawCapped = false;
+    for (long seed = 1; seed <= 60 && !(sawNumber && sawCapped); ++seed) {
+        sf::Random48::forceSeed(seed);
+        RankLayer* layer = open();
+        sf::Sprite* sixth = rows(layer->getList(1))[5];
+        sf::LabelAtlas* digits = placeDigits(sixth);
+        ASSERT_NE(digits, nullptr);
+        const std::vector<std::string> words = texts(sixth);
+        const bool plus = std::find(words.begin(), words.end(), "+") != words.end();
+        if (digits->getString() == "999" && plus) {
+            sawCapped = true;
+        } else {
+            EXPECT_FALSE(plus);
+            const int place = std::stoi(digits->getString());
+            EXPECT_GE(place, 6);
+            EXPECT_LT(place, RankLayer::kPlaceShownMax);
+            sawNumber = true;
+        }
+        layer->removeFromParent();
+    }
+    EXPECT_TRUE(sawCapped);
+    EXPECT_TRUE(sawNumber);
+}
+
+TEST_F(RankLayerTest, NewWeeklyBestIsSortedInOnceAsTheBoardOpens) {
+    data().setRankInit(1);
+    seedBoard(3);
+    data().setLevelCurRank(0);
+    data().setLevelWeekHighest(4500);
+    data().setLevelUpdateRank(1);
+    RankLayer* layer = open();
+    layer->selectTab(3);
+    EXPECT_EQ(data().getLevelCurRank(), 2);
+    EXPECT_EQ(data().getLevelUpdateRank(), 0);
+    std::vector<sf::Sprite*> shown = rows(layer->getList(3));
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_TRUE(highlighted(shown[1]));
+    EXPECT_EQ(data().getLevelRankData(3).m_name, "Rival2");
+}
+
+TEST_F(RankLayerTest, TabsSwitchBoardAndModeWithoutRebuilding) {
+    data().setRankInit(1);
+    RankLayer* layer = open();
+    struct Case {
+        int board;
+        int mode;
+    };
+    const Case cases[] = {{2, 1}, {3, 2}, {1, 3}, {2, 1}};
+    sf::Node* firstClassic = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.board);
+        tapNode(layer->getTab(c.board));
+        EXPECT_EQ(data().m_gameMode, c.mode);
+        EXPECT_EQ(layer->getShownBoard(), c.board);
+        for (int b = 1; b <= 3; ++b) {
+            const std::string picture = layer->getTab(b)->getTexture()->getPath();
+            EXPECT_EQ(picture.find("_sel.png") != std::string::npos, b == c.board) << picture;
+            if (layer->getList(b) != nullptr) {
+                EXPECT_EQ(layer->getList(b)->isVisible(), b == c.board);
+            }
+        }
+        if (c.board == 2 && firstClassic == nullptr) firstClassic = layer->getList(2);
+    }
+    EXPECT_EQ(layer->getList(2), firstClassic);
+}
+
+// A tab acts on the end of a touch it took, wherever the touch ends; one that begins outside it
+// is not its.
+TEST_F(RankLayerTest, TabActsOnTheEndOfATouchThatBeganOnIt) {
+    data().setRankInit(1);
+    RankLayer* layer = open();
+    const sf::Vec2 on = sftest::worldCentre(layer->getTab(2));
+    push(sf::InputEvent::touch(sf::InputEvent::Type::TouchDown, on));
+    push(sf::InputEvent::touch(sf::InputEvent::Type::TouchUp, sf::Vec2(5.0f, 5.0f)));
+    frames(1);
+    EXPECT_EQ(layer->getShownBoard(), 2);
+    push(sf::InputEvent::touch(sf::InputEvent::Type::TouchDown, sf::Vec2(on.x, on.y + 200.0f)));
+    push(sf::InputEvent::touch(sf::InputEvent::Type::TouchUp, sftest::worldCentre(layer->getTab(3))));
+    frames(1);
+    EXPECT_EQ(layer->getShownBoard(), 2);
+}
+
+TEST_F(RankLayerTest, RowsStackInsideThePopupWithoutOverlapping) {
+    for (int rank : {0, 3}) {
+        SCOPED_TRACE(rank);
+        data().setRankInit(1);
+        data().setTimeCurRank(rank);
+        RankLayer* layer = open();
+        const sf::Rect popup = layer->getPopupBg()->getBoundingBox();
+        std::vector<sf::Sprite*> shown = rows(layer->getList(1));
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const float top = sftest::worldCentre(shown[i]).y + shown[i]->getContentSize().height / 2.0f;
+            const float bottom = top - shown[i]->getContentSize().height;
+            EXPECT_GE(bottom, popup.getMinY()) << i;
+            EXPECT_LE(top, popup.getMaxY()) << i;
+            if (i > 0) {
+                const float above = sftest::worldCentre(shown[i - 1]).y - shown[i]->getContentSize().height / 2.0f;
+                EXPECT_LE(top, above) << i;
+            }
+        }
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(RankLayerTest, DamagedAvatarNumberShowsTheFirstAvatar) {
+    data().setRankInit(1);
+    seedBoard(1);
+    data().setTimeRankData(2, RankData{3, 99, 4000, "Rival2"});
+    RankLayer* layer = open();
+    sf::Sprite* row = rows(layer->getList(1))[1];
+    bool found = false;
+    for (sf::Node* child : row->getChildren()) {
+        auto* s = dynamic_cast<sf::Sprite*>(child);
+        if (s && s->getTexture() && s->getTexture()->getPath().find("MainUi/Head/") == 0) {
+            EXPECT_EQ(s->getTexture()->getPath(), "MainUi/Head/head_1.png");
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(RankLayerTest, HomeGoesBackOnceOrIsDisabledWithoutATitleMenu) {
+    data().setRankInit(1);
+    RankLayer* without = open();
+    EXPECT_FALSE(without->getHomeItem()->isEnabled());
+    without->removeFromParent();
+
+    int shown = 0;
+    HubScreens::get().showTitleMenu = [&shown]() { ++shown; };
+    RankLayer* layer = open();
+    ASSERT_TRUE(layer->getHomeItem()->isEnabled());
+    const sf::Vec2 at = sftest::worldCentre(layer->getHomeItem());
+    director->getInputQueue()->pushTap(at, 0);
+    director->getInputQueue()->pushTap(at, 1);
+    frames(1);
+    EXPECT_EQ(shown, 1);
+}
+
+// The page's three buttons lead to their screens when the build has them; the task screen gets
+// the page's currency bar.
+TEST_F(RankLayerTest, PageButtonsOpenTheirScreens) {
+    data().setRankInit(1);
+    RankMainLayer* bare = RankMainLayer::create();
+    scene->addChild(bare);
+    frames(1);
+    tapNode(bare->getTaskButton());
+    EXPECT_EQ(bare->getChildren().size(), 3u);
+    EXPECT_NE(bare->getTaskButton()->getColor(), sf::Color3B(255, 255, 255));
+    bare->removeFromParent();
+
+    TopCoin* given = nullptr;
+    int opened = 0;
+    HubScreens::get().tasks = [&](TopCoin* bar) -> sf::Node* {
+        given = bar;
+        return sf::Layer::create();
+    };
+    HubScreens::get().starUpgrade = [&]() -> sf::Node* {
+        ++opened;
+        return sf::Layer::create();
+    };
+    RankMainLayer* page = RankMainLayer::create();
+    scene->addChild(page);
+    TopCoin* bar = TopCoin::create(2);
+    page->addChild(bar, 1, RankMainLayer::kBarTag);
+    page->enterRankLayer();
+    frames(1);
+    tapNode(page->getTaskButton());
+    EXPECT_EQ(given, bar);
+    tapNode(page->getUpgradeButton());
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(page->getChildByTag(RankMainLayer::kBarTag), bar);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The hub with each leaderboard tab and the hub's pop-ups, drawn on the headless renderer and
+// written to build/<preset>/shots/hub_*.png for a person to look at; each also checks that every
+// picture it names is in the resource folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/ui_fixture.h"
+#include "engine/backend/sdl_platform.h"
+#include "engine/render/missing_assets.h"
+#include "game/frontend/main_layer.h"
+#include "game/frontend/main_layer_screens.h"
+#include "game/rank/rank_layer.h"
+#include "game/rank/rank_main_layer.h"
+
+namespace {
+
+class HubShots : public sftest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        m_platform = std::make_unique<sf::SdlHeadlessPlatform>();
+        ASSERT_TRUE(m_platform->ok());
+        director->setPlatform(m_platform.get());
+        data().setPlayerName("Ada Lovelace");
+        data().setPersonLv(7);
+        data().setHead(4);
+        data().setTimeWeekHighest(48210);
+        data().setClassicWeekHighest(15020);
+        data().setLevelWeekHighest(9120);
+        m_hub = MainLayer::create();
+        m_hub->setEventListening(true);
+        scene->addChild(m_hub);
+        m_hub->EnterRankLayer();
+        frames(2);
+    }
+    void TearDown() override {
+        director->setPlatform(nullptr);
+        m_platform.reset();
+        UiTest::TearDown();
+    }
+    void shoot(const std::string& name) {
+        frames(30);
+        director->drawScene();
+        const std::filesystem::path shots = std::filesystem::path(STARFOLD_BINARY_DIR) / "shots";
+        std::filesystem::create_directories(shots);
+        std::string error;
+        ASSERT_TRUE(m_platform->saveScreenshot((shots / name).string(), error)) << error;
+        EXPECT_EQ(sf::MissingAssets::count(), 0) << name;
+    }
+    RankLayer* board() { return m_hub->getRankMainLayer()->getRankLayer(); }
+
+    std::unique_ptr<sf::SdlHeadlessPlatform> m_platform;
+    MainLayer* m_hub = nullptr;
+};
+
+TEST_F(HubShots, TimeTab) { shoot("hub_rank_time.png"); }
+
+TEST_F(HubShots, ClassicTab) {
+    board()->selectTab(2);
+    shoot("hub_rank_classic.png");
+}
+
+TEST_F(HubShots, LevelTabWithThePlayerSecond) {
+    data().setLevelCurRank(0);
+    data().setLevelWeekHighest(2000000000);
+    data().setLevelUpdateRank(1);
+    // A fresh page, so the level board is sorted as it opens.
+    m_hub->EnterRankLayer();
+    board()->selectTab(3);
+    shoot("hub_rank_level.png");
+}
+
+TEST_F(HubShots, ContinueOrNewGame) {
+    m_hub->createTipLayer();
+    shoot("hub_continue_or_new.png");
+}
+
+TEST_F(HubShots, GiftPackages) {
+    bool shot[2] = {false, false};
+    for (int i = 0; i < 40 && !(shot[0] && shot[1]); ++i) {
+        m_hub->enterPackageLayer();
+        const int kind = m_hub->getPackageKind();
+        if (!shot[kind]) {
+            shoot(kind == MainLayer::kStaminaPackage ? "hub_package_stamina.png" : "hub_package_coin.png");
+            shot[kind] = true;
+        }
+        m_hub->closePackageLayer();
+    }
+    EXPECT_TRUE(shot[0] && shot[1]);
+}
+
+}  // namespace
