@@ -49,16 +49,8 @@ public:
     void removeSelectMoveProp() override;
     void setChangeColor(int colour) override { m_changeColor = colour; }
 
-    // Starts (or keeps) the display counting towards the score. It implements the classic
-    // board's call; the level board has no such call, so it cannot say override in both.
-#if defined(__clang__)
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Winconsistent-missing-override"
-#endif
-    void refreshCurScore();
-#if defined(__clang__)
-#pragma clang diagnostic pop
-#endif
+    // Starts (or keeps) the display counting towards the score.
+    void startScoreCounter();
     void runChangeScore(float dt);
     void puaseCallBack();
 

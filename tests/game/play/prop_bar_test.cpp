@@ -275,7 +275,7 @@ TEST_F(PropBarTest, ButtonsFadeInDuringTheIntro) {
     EXPECT_EQ(node("prop_step")["opacity"], 255);
 }
 
-TEST_F(PropBarTest, LabelsAreForgottenWithTheirBar) {
+TEST_F(PropBarTest, CountLabelsAreForgottenWithTheirBar) {
     startGame(2);
     ASSERT_NE(PropLevelLayer::m_coin, nullptr);
     director->replaceScene(sf::Scene::create());
