@@ -167,9 +167,9 @@ void TimePropLayer::buildPopup() {
     placed(m_popup, "MainUi/TimeProp/selitem_txt_myitem.png", mid, box.height - 30.0f, "propTitle", 1);
     const bool timeMode = GAMEDATA::getInstance()->m_gameMode == 3;
     placed(m_popup, timeMode ? "MainUi/HeadUi/menu_btn_timemode_normal.png" : "MainUi/HeadUi/pkselitem_title.png",
-           mid, box.height - 60.0f, "modePicture", 1);
+           56.0f, box.height - 60.0f, "modePicture", 1);
 
-    sf::Sprite* coinBox = placed(m_popup, "MainUi/TimeProp/coin_bg.png", box.width - 85.0f, box.height - 75.0f, "coinBox", 1);
+    sf::Sprite* coinBox = placed(m_popup, "MainUi/TimeProp/coin_bg.png", box.width - 85.0f, box.height - 105.0f, "coinBox", 1);
     const sf::Size coin = coinBox->getContentSize();
     placed(coinBox, "MainUi/game_coin.png", 18.0f, coin.height / 2.0f, "coinIcon");
     m_ownCoin = sf::Label::createWithSystemFont("0", "Microsoft Yahei", 24);
@@ -188,7 +188,7 @@ void TimePropLayer::buildPopup() {
     m_info = placed(info, "MainUi/TimeProp/selitem_txt_null.png", infoSize.width / 2.0f, infoSize.height / 2.0f, "infoPicture");
     sf::Label* hint = sf::Label::createWithSystemFont(getWord("timeProp2"), "Microsoft Yahei", 16);
     hint->setName("infoHint");
-    hint->setColor(sf::Color3B(255, 255, 255));
+    hint->setColor(sf::Color3B(96, 84, 150));
     hint->setPosition(mid, 80.0f + infoSize.height / 2.0f + 16.0f);
     m_popup->addChild(hint, 1);
 }

@@ -157,14 +157,14 @@ void TimePropLayer::randPropEffect() {
     }
     sf::Sprite* result = sf::Sprite::create(picture);
     result->setName("luckyResult");
-    result->setPosition(at);
+    // A little higher than the box, so its caption clears the rule below.
+    result->setPosition(at.x, at.y + 10.0f);
     m_ownBtnBg->addChild(result, 2);
     m_randResult = result;
     const sf::Size size = result->getContentSize();
-    sf::Label* line = text(words, r == 0 ? sf::Color3B(0, 0, 0) : sf::Color3B(255, 255, 255));
+    sf::Label* line = text(words, r == 0 ? sf::Color3B(0, 0, 0) : sf::Color3B(96, 84, 150));
     line->setName("luckyWords");
-    line->setDimensions(150.0f, 0.0f);
-    line->setPosition(size.width / 2.0f, -10.0f);
+    line->setPosition(size.width / 2.0f, -4.0f);
     result->addChild(line, 1);
     if (!percent.empty()) {
         sf::Label* figure = text(percent, kPercentColour);

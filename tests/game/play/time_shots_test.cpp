@@ -11,6 +11,7 @@
 #include "game/board/star_matrix_time.h"
 #include "game/data/game_data.h"
 #include "game/play/game_time_layer.h"
+#include "game/play/time_prop_layer.h"
 #include "time_world.h"
 
 namespace {
@@ -71,6 +72,30 @@ TEST_F(TimeShotsTest, ADuelShowsBothPlayers) {
     startTimeGame(4);
     seconds(0.5);
     still("time_pk");
+    EXPECT_EQ(sf::MissingAssets::count(), missingBefore);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimeShotsTest, ThePropPanelWithChoicesALockAndTheLuckyBox) {
+    GAMEDATA* data = GAMEDATA::getInstance();
+    data->m_gameMode = 3;
+    data->setCoin(1500);
+    data->setDiamond(30);
+    data->setMagicNum(2);
+    setTimeProps({{0, 100, 1}, {1, 3, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 12}});
+    const int missingBefore = sf::MissingAssets::count();
+    TimePropLayer* panel = TimePropLayer::create();
+    scene->addChild(panel);
+    frames(1);
+    still("time_prop_open");
+    tapNode("propButton1");
+    tapNode("propButton2");
+    tapNode("luckyButton");
+    seconds(0.6);
+    still("time_prop_chosen");
     EXPECT_EQ(sf::MissingAssets::count(), missingBefore);
 }
 
