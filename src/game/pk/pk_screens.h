@@ -1,0 +1,6 @@
+#pragma once
+// Puts the PK screens into the hub: the PK leaderboard, the stake selection and the opponent
+// search. Called once at launch, before the first hub is built.
+// Main thread only.
+
+void installPkScreens();
