@@ -96,8 +96,9 @@ void PkSettleLayer::initScore() {
     m_matchScoreLabel->setPosition(size.width / 2.0f, size.height / 2.0f - 190.0f);
     addChild(m_matchScoreLabel, 1);
 
-    schedule([this](float dt) { runPlayerScore(dt); }, 0.001f, kPlayerCountKey);
-    schedule([this](float dt) { runMatchScore(dt); }, 0.001f, kMatchCountKey);
+    // One step per frame: a shorter interval would catch up several steps (and sounds) a frame.
+    schedule([this](float dt) { runPlayerScore(dt); }, kPlayerCountKey);
+    schedule([this](float dt) { runMatchScore(dt); }, kMatchCountKey);
 }
 
 bool PkSettleLayer::stepCount(sf::LabelAtlas* label, int& shown, int target) {
