@@ -29,19 +29,24 @@ void showFirstFrame(MDAnimation* animation, const std::string& name) {
 
 }  // namespace
 
+PkOpponent makePkOpponent() {
+    const GAMEDATA* data = GAMEDATA::getInstance();
+    // Surnames from rows 1..20, given names from rows 2..21 (the tables hold at least 21 rows).
+    const long a = sf::Random48::next() % 20 + 1;
+    const long b = sf::Random48::next() % 20 + 2;
+    PkOpponent opponent;
+    opponent.name = data->getRandSurname(static_cast<int>(a)) + data->getRandName(static_cast<int>(b));
+    opponent.head = static_cast<int>(sf::Random48::next() % 19 + 1);
+    return opponent;
+}
+
 void drawPkOpponent() {
+    const PkOpponent opponent = makePkOpponent();
     GAMEDATA* data = GAMEDATA::getInstance();
-    const long total = data->getNameTotal();
-    // Surnames from rows 1..20 and given names from rows 2..21; a shorter table draws from its
-    // own rows instead of past its end.
-    const long a = total >= 21 ? sf::Random48::next() % 20 + 1 : sf::Random48::below(total) + 1;
-    const long b = total >= 21 ? sf::Random48::next() % 20 + 2 : sf::Random48::below(total) + 1;
-    const std::string name = data->getRandSurname(static_cast<int>(a)) + data->getRandName(static_cast<int>(b));
-    const int head = static_cast<int>(sf::Random48::next() % 19 + 1);
     // Name and avatar of one opponent reach the save together.
     auto batch = data->batch();
-    data->setPkMatchName(name.c_str());
-    data->setPkMatchHead(head);
+    data->setPkMatchName(opponent.name.c_str());
+    data->setPkMatchHead(opponent.head);
 }
 
 bool SearchLayer::init() {

@@ -6,6 +6,8 @@
 // before; the layer takes every touch meanwhile.
 // Main thread only.
 
+#include <string>
+
 #include "engine/core/scene.h"
 
 namespace sf {
@@ -54,5 +56,11 @@ private:
 };
 
 // The opponent of the next PK game: a name from the name table and an avatar 1..19, drawn from
-// the game's random source and stored in the record.
+// the game's random source.
+struct PkOpponent {
+    std::string name;
+    int head = 1;
+};
+PkOpponent makePkOpponent();
+// Draws the opponent and stores it in the record for the game and its settlement.
 void drawPkOpponent();
