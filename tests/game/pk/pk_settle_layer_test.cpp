@@ -161,6 +161,7 @@ TEST_F(PkSettleTest, BackLeadsToOneTitleMenu) {
     framesUntilResult(layer);
     tap(240, 400);
     ASSERT_NE(layer->getBackItem(), nullptr);
+    audio().clearCalls();
     layer->enterMainLayer();
     layer->enterMainLayer();
     frames(1);
@@ -168,6 +169,8 @@ TEST_F(PkSettleTest, BackLeadsToOneTitleMenu) {
     ASSERT_NE(menu->getMenuLayer(), nullptr);
     EXPECT_NE(menu->getMenuLayer(), before);
     EXPECT_EQ(sftest::findAll<MenuLayer>(menu).size(), 1u);
+    const std::vector<std::string> played = playedEffects();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "Music/button.ogg"), 1);
 }
 
 }  // namespace

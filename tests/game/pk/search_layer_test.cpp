@@ -56,9 +56,8 @@ TEST_F(SearchTest, SequenceRunsIntoOnePkGame) {
     ASSERT_NE(layer->getRewardPanel(), nullptr);
     EXPECT_FLOAT_EQ(layer->getVs()->getScale(), 2.0f);
     EXPECT_FALSE(layer->isStarting());
+    // The scene change lands at the end of the frame that asks for it, and takes the layer along.
     seconds(0.45);
-    EXPECT_TRUE(layer->isStarting());
-    frames(2);
     EXPECT_NE(dynamic_cast<GameScene*>(director->getRunningScene()), nullptr);
     EXPECT_EQ(data().m_pkScore, 0);
     EXPECT_EQ(director->getSceneCount(), 1);
