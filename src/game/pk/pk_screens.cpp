@@ -3,6 +3,7 @@
 #include "game/frontend/main_layer_screens.h"
 #include "game/pk/pk_rank_layer.h"
 #include "game/pk/pk_select_layer.h"
+#include "game/pk/pk_state.h"
 #include "game/pk/search_layer.h"
 
 void installPkScreens() {
@@ -14,4 +15,5 @@ void installPkScreens() {
         return layer;
     };
     screens.search = []() -> sf::Node* { return SearchLayer::create(); };
+    registerPkState();
 }

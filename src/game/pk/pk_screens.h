@@ -1,6 +1,7 @@
 #pragma once
 // Puts the PK screens into the hub: the PK leaderboard, the stake selection and the opponent
-// search. Called once at launch, before the first hub is built.
+// search, and the "pk" section of the state dump. Called once at launch, before the first hub
+// is built.
 // Main thread only.
 
 void installPkScreens();

@@ -139,7 +139,7 @@ void PkSelectLayer::buildRow(int r) {
     // Reward strip under it.
     sf::Sprite* strip = pk::cachedSprite(rich ? "MainUi/Pk/reward_tuhao.png" : "MainUi/Pk/reward_bg_long.png");
     strip->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
-    strip->setPosition(box.width / 2.0f - 95.0f, box.height / 2.0f - 16.0f);
+    strip->setPosition(box.width / 2.0f - 105.0f, box.height / 2.0f - 16.0f);
     row->addChild(strip);
     const sf::Size band = strip->getContentSize();
     sf::Label* rewardWord = outlined(getWord("pk4"), r);
