@@ -154,6 +154,8 @@ void PkSettleLayer::popTip() {
     const char* picture = m_result.winner == 0 ? kDrawPicture : pkResultPicture(m_result.winner > 0, margin);
     m_resultPicture = place(m_resultLayer, picture, size.width / 2.0f, size.height / 2.0f);
     if (m_result.winner == 0) {
+        // The badge stands alone for a draw; it is drawn as large as the result pictures.
+        m_resultPicture->setScale(1.6f);
         const std::string word = getWord("pkDraw");
         if (!word.empty()) {
             sf::Label* label = CLabel::textAddOutline(word.c_str(), "Microsoft Yahei", 24.0f, sf::Color3B(255, 255, 255),

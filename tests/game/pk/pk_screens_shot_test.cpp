@@ -7,7 +7,10 @@
 
 #include "engine/backend/sdl_platform.h"
 #include "engine/render/missing_assets.h"
+#include "game/frontend/main_layer.h"
+#include "game/frontend/main_layer_screens.h"
 #include "game/pk/pk_rank_layer.h"
+#include "game/pk/pk_screens.h"
 #include "game/pk/pk_select_layer.h"
 #include "game/pk/pk_settle_layer.h"
 #include "game/pk/search_layer.h"
@@ -84,6 +87,42 @@ TEST_F(PkShots, SettlementCountingResultAndReward) {
     ASSERT_NE(layer->getResultLayer(), nullptr);
     tap(240, 400);
     shoot("pk_settle_reward.png", 10);
+}
+
+// Inputs: the outcome. Expected: its result over the counted scores (a draw shows the badge).
+TEST_F(PkShots, SettlementLossAndDraw) {
+    data().setPkMatchName("Grace Hopper");
+    data().setPkMatchHead(7);
+    struct Case {
+        int score, winner;
+        const char* shot;
+    };
+    for (const Case c : {Case{4200, -1, "pk_settle_loss.png"}, Case{0, 0, "pk_settle_draw.png"}}) {
+        finishedGame(c.score, 1, 10, 25, 3);
+        forceOutcome(c.winner);
+        auto* layer = PkSettleLayer::create();
+        scene->addChild(layer, PkSettleLayer::kZOrder, PkSettleLayer::kTag);
+        shoot(c.shot, 300);
+        ASSERT_NE(layer->getResultLayer(), nullptr) << c.shot;
+        layer->removeFromParent();
+    }
+}
+
+// The PK page and the stake screen inside the hub, as the player reaches them.
+TEST_F(PkShots, InTheHub) {
+    const HubScreens saved = HubScreens::get();
+    installPkScreens();
+    MainLayer* hub = MainLayer::create();
+    hub->setEventListening(true);
+    scene->addChild(hub);
+    data().m_gameMode = 4;
+    hub->EnterPkRankLayer();
+    shoot("pk_hub_rank.png");
+    hub->EnterPkSelectLayer();
+    shoot("pk_hub_select.png");
+    hub->removeFromParent();
+    frames(1);
+    HubScreens::get() = saved;
 }
 
 }  // namespace
