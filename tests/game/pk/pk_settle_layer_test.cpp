@@ -119,6 +119,10 @@ TEST_F(PkSettleTest, OneRewardForTwoFingers) {
         if (auto* label = dynamic_cast<sf::Label*>(child)) lines.push_back(label->getString());
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"+0", "+25", "+20"}));
+
+    // The back button takes the screen away (here there is no title menu to show).
+    tapNode(layer->getBackItem());
+    EXPECT_EQ(scene->getChildByTag(PkSettleLayer::kTag), nullptr);
 }
 
 // Leaving before the reward shows (the app killed, the screen gone) keeps what was paid.
