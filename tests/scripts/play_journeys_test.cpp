@@ -244,10 +244,15 @@ TEST(PlayJourney, AShortageOpensTheMatchingStore) {
     EXPECT_FALSE(named(coin, "TextFloat").is_null());
     EXPECT_TRUE(named(coin, "StoreDiamond").is_null());
     EXPECT_FALSE(coin["state"]["play"]["layer"]["props"]["changeOpen"].get<bool>());
+    // An offer bought in the store shows at once on the prop bar below it.
+    const json bought = j.read("coin_bought.json");
+    const int coins = bought["state"]["play"]["coin"];
+    EXPECT_GT(coins, 100);
+    EXPECT_EQ(findNode(named(bought, "coinPanel"), "name", "count")["text"], std::to_string(coins));
     EXPECT_TRUE(named(j.read("store_closed.json"), "StoreCoin").is_null());
     const json diamond = j.read("diamond_short.json");
     EXPECT_EQ(named(diamond, "StoreDiamond")["z"], 1000);
-    EXPECT_EQ(j.saved("coin", -1), 100);
+    EXPECT_EQ(j.saved("coin", -1), coins);
     EXPECT_EQ(j.saved("diamond", -1), 1);
 }
 

@@ -75,7 +75,7 @@ def main():
     write("play_level_fail.script", [
         "Level game, seed 6: play to the end of level 1, which misses its target; the failure",
         "dialog counts 3, 2, 1 and hands the game to the settlement after three seconds.",
-    ], ["wait 2.2"] + sweep("row", 18) + sweep_fine("cell", 8) + watch("fail", 40, 0.25, shots=(2, 6, 10)))
+    ], ["wait 2.2"] + sweep("row", 18) + sweep_fine("cell", 8) + watch("fail", 40, 0.25, shots=(2, 6, 10, 20)))
 
     write("play_props.script", [
         "Level game, seed 7, with 1000 coins and 10 diamonds: each prop bought, the colour and",
@@ -97,10 +97,11 @@ def main():
     ])
 
     write("play_shortage.script", [
-        "Level game, seed 7, with 100 coins and 1 diamond: a coin prop opens the coin store, a",
-        "diamond prop the diamond store.",
+        "Level game, seed 7, with 100 coins and 1 diamond: a coin prop opens the coin store (one",
+        "offer bought there), a diamond prop the diamond store.",
     ], [
         "wait 2.2", tap(CHANGE), "dump coin_short.json", "wait 0.5", "shot shortage_coin.png",
+        tap((370, 551)), "dump coin_bought.json",
         tap(STORE_BACK), "dump store_closed.json",
         tap(FLASH), "dump diamond_short.json", "wait 0.5", "shot shortage_diamond.png",
     ])
@@ -113,14 +114,32 @@ def main():
         tap(PAUSE), "dump paused.json", "shot pause.png",
         "wait 2", tap(cell(8, 0)), tap(cell(8, 0)), "dump paused_later.json",
         tap(CONTINUE), "frames 1", "dump resumed.json", "wait 0.5", "dump running.json",
-        tap(PAUSE), tap(LEAVE), "frames 1", "dump left.json", "wait 1", "dump after.json",
+        tap(PAUSE), tap(LEAVE), "frames 1", "dump left.json", "wait 1", "dump after.json", "shot pause_left.png",
     ])
 
     write("play_classic.script", [
         "Classic game, seed 5: play the one board to its end; the bonus, the clearing and the",
         "hand-off to the settlement follow, and the high score is stored.",
     ], ["wait 0.5", "dump start.json", "shot classic_start.png"] + sweep("row", 27)
-       + sweep_fine("cell", 8, shots=(3,)) + watch("end", 20, 0.25, shots=(0,)))
+       + sweep_fine("cell", 8, shots=(3,)) + watch("end", 20, 0.25, shots=(0, 19)))
+
+    # For ./play's headless demo: from the title menu (pop-ups closed) into a new level game.
+    pops = []
+    for i in (8, 7):
+        for j in range(9):
+            pops += [tap(cell(i, j)), "wait 0.2", tap(cell(i, j)), "wait 0.3"]
+        pops.append(f"shot 1{5 + 8 - i}-level-row{i}.png")
+    write("play_demo.script", [
+        "Demo fragment: from the title menu (pop-ups closed), single player, level mode, new game;",
+        "the intro, the board, a highlighted group, pops along the two bottom rows, pause and continue.",
+    ], [
+        tap((240, 300)), "wait 1.5", tap((240, 400)), "wait 1", "shot 10-level-start.png",
+        tap((150, 333)), "wait 0.5", "shot 11-level-intro.png", "wait 2", "shot 12-level-board.png",
+        tap(cell(8, 0)), "wait 0.3", "shot 13-level-highlight.png", tap(cell(8, 0)), "wait 0.15",
+        "shot 14-level-pop.png", "wait 0.5",
+    ] + pops + [
+        tap(PAUSE), "wait 0.5", "shot 17-level-pause.png", tap(CONTINUE), "wait 1", "shot 18-level-continue.png",
+    ])
 
 
 if __name__ == "__main__":

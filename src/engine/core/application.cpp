@@ -50,6 +50,9 @@ void Application::stepFrame(float dt) {
     Platform* platform = director->getPlatform();
     if (platform) platform->pollEvents(*director->getInputQueue());
     director->stepFrame(dt);
+    // Headless runs draw only when a screenshot asks for the picture: nobody looks in between,
+    // and long scripted games then cost logic time alone.
+    if (platform && platform->isHeadless()) return;
     if (director->isAnimating() && Director::isFrameDirty()) director->drawScene();
 }
 

@@ -6,8 +6,10 @@
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
-#include "game/data/game_data.h"
 #include "game/app/audio.h"
+#include "game/app/board_effects_app.h"
+#include "game/data/game_data.h"
+#include "game/data/game_data_dump.h"
 #include "game/frontend/front_end.h"
 #include "game/play/play_start.h"
 
@@ -55,7 +57,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // The player record: loads the save and the configuration tables on first use.
     GAMEDATA* data = GAMEDATA::getInstance();
+    registerPlayerRecordDump();
+
+    // Sound: the one audio object, with every effect and both tracks preloaded; the boards reach
+    // it through their effects interface.
     Audio::getInstance()->prepare();
+    BoardEffects::install(&AppBoardEffects::instance());
 
     // The launch counter reads 1 during the very first run.
     data->setClientStartTime(data->getClientStartTime() + 1);

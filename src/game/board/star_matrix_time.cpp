@@ -381,52 +381,48 @@ void StarMatrixTime::addIcon(Star* star, const char* file, int tag, bool turning
     }
 }
 
-void StarMatrixTime::createBomb() {
+Star* StarMatrixTime::pickOrdinaryPiece(int span, int& row, int& col) {
     refreshPropType();
-    const int row = 1 + static_cast<int>(sf::Random48::below(7));
-    const int col = 1 + static_cast<int>(sf::Random48::below(7));
+    row = 1 + static_cast<int>(sf::Random48::below(span));
+    col = 1 + static_cast<int>(sf::Random48::below(span));
     Star* s = m_stars[row][col];
     // Specials only ever take an ordinary piece: a super bomb is never overwritten.
-    if (s == nullptr || !board::isColour(s->getColor())) {
-        return;
+    return s != nullptr && board::isColour(s->getColor()) ? s : nullptr;
+}
+
+void StarMatrixTime::createBomb() {
+    int row = 0;
+    int col = 0;
+    if (Star* s = pickOrdinaryPiece(7, row, col)) {
+        s->setColor(board::kBomb);
+        addIcon(s, "Game/timemode_item_bomb.png", kBombIconTag, false);
     }
-    s->setColor(board::kBomb);
-    addIcon(s, "Game/timemode_item_bomb.png", kBombIconTag, false);
 }
 
 void StarMatrixTime::createMagic() {
-    refreshPropType();
-    const int row = 1 + static_cast<int>(sf::Random48::below(7));
-    const int col = 1 + static_cast<int>(sf::Random48::below(7));
-    Star* s = m_stars[row][col];
-    if (s == nullptr || !board::isColour(s->getColor())) {
-        return;
+    int row = 0;
+    int col = 0;
+    if (Star* s = pickOrdinaryPiece(7, row, col)) {
+        s->setTimeProp(kMagicMarker);
+        addIcon(s, "Game/timemode_item_color.png", kMagicIconTag, true);
     }
-    s->setTimeProp(kMagicMarker);
-    addIcon(s, "Game/timemode_item_color.png", kMagicIconTag, true);
 }
 
 void StarMatrixTime::createBackTime() {
-    refreshPropType();
-    const int row = 1 + static_cast<int>(sf::Random48::below(8));
-    const int col = 1 + static_cast<int>(sf::Random48::below(8));
-    Star* s = m_stars[row][col];
-    if (s == nullptr || !board::isColour(s->getColor())) {
-        return;
+    int row = 0;
+    int col = 0;
+    if (Star* s = pickOrdinaryPiece(8, row, col)) {
+        s->setTimeProp(kBackTimeMarker);
+        addIcon(s, "Game/timemode_item_time.png", kBackTimeIconTag, false);
     }
-    s->setTimeProp(kBackTimeMarker);
-    addIcon(s, "Game/timemode_item_time.png", kBackTimeIconTag, false);
 }
 
 void StarMatrixTime::createBlackHole() {
-    refreshPropType();
-    const int row = 1 + static_cast<int>(sf::Random48::below(8));
-    const int col = 1 + static_cast<int>(sf::Random48::below(8));
-    Star* s = m_stars[row][col];
-    if (s == nullptr || !board::isColour(s->getColor())) {
-        return;
+    int row = 0;
+    int col = 0;
+    if (pickOrdinaryPiece(8, row, col) != nullptr) {
+        replaceWith(row, col, board::kBlackHole);
     }
-    replaceWith(row, col, board::kBlackHole);
 }
 
 Star* StarMatrixTime::placeSuperBomb(int row, int col) {

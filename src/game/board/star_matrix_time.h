@@ -50,6 +50,9 @@ public:
 
     void propRandom(int propCount);
     void refreshPropType();
+    // Refreshes the special choice, then draws a cell in rows and columns 1..span; the piece
+    // there when it is an ordinary one, else null.
+    Star* pickOrdinaryPiece(int span, int& row, int& col);
     void createBomb();
     void createMagic();
     void createBackTime();

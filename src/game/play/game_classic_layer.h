@@ -13,6 +13,9 @@ public:
     static GameClassicLayer* create();
     bool init() override;
 
+    // The board's call after each change of the classic score.
+    void refreshCurScore() override { startScoreCounter(); }
+
     StarMatrixCalssic* getStarMatrix() const { return m_starMatrix; }
 
 protected:

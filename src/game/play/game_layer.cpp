@@ -136,7 +136,7 @@ int GameLayer::currentScore() const { return GAMEDATA::getInstance()->m_levelSco
 
 void GameLayer::refreshMenu() {
     playshell::refreshTopMenu(m_topMenu);
-    refreshCurScore();
+    startScoreCounter();
 }
 
 void GameLayer::reachTargetScore() {
@@ -178,7 +178,7 @@ void GameLayer::gotoNextLevel() {
         m_goalSprite = nullptr;
     }
     playshell::refreshTopMenu(m_topMenu);
-    refreshCurScore();
+    startScoreCounter();
     floatLevelWord();
     GAMEDATA::getInstance()->setSaveLevelScore(GAMEDATA::getInstance()->m_levelScore);
 }

@@ -19,6 +19,7 @@ public:
     void reachTargetScore() override;
     void refreshMenu() override;
     void gotoNextLevel() override;
+    void refreshCurScore() { startScoreCounter(); }
 
     void floatLevelWord();
     void removeFloatWord();

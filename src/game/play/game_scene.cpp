@@ -18,7 +18,14 @@ constexpr int kPkGamesTask = 10;
 
 void countGame(GAMEDATA* data, int task) { data->setEveryTaskPro(task, data->getEveryTaskPro(task) + 1); }
 
+GameScene::LayerBuilder& timeLayerBuilder() {
+    static GameScene::LayerBuilder builder;
+    return builder;
+}
+
 }  // namespace
+
+void GameScene::setTimeLayerBuilder(LayerBuilder builder) { timeLayerBuilder() = std::move(builder); }
 
 GameScene* GameScene::create() {
     auto* scene = new GameScene();
@@ -39,6 +46,14 @@ bool GameScene::init() {
     registerPlayState();
     gotoNewLayer();
     return true;
+}
+
+void GameScene::addTimeLayer() {
+    if (timeLayerBuilder()) {
+        if (sf::Node* layer = timeLayerBuilder()()) {
+            addChild(layer);
+        }
+    }
 }
 
 GameScene::~GameScene() {
@@ -70,11 +85,13 @@ void GameScene::gotoNewLayer() {
             playshell::playGameMusic(false);
             countGame(data, kTimeGamesTask);
             data->m_timeScore = 0;
+            addTimeLayer();
             break;
         case 4:
             playshell::playGameMusic(true);
             countGame(data, kPkGamesTask);
             data->m_pkScore = 0;
+            addTimeLayer();
             break;
         default:
             break;

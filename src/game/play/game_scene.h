@@ -4,6 +4,8 @@
 // child; the play layer does everything else.
 // Main thread only.
 
+#include <functional>
+
 #include "engine/core/scene.h"
 
 class GameScene : public sf::Scene {
@@ -14,10 +16,17 @@ public:
     // Builds the play layer of GAMEDATA's game mode (none for a mode outside 1..4).
     void gotoNewLayer();
 
+    // The play layer of time and duel games, supplied by the screen that builds it.
+    using LayerBuilder = std::function<sf::Node*()>;
+    static void setTimeLayerBuilder(LayerBuilder builder);
+
     ~GameScene() override;
 
 protected:
     GameScene() = default;
+
+private:
+    void addTimeLayer();
 };
 
 // The newest game scene, or null once it is gone.

@@ -1,18 +1,18 @@
 #pragma once
 // What the play screens take from the application shell and the shared bars: sounds, the
 // floating tips and messages, outlined text, the level top bar, the currency bar the stores
-// refresh, and the stores themselves. Kept in one place so the screens read the same whatever
-// supplies them.
+// refresh, and the stores themselves, in the few shapes the play screens use them.
 // Main thread only.
 
 #include <functional>
 #include <string>
 
-#include "engine/core/scene.h"
 #include "engine/core/types.h"
+#include "game/frontend/base_layer.h"
 
 namespace sf {
 class Label;
+class LabelAtlas;
 class Node;
 }  // namespace sf
 
@@ -28,8 +28,8 @@ void resumeMusic();
 // Leaving a game: the paused track stops, so the next screen's music starts cleanly.
 void stopMusic();
 
-// The base of the full-screen play layers (back key prompt where the shell offers one).
-using BaseLayer = sf::Layer;
+// The base of the full-screen play layers: the back key opens the exit prompt.
+using BaseLayer = TBaseLayer;
 
 // A picture with a number under it that slides in from start and out to the left. Each
 // returned node removes itself when its last slide ends; done runs then.
@@ -48,6 +48,9 @@ void refreshTopMenu(sf::Node* topMenu);
 
 // The currency bar (coins and diamonds) a store refreshes; the prop bars keep one hidden.
 sf::Node* createCoinBar();
+// The prop bars' coin and diamond counts, which a store rewrites after a grant.
+void watchCoinLabel(sf::LabelAtlas* label);
+void watchDiamondLabel(sf::LabelAtlas* label);
 // Opens the coin store (kind 1) or the diamond store (kind 2) on parent at z 1000.
 void openStore(sf::Node* parent, sf::Node* coinBar, int kind);
 

@@ -114,7 +114,8 @@ void PropBar::initButton() {
         sf::Menu* menu = sf::Menu::create(item);
         menu->setName(std::string("menu_") + b.name);
         menu->setPosition(visible.width / 2.0f + b.dx, 106.0f);
-        addChild(menu);
+        // The colour bar unrolls from the colour button over its neighbours.
+        addChild(menu, b.prop == kChangeProp ? 1 : 0);
 
         sf::Sprite* badge = sf::Sprite::create("Game/prop_time_num_bg.png");
         badge->setName("price");
@@ -169,6 +170,11 @@ void PropBar::initCoin() {
         panel->addChild(label);
         if (p.slot != nullptr) {
             *p.slot = label;
+        }
+        if (p.slot == m_coinSlot) {
+            playshell::watchCoinLabel(label);
+        } else {
+            playshell::watchDiamondLabel(label);
         }
     }
 }

@@ -159,7 +159,7 @@ void TwoTapPlayLayer<BoardLayer>::removeSelectMoveProp() {
 }
 
 template <class BoardLayer>
-void TwoTapPlayLayer<BoardLayer>::refreshCurScore() {
+void TwoTapPlayLayer<BoardLayer>::startScoreCounter() {
     schedule([this](float dt) { runChangeScore(dt); }, 0.02f, kCounterKey);
 }
 
@@ -237,7 +237,7 @@ void TwoTapPlayLayer<BoardLayer>::floatLeftStarMsg(int left) {
             ended->setNeedClear(true);
         }
         addBonus(bonus);
-        refreshCurScore();
+        startScoreCounter();
     });
     playshell::floatInOut(bonusTip, 0.5f, 1.0f, nullptr);
 }

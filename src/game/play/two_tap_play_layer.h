@@ -50,7 +50,7 @@ public:
     void setChangeColor(int colour) override { m_changeColor = colour; }
 
     // Starts (or keeps) the display counting towards the score.
-    void refreshCurScore();
+    void startScoreCounter();
     void runChangeScore(float dt);
     void puaseCallBack();
 

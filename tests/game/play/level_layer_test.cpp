@@ -43,7 +43,7 @@ TEST_F(LevelLayerTest, ScreenIsBuiltAtItsPlaces) {
         {"background", 240, 400, -1}, {"boardFrame", 240, 390, -1}, {"bestBox", 10, 790, 1},
         {"levelBox", 10, 740, 1},     {"scoreBox", 240, 690, 1},    {"scoreLabel", 240, 660, 0},
         {"linkNode", 70, 680, 1},     {"PropLevelLayer", 0, 0, 100}, {"propStrip", 0, 0, 0},
-        {"menu_change", 80, 106, 0},  {"menu_move", 190, 106, 0},   {"menu_flash", 300, 106, 0},
+        {"menu_change", 80, 106, 1},  {"menu_move", 190, 106, 0},   {"menu_flash", 300, 106, 0},
         {"menu_step", 410, 106, 0},
     };
     for (const Case& c : cases) {
@@ -61,8 +61,10 @@ TEST_F(LevelLayerTest, ScreenIsBuiltAtItsPlaces) {
     const float h = pause["size"][1];
     EXPECT_EQ(position(find(root, "pauseMenu")), json::array({480 - w, 800 - h}));
     const json top = find(root, "TopMenu");
-    EXPECT_EQ(position(find(top, "level")), json::array({83, 716}));
-    EXPECT_EQ(find(top, "target")["text"], "1000");
+    ASSERT_EQ(top["children"].size(), 3u);
+    EXPECT_EQ(position(top["children"][1]), json::array({83, 716}));
+    EXPECT_EQ(position(top["children"][2]), json::array({248, 716}));
+    EXPECT_EQ(top["children"][2]["text"], "1000");
 }
 
 TEST_F(LevelLayerTest, IntroShowsLevelAndTargetThenDealsTheBoard) {
@@ -177,6 +179,9 @@ TEST_F(LevelLayerTest, APassedLevelCarriesTheScoreIntoTheNextIntro) {
     EXPECT_TRUE(node("goalSprite").is_null());
     EXPECT_EQ(GAMEDATA::getInstance()->getSaveLevelScore(), 3125);
     EXPECT_EQ(node("TopMenu")["children"][1]["text"], "2");
+    // A second advance while the intro runs changes nothing.
+    levelLayer()->gotoNextLevel();
+    EXPECT_EQ(countNodes("levelTip"), 1);
     ASSERT_TRUE(runUntil([&] { return !play()["layer"]["intro"].get<bool>(); }, 2.5));
     EXPECT_EQ(play()["layer"]["board"]["left"], 81);
     EXPECT_EQ(play()["levelScore"], 3125);

@@ -1,0 +1,34 @@
+#include "game/data/game_data_dump.h"
+
+#include <string>
+#include <variant>
+
+#include "engine/core/state_dump.h"
+#include "game/data/game_data.h"
+
+nlohmann::json describePlayerRecord(GAMEDATA& data) {
+    nlohmann::json saved = nlohmann::json::object();
+    for (const auto& [key, value] : data.store().entries()) {
+        if (const int* number = std::get_if<int>(&value)) {
+            saved[key] = *number;
+        } else {
+            saved[key] = std::get<std::string>(value);
+        }
+    }
+    return {
+        {"saved", saved},
+        {"gameMode", data.m_gameMode},
+        {"touchState", data.m_touchState},
+        {"curLevel", data.m_curLevel},
+        {"curLevelNum", data.m_curLevelNum},
+        {"targetScore", data.m_targetScore},
+        {"levelScore", data.m_levelScore},
+        {"classicScore", data.m_classicScore},
+        {"timeScore", data.m_timeScore},
+        {"pkScore", data.m_pkScore},
+    };
+}
+
+void registerPlayerRecordDump() {
+    sf::StateDump::registerProvider("player", [] { return describePlayerRecord(*GAMEDATA::getInstance()); });
+}

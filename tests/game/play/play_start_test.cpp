@@ -1,0 +1,83 @@
+#include "game/play/play_start.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/run_options.h"
+#include "game/board/star_matrix.h"
+#include "game/data/game_data.h"
+#include "game/play/game_layer.h"
+#include "game/play/game_scene.h"
+#include "play_world.h"
+
+namespace {
+
+using play_test::PlayTest;
+
+// Inputs: the command line. Expected: the start mode taken, or an error naming the option.
+TEST(StartOption, TakesLevelOrClassicOnly) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {{"--start", "level"}, true, "level"},
+        {{"--headless", "--start", "classic"}, true, "classic"},
+        {{"--start", "time"}, false, ""},
+        {{"--start"}, false, ""},
+        {{}, true, ""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const std::optional<sf::RunOptions> options = sf::RunOptions::parse(c.args, error);
+        ASSERT_EQ(options.has_value(), c.ok) << testing::PrintToString(c.args);
+        if (options) {
+            EXPECT_EQ(options->startMode, c.mode);
+        } else {
+            EXPECT_NE(error.find("--start"), std::string::npos) << error;
+        }
+    }
+}
+
+class PlayStartTest : public PlayTest {};
+
+TEST_F(PlayStartTest, ALevelStartBeginsAtTheFirstLevelWithNoScore) {
+    GAMEDATA* data = GAMEDATA::getInstance();
+    data->setCurLevel(6);
+    data->m_levelScore = 5000;
+    startGame(2);
+    EXPECT_EQ(data->m_gameMode, 2);
+    EXPECT_EQ(data->m_curLevelNum, 1);
+    EXPECT_EQ(data->m_levelScore, 0);
+    EXPECT_NE(levelLayer(), nullptr);
+    EXPECT_FALSE(startGameDirectly(3));
+}
+
+TEST_F(PlayStartTest, ClassWidePointersAreForgottenWithTheirOwners) {
+    startLevelGameWithBoard();
+    ASSERT_EQ(StarMatrix::m_layer, static_cast<LevelBoardLayer*>(levelLayer()));
+    director->replaceScene(sf::Scene::create());
+    frames(2);
+    EXPECT_EQ(g_pSceneGame, nullptr);
+    EXPECT_EQ(StarMatrix::m_layer, nullptr);
+    EXPECT_EQ(StarMatrix::m_tipLayer, nullptr);
+}
+
+TEST_F(PlayStartTest, TimeGamesTakeTheLayerTheirScreenSupplies) {
+    int built = 0;
+    GameScene::setTimeLayerBuilder([&built] {
+        ++built;
+        return sf::Node::create();
+    });
+    for (int mode : {3, 4}) {
+        GAMEDATA::getInstance()->m_gameMode = mode;
+        GameScene* scene = GameScene::create();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->getChildren().size(), 1u) << mode;
+    }
+    GameScene::setTimeLayerBuilder(nullptr);
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(GAMEDATA::getInstance()->m_timeScore, 0);
+}
+
+}  // namespace
