@@ -1,5 +1,6 @@
 // PK journeys through the starfold binary from a first launch: the title menu into the hub's PK
-// leaderboard, the stake screen, a stake taken once, and a stake the player cannot pay. Checked
+// leaderboard, the stake screen, the prop screen, the opponent search, a PK game, its settlement
+// and the way back; and a stake the player cannot pay. Checked
 // through the state dumps the scripts beside this file write and the save file the run leaves;
 // screenshots stay in <build>/journeys/<journey>/shots.
 
@@ -76,7 +77,7 @@ json screen(const json& dump, const char* type) { return find(dump["scene"], "ty
 // Until the launch puts the hub and the PK screens in, the title menu's PK button leads nowhere.
 bool pkRouteInBuild(const PkRun& r) { return !screen(r.read("pkrank.json"), "PkRankLayer").is_null(); }
 
-TEST(PkJourney, TitleMenuToAStakeTakenOnce) {
+TEST(PkJourney, TitleMenuThroughAPkGameAndBack) {
     const PkRun r = runPk("pk_stake");
     ASSERT_EQ(r.status, 0) << "see " << (r.dir / "log.txt");
     if (!pkRouteInBuild(r)) GTEST_SKIP() << "the launch does not show the hub's PK screens yet";
@@ -84,25 +85,55 @@ TEST(PkJourney, TitleMenuToAStakeTakenOnce) {
     const json pkrank = r.read("pkrank.json");
     const json page = screen(pkrank, "PkRankLayer");
     EXPECT_EQ(page["tag"], 8888);
-    const json bar = find(page, "tag", 7875);
-    EXPECT_EQ(bar["type"], "TopCoin");
+    EXPECT_EQ(find(page, "tag", 7875)["type"], "TopCoin");
     EXPECT_EQ(pkrank["state"]["pk"]["gameMode"], 4);
-    EXPECT_EQ(r.saved("PkRankInit", 0), 1);
-    const int first = r.saved("rankPkOneScore", 0);
-    EXPECT_GE(first, 3000);
-    EXPECT_LE(first, 102998);
 
     const json select = r.read("select.json");
     EXPECT_FALSE(screen(select, "PkSelectLayer").is_null());
     EXPECT_TRUE(screen(select, "PkRankLayer").is_null());
 
-    const json chosen = r.read("chosen.json")["state"]["pk"];
-    EXPECT_EQ(chosen["stake"], (json{{"type", 0}, {"amount", 100}, {"reward", 250}, {"starTimes", 0}}));
-    EXPECT_EQ(chosen["coin"], 0);
-    // A second tap on the row (the stake screen still shown while the prop screen is missing)
-    // takes nothing more.
-    EXPECT_EQ(r.read("again.json")["state"]["pk"]["coin"], 0);
-    EXPECT_EQ(r.saved("coin", -1), 0);
+    // The first row's stake is taken once, and the hub moves on to the prop screen.
+    const json chosen = r.read("chosen.json");
+    EXPECT_EQ(chosen["state"]["pk"]["stake"], (json{{"type", 0}, {"amount", 100}, {"reward", 250}, {"starTimes", 0}}));
+    EXPECT_EQ(chosen["state"]["pk"]["coin"], 0);
+    EXPECT_TRUE(screen(chosen, "PkSelectLayer").is_null());
+    EXPECT_FALSE(screen(r.read("search.json"), "SearchLayer").is_null());
+
+    // The opponent made up by the search is the one the game shows.
+    const json game = r.read("game.json");
+    EXPECT_EQ(game["state"]["play"]["gameMode"], 4);
+    const std::string opponent = game["state"]["pk"]["matchName"];
+    EXPECT_FALSE(opponent.empty());
+    const int head = game["state"]["pk"]["matchHead"];
+    EXPECT_GE(head, 1);
+    EXPECT_LE(head, 19);
+    const int played = r.read("played.json")["state"]["pk"]["pkScore"];
+    EXPECT_GT(played, 0);
+
+    // The settlement: the score counted, the result, the reward after a tap, the way back.
+    const json settle = r.read("settle.json")["state"]["pk"]["settle"];
+    ASSERT_TRUE(settle.is_object());
+    const int s = settle["finalScore"];
+    const int m = settle["matchScore"];
+    EXPECT_EQ(s, played);
+    EXPECT_EQ(settle["winner"], s > m ? 1 : s < m ? -1 : 0);
+    const json result = r.read("result.json")["state"]["pk"]["settle"];
+    EXPECT_EQ(result["resultShown"], s != m);
+    EXPECT_TRUE(r.read("reward.json")["state"]["pk"]["settle"]["rewardShown"].get<bool>());
+    const json back = r.read("back.json");
+    EXPECT_FALSE(back["state"]["pk"].contains("settle"));
+    EXPECT_FALSE(screen(back, "MenuLayer").is_null());
+
+    // What the game paid, as the save holds it after the next visit of the PK page.
+    const int coins = settle["winner"] == 1 ? 250 : settle["winner"] == 0 ? 100 : 0;
+    EXPECT_EQ(r.saved("coin", -1), coins);
+    EXPECT_EQ(r.saved("pkHighest", -1), s);
+    EXPECT_EQ(r.saved("taskPkModelScore", -1), s);
+    EXPECT_EQ(r.saved("PkHighestStar", -1), settle["winner"] == 1 ? settle["stars"].get<int>() : 0);
+    EXPECT_FALSE(screen(r.read("pkrank_after.json"), "PkRankLayer").is_null());
+    EXPECT_EQ(r.saved("PkRankUpdate", -1), 0) << "the page sorted the player in";
+    EXPECT_GE(r.saved("pkCurRanking", -1), 1);
+    EXPECT_EQ(r.saved("PkRankInit", 0), 1);
 }
 
 TEST(PkJourney, AStakeTooDearOpensTheCoinStore) {

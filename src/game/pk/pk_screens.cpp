@@ -1,10 +1,12 @@
 #include "game/pk/pk_screens.h"
 
 #include "game/frontend/main_layer_screens.h"
+#include "game/pk/pk_settle_layer.h"
 #include "game/pk/pk_rank_layer.h"
 #include "game/pk/pk_select_layer.h"
 #include "game/pk/pk_state.h"
 #include "game/pk/search_layer.h"
+#include "game/play/game_time_layer.h"
 
 void installPkScreens() {
     HubScreens& screens = HubScreens::get();
@@ -15,5 +17,7 @@ void installPkScreens() {
         return layer;
     };
     screens.search = []() -> sf::Node* { return SearchLayer::create(); };
+    // A finished PK game ends on its result screen over the new front-end scene.
+    GameTimeLayer::setPkSettlement([]() -> sf::Node* { return PkSettleLayer::create(); });
     registerPkState();
 }

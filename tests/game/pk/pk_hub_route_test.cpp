@@ -1,5 +1,6 @@
-// The PK route through the hub with the PK screens installed: title menu -> PK leaderboard ->
-// stake selection -> time-prop screen -> opponent search -> PK game, driven by taps.
+// The PK route through the hub with the time mode and the PK screens installed, as at launch:
+// title menu -> PK leaderboard -> stake selection -> time-prop screen -> opponent search -> PK
+// game -> PK settlement -> title menu, driven by taps.
 
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
@@ -13,6 +14,11 @@
 #include "game/pk/pk_select_layer.h"
 #include "game/pk/search_layer.h"
 #include "game/play/game_scene.h"
+#include "game/play/game_time_layer.h"
+#include "game/play/game_time_layer_install.h"
+#include "game/pk/pk_settle_layer.h"
+#include "game/play/play_handoff.h"
+#include "game/frontend/front_end.h"
 
 namespace {
 
@@ -22,20 +28,18 @@ protected:
         PkTest::SetUp();
         m_screens = HubScreens::get();
         m_factory = hubLayerFactory();
+        installFrontEnd();
+        installTimeMode();
         installPkScreens();
-        // The time-prop screen belongs to the time mode; a plain layer stands in for it here.
-        HubScreens::get().timeProp = []() -> sf::Node* { return sf::Layer::create(); };
-        // The title menu's PK button opens the hub on its PK page.
-        hubLayerFactory() = []() -> sf::Layer* {
-            MainLayer* hub = MainLayer::create();
-            hub->setEventListening(true);
-            hub->EnterPkRankLayer();
-            return hub;
-        };
     }
     void TearDown() override {
         HubScreens::get() = m_screens;
         hubLayerFactory() = m_factory;
+        GameScene::setTimeLayerBuilder(nullptr);
+        GameTimeLayer::setPkSettlement(nullptr);
+        PlayHandoff::setMenuScene(nullptr);
+        PlayHandoff::setSettlement(nullptr);
+        PlayHandoff::setMenuShower(nullptr);
         PkTest::TearDown();
     }
     MainLayer* hub(MainMenuScene* menu) { return dynamic_cast<MainLayer*>(menu->getMainLayer()); }
@@ -48,6 +52,7 @@ TEST_F(PkHubRoute, FromTheTitleMenuIntoAPkGame) {
     data().setCoin(150);
     MainMenuScene* menu = bootFrontEnd();
     ASSERT_NE(menu->getMenuLayer(), nullptr);
+    // The title menu's PK button (the first launch's daily reward covers it here).
     menu->getMenuLayer()->enterPkLayer();
     frames(1);
     MainLayer* main = hub(menu);
@@ -88,6 +93,27 @@ TEST_F(PkHubRoute, FromTheTitleMenuIntoAPkGame) {
     EXPECT_EQ(data().m_gameMode, 4);
     EXPECT_EQ(data().m_pkReward, data().getPkReward(1));
     EXPECT_FALSE(data().getPkMatchName().empty());
+
+    // No taps: the clock runs out, the offer lapses, and the game hands over to its settlement.
+    PkSettleLayer* settle = nullptr;
+    for (int i = 0; i < 90 * 60 && settle == nullptr; ++i) {
+        frames(1);
+        if (g_pSceneMainMenu != nullptr && g_pSceneMainMenu == director->getRunningScene()) {
+            settle = dynamic_cast<PkSettleLayer*>(g_pSceneMainMenu->getChildByTag(PkSettleLayer::kTag));
+        }
+    }
+    ASSERT_NE(settle, nullptr);
+    EXPECT_EQ(settle->getLocalZOrder(), PkSettleLayer::kZOrder);
+    EXPECT_EQ(settle->getResult().finalScore, 0);
+    EXPECT_EQ(data().getPkRankUpdate(), 1);
+    MainMenuScene* after = g_pSceneMainMenu;
+    seconds(3);
+    tap(240, 400);
+    ASSERT_NE(settle->getBackItem(), nullptr);
+    tapNode(settle->getBackItem());
+    frames(1);
+    EXPECT_EQ(after->getChildByTag(PkSettleLayer::kTag), nullptr);
+    EXPECT_NE(after->getMenuLayer(), nullptr);
 }
 
 }  // namespace
