@@ -321,7 +321,7 @@ TEST_F(FrontendJourney, LevelGameFromTheModeSelectToItsSettlementAndBack) {
 }
 
 TEST_F(FrontendJourney, DemoGoesFromBootThroughALevelGameAndItsSettlementBackToTheTitle) {
-    std::ifstream in(std::string(STARFOLD_SOURCE_DIR) + "/tests/scripts/frontend_demo.script");
+    std::ifstream in(std::string(STARFOLD_SOURCE_DIR) + "/scripts/demo.script");
     ASSERT_TRUE(in);
     std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // The dump goes where the demo would quit.
