@@ -11,6 +11,8 @@
 #include "game/data/game_data.h"
 #include "game/data/game_data_dump.h"
 #include "game/frontend/front_end.h"
+#include "game/pk/pk_screens.h"
+#include "game/play/game_time_layer_install.h"
 #include "game/play/play_start.h"
 
 int AppDelegate::s_startMode = 0;
@@ -67,8 +69,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The launch counter reads 1 during the very first run.
     data->setClientStartTime(data->getClientStartTime() + 1);
 
-    // Games hand their end back to the front end, also when started directly.
+    // The hub and its time and PK screens are wired in before the first scene; games hand their
+    // end back to the front end, also when started directly.
     installFrontEnd();
+    installTimeMode();
+    installPkScreens();
     if (s_startMode != 0 && startGameDirectly(s_startMode)) return true;
     // The boot scene loads the textures and then shows the title menu.
     director->runWithScene(MainMenuScene::create());
