@@ -14,9 +14,3 @@ bool GameStartLatch::claim() {
     m_starting = true;
     return true;
 }
-
-bool GameStartLatch::startGame(bool reloadTables) {
-    if (!claim()) return false;
-    replaceWithGameScene(reloadTables);
-    return true;
-}

@@ -1,14 +1,11 @@
 #pragma once
-// Starting a game from a front-end screen: the mode is already set in the player record; this
-// reloads the tables and replaces the running scene with a new game scene. Each screen keeps a
-// GameStartLatch so repeated taps on its start buttons build one game scene only.
+// Starting a game from a front-end screen once the mode is set in the player record. Each screen
+// keeps a GameStartLatch so repeated taps on its start buttons build one game scene only.
 // Thread safety: main thread only.
 
 class GameStartLatch {
 public:
-    // True when this call started the game; false once any earlier call did.
-    bool startGame(bool reloadTables = true);
-    // Marks the screen as starting without building the scene yet (a delayed start).
+    // True for the first call only: the caller goes on to start its game.
     bool claim();
     bool isStarting() const { return m_starting; }
 
