@@ -31,7 +31,8 @@ sf::Sprite* addSprite(sf::Node* parent, const char* file, float x, float y, int 
 }
 
 sf::Label* outlined(const std::string& text, float size, const sf::Color3B& rim) {
-    return CLabel::textAddOutline(text.c_str(), "Microsoft Yahei", size, kWhite, rim, 1);
+    // A two-unit rim keeps the white figures legible on the pale cells.
+    return CLabel::textAddOutline(text.c_str(), "Microsoft Yahei", size, kWhite, rim, 2);
 }
 
 }  // namespace
