@@ -2,6 +2,7 @@
 // the game and either runs the window loop or steps fixed frames through an input script.
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -117,7 +118,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.resDir.empty()) sf::FileUtils::setResourceRoot(options.resDir);
-    if (!options.dataDir.empty()) sf::FileUtils::setDataDir(options.dataDir);
+    // An absolute folder, so the save is found again whatever the working folder is later.
+    if (!options.dataDir.empty()) sf::FileUtils::setDataDir(std::filesystem::absolute(options.dataDir).string());
     if (options.seed) sf::Random48::forceSeed(*options.seed);
     if (!options.startMode.empty()) AppDelegate::setStartMode(options.startMode == "level" ? 2 : 1);
 

@@ -31,7 +31,7 @@ sf::Menu* buttonMenu(sf::MenuItem* item, sf::Node* parent, int z = 0) {
 
 HeadLayer* HeadLayer::create(AvatarView* hub, AvatarView* profile) {
     auto* chooser = new HeadLayer();
-    if (!chooser->init(hub, profile)) {
+    if (!chooser->initWithOwners(hub, profile)) {
         delete chooser;
         return nullptr;
     }
@@ -44,7 +44,7 @@ bool HeadLayer::isAvatarOpen(int n) {
     return n <= kOpenAvatars || GAMEDATA::getInstance()->getPersonLv() >= kVipLevel;
 }
 
-bool HeadLayer::init(AvatarView* hub, AvatarView* profile) {
+bool HeadLayer::initWithOwners(AvatarView* hub, AvatarView* profile) {
     if (!sf::Node::init()) return false;
     m_mainLayer = hub;
     m_infoLayer = profile;

@@ -23,7 +23,7 @@ public:
     static constexpr int kVipLevel = 20;
 
     static HeadLayer* create(AvatarView* hub, AvatarView* profile);
-    bool init(AvatarView* hub, AvatarView* profile);
+    bool initWithOwners(AvatarView* hub, AvatarView* profile);
     void onEnter() override;
 
     void createHeadLayer(sf::Sprite* panel);

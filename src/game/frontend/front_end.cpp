@@ -1,9 +1,11 @@
 #include "game/frontend/front_end.h"
 
+#include "game/frontend/main_layer_routes.h"
 #include "game/play/play_handoff.h"
 #include "game/progress/settlement_layer.h"
 
 void installFrontEnd() {
+    installHub();
     PlayHandoff::setMenuScene([]() -> sf::Scene* { return MainMenuScene::create(); });
     PlayHandoff::setSettlement([]() -> sf::Node* { return SettlementLayer::create(); });
     // With the textures cached the new scene shows its title menu already; build one only when

@@ -1,8 +1,5 @@
 #include "game/frontend/main_layer.h"
 
-#include <cstdio>
-#include <string>
-
 #include "engine/core/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
@@ -30,13 +27,6 @@ const sf::Color3B kWhite(255, 255, 255);
 const sf::Color3B kDimmed(110, 110, 120);
 
 sf::Size visibleSize() { return sf::Director::getInstance()->getVisibleSize(); }
-
-// Avatars are numbered 1..20; a number outside (a damaged save) shows the first.
-std::string headPicture(int head) {
-    char path[48];
-    std::snprintf(path, sizeof path, "MainUi/Head/head_%d.png", head >= 1 && head <= 20 ? head : 1);
-    return path;
-}
 
 // A button picture with its caption centred on it.
 sf::MenuItemImage* captionedButton(const char* normal, const char* pressed, const char* caption,
@@ -89,21 +79,23 @@ bool MainLayer::init() {
 }
 
 void MainLayer::initHead() {
-    m_head = sf::Sprite::create(headPicture(GAMEDATA::getInstance()->getHead()));
+    m_head = sf::Sprite::create(avatarPicture(GAMEDATA::getInstance()->getHead()));
     const sf::Size size = m_head->getContentSize();
     m_head->setPosition(size.width - 20.0f, size.height - 20.0f);
     addChild(m_head);
     if (HubScreens::get().profile) {
         spritebutton::attach(m_head, [this]() {
             const auto& profile = HubScreens::get().profile;
-            if (!profile) return;
-            if (sf::Node* info = profile(this)) addChild(info, 100);
+            // One profile at a time, even for two fingers on the avatar.
+            if (!profile || (m_profile && m_profile->getParent() == this)) return;
+            m_profile = profile(this);
+            if (m_profile) addChild(m_profile.get(), 100);
         });
     }
 }
 
 void MainLayer::setNewHead(int headNumber) {
-    if (m_head != nullptr) m_head->setTexture(headPicture(headNumber));
+    if (m_head != nullptr) m_head->setTexture(avatarPicture(headNumber));
 }
 
 void MainLayer::onEnter() {
@@ -337,16 +329,12 @@ void MainLayer::startGame() {
             launchGame();
             return;
         default:
-            if (Stamina::catchUp().physical < 1) {
-                staminaShort();
-                return;
-            }
+            // The point is taken before the continue-or-new question; closing it keeps it spent.
+            if (!payStamina()) return;
             if (data->getSaveLevel() > 1) {
-                // The point is taken when the player picks a way in, not for opening the question.
                 createTipLayer();
                 return;
             }
-            if (!payStamina()) return;
             launchLevelGame(0, 0);
             return;
     }

@@ -8,6 +8,8 @@
 // time game. Screens that live elsewhere are reached through HubScreens.
 // Main thread only.
 
+#include "engine/core/ref.h"
+#include "game/frontend/avatar_view.h"
 #include "game/frontend/base_layer.h"
 
 namespace sf {
@@ -18,7 +20,7 @@ class Sprite;
 class RankMainLayer;
 class TopCoin;
 
-class MainLayer : public TBaseLayer {
+class MainLayer : public TBaseLayer, public AvatarView {
 public:
     static MainLayer* create();
     bool init() override;
@@ -27,7 +29,7 @@ public:
     void update(float dt) override;
 
     void initHead();
-    void setNewHead(int headNumber);
+    void setNewHead(int headNumber) override;
     void setEventListening(bool listening) { m_eventListening = listening; }
     void setEnterTimeProp(bool enter) { m_enterTimeProp = enter; }
 
@@ -40,7 +42,8 @@ public:
 
     // The start button.
     void startGame();
-    // The continue-or-new-game pop-up and its two ways into a level game.
+    // The continue-or-new-game pop-up and its two ways into a level game. (The back key's exit
+    // prompt is the base layer's own.)
     void createTipLayer();
     void startNewLevelGame();
     void continueLevelGame();
@@ -115,4 +118,6 @@ private:
     // only while they still name its own.
     sf::Node* m_ownTimePropLayer = nullptr;
     sf::LayerColor* m_ownPackageLayer = nullptr;
+    // The profile opened from the avatar; it closes itself, so the hub only holds on to it.
+    sf::RefPtr<sf::Node> m_profile;
 };

@@ -85,19 +85,11 @@ void MainLayer::closeNewGameLayer() {
 
 void MainLayer::startNewLevelGame() {
     if (m_starting) return;
-    if (!payStamina()) {
-        closeNewGameLayer();
-        return;
-    }
     launchLevelGame(0, 0);
 }
 
 void MainLayer::continueLevelGame() {
     if (m_starting) return;
-    if (!payStamina()) {
-        closeNewGameLayer();
-        return;
-    }
     GAMEDATA* data = GAMEDATA::getInstance();
     launchLevelGame(data->getSaveLevel() - 1, data->getSaveLevelScore());
 }

@@ -12,6 +12,7 @@
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
 #include "game/data/game_data.h"
+#include "game/frontend/main_layer_routes.h"
 #include "game/frontend/main_menu_scene.h"
 #include "game/frontend/single_model_layer.h"
 #include "game/frontend/touch_helpers.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr const char* kSoundOn = "MainUi/MainPage/menu_btn_set_normal.png";
 constexpr const char* kSoundOff = "MainUi/MainPage/menu_btn_set_click.png";
-// Buttons whose screens are not in this build are shown greyed out and take no touches.
+// A button whose screen is not in this build is shown greyed out and takes no touches.
 const sf::Color3B kDisabledTint(110, 110, 120);
 
 sf::Sprite* greyed(const char* file) {
@@ -104,12 +105,16 @@ void MenuLayer::initButtonMenu() {
     const sf::Size size = sf::Director::getInstance()->getVisibleSize();
     const float w = size.width;
     const float h = size.height;
-    const bool hubReady = static_cast<bool>(hubLayerFactory());
+    const bool pkReady = canOpenHub(HubRoute::PkLeaderboard);
+    const bool rankReady = canOpenHub(HubRoute::Leaderboards);
 
     auto* pk = captionedButton("MainUi/MainPage/menu_pk_btn_normal.png", "MainUi/MainPage/menu_pk_btn_click.png",
                                "MainUi/MainPage/pk_word.png", [this](sf::Ref*) { enterPkLayer(); });
     pk->setPosition(w / 2, h / 2);
-    pk->setEnabled(hubReady);
+    pk->setEnabled(pkReady);
+    if (!pkReady) {
+        for (sf::Node* child : pk->getChildren()) child->setColor(kDisabledTint);
+    }
     auto* single =
         captionedButton("MainUi/MainPage/menu_single_btn_normal.png", "MainUi/MainPage/menu_single_btn_click.png",
                         "MainUi/MainPage/classic_word.png", [this](sf::Ref*) { enterSingleModel(); });
@@ -125,7 +130,7 @@ void MenuLayer::initButtonMenu() {
     m_rankButton->addChild(rankWord);
     m_rankButton->setCascadeColorEnabled(true);
     addChild(m_rankButton, 1);
-    if (hubReady) {
+    if (rankReady) {
         m_rankButton->runAction(sf::RepeatForever::create(sf::Sequence::create(
             sf::ScaleTo::create(0.15f, 1.1f), sf::ScaleTo::create(0.15f, 1.0f), sf::ScaleTo::create(0.05f, 1.05f),
             sf::ScaleTo::create(0.05f, 1.0f), sf::DelayTime::create(3.0f))));
@@ -184,14 +189,19 @@ void MenuLayer::enterPkLayer() {
     GAMEDATA* data = GAMEDATA::getInstance();
     data->m_gameMode = 4;
     data->setPkOrRankLayer(2);
-    if (g_pSceneMainMenu) g_pSceneMainMenu->EnterMainLayer();
+    // This menu is removed by the swap; the new hub is reached through the scene.
+    retain();
+    openHub(HubRoute::PkLeaderboard);
+    autorelease();
 }
 
 void MenuLayer::enterRankLayer() {
     GAMEDATA* data = GAMEDATA::getInstance();
     if (data->getClientStartTime() == 1) data->initLevelRankData();
     data->setPkOrRankLayer(1);
-    if (g_pSceneMainMenu) g_pSceneMainMenu->EnterMainLayer();
+    retain();
+    openHub(HubRoute::Leaderboards);
+    autorelease();
 }
 
 void MenuLayer::enterSingleModel() {

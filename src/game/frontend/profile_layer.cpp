@@ -60,7 +60,7 @@ void scoreLine(sf::Node* parent, const std::string& caption, int figure, float x
 
 InfoLayer* InfoLayer::create(AvatarView* hub) {
     auto* layer = new InfoLayer();
-    if (!layer->init(hub)) {
+    if (!layer->initWithHub(hub)) {
         delete layer;
         return nullptr;
     }
@@ -81,7 +81,7 @@ InfoLayer::ExpShare InfoLayer::expShare(int level, int exp) {
     return {std::clamp(share, 0.0f, 100.0f), false};
 }
 
-bool InfoLayer::init(AvatarView* hub) {
+bool InfoLayer::initWithHub(AvatarView* hub) {
     if (!TBaseLayer::init()) return false;
     m_mainLayer = hub;
     GAMEDATA* data = GAMEDATA::getInstance();

@@ -20,7 +20,7 @@ public:
     static constexpr int kTopLevel = 30;
 
     static InfoLayer* create(AvatarView* hub);
-    bool init(AvatarView* hub);
+    bool initWithHub(AvatarView* hub);
     void onEnter() override;
     void setNewHead(int n) override;
 

@@ -10,6 +10,8 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "game/data/game_data.h"
+#include "game/progress/store_physical.h"
+#include "game/frontend/main_layer_routes.h"
 #include "game/frontend/main_menu_scene.h"
 #include "game/frontend/touch_helpers.h"
 
@@ -86,8 +88,8 @@ void SingleModelLayer::initButton() {
         const sf::Size is = item->getContentSize();
         head->setPosition(mode.headRight ? is.width / 2 + 100 : 95, is.height / 2 + 12);
         item->addChild(head, 5);
-        // The time mode lives in the hub; without it the button is shown but cannot be used.
-        if (action == &SingleModelLayer::timeCallBack && !hubLayerFactory()) {
+        // Time games start from the hub's prop screen; without it the button cannot be used.
+        if (action == &SingleModelLayer::timeCallBack && !canOpenHub(HubRoute::TimeProps)) {
             item->setEnabled(false);
             head->setColor(kDisabledTint);
         }
@@ -118,12 +120,16 @@ void SingleModelLayer::timeCallBack() {
     data->m_gameMode = 3;
     if (data->getPhysical() < 1) {
         showTextFloat("", this, 3);
+        if (StorePhysical* store = StorePhysical::create(m_topCoin)) addChild(store, 1000);
         return;
     }
-    if (!hubLayerFactory() || g_pSceneMainMenu == nullptr) return;
+    if (g_pSceneMainMenu == nullptr || !canOpenHub(HubRoute::TimeProps)) return;
     data->setTimeReducePhysical(1);
-    g_pSceneMainMenu->EnterMainLayer();
+    // Keeps this layer alive while the scene swaps its front-end layer.
+    retain();
+    openHub(HubRoute::TimeProps);
     removeModeSelect();
+    autorelease();
 }
 
 void SingleModelLayer::levelCallBack() {

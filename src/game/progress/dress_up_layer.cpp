@@ -135,6 +135,8 @@ bool DressUpLayer::init() {
 
 void DressUpLayer::onEnter() {
     TBaseLayer::onEnter();
+    // The overlay covers the whole screen whatever page it was added to.
+    if (sf::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(sf::Vec2(0.0f, 0.0f)));
     // Nothing under the overlay reacts while it is open.
     sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
     blocker->setSwallowTouches(true);
@@ -157,13 +159,14 @@ void DressUpLayer::initComon() {
         sf::MenuItemImage* unlock = sf::MenuItemImage::create("MainUi/yijianjiesuo.png", "MainUi/yijianjiesuo_dianji.png",
                                                               [this](sf::Ref*) { refreshCommon(); });
         unlock->setPosition(looks.width / 2.0f, -13.0f);
-        sf::Menu* menu = sf::Menu::create(unlock);
-        menu->setPosition(0.0f, 0.0f);
-        m_spriteCommon->addChild(menu, 10);
+        // The red caption hangs under the button.
         sf::Label* word = sf::Label::createWithSystemFont(getWord("dressUp4"), kFont, 15.0f);
         word->setTextColor(sf::Color4B(255, 0, 0, 255));
         word->setPosition(70.0f, -15.0f);
-        m_spriteCommon->addChild(word, 11);
+        unlock->addChild(word, 1);
+        sf::Menu* menu = sf::Menu::create(unlock);
+        menu->setPosition(0.0f, 0.0f);
+        m_spriteCommon->addChild(menu, 10);
     }
     sf::Label* hint = outlined(getWord("dressUp3"), 15.0f);
     hint->setPosition(looks.width / 2.0f, 23.0f);

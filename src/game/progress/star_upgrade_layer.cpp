@@ -118,8 +118,10 @@ bool StrengLayer::init() {
     addChild(background);
 
     m_topCoin = TopCoin::create(1);
-    m_topCoin->setPosition(0.0f, visible.height);
-    addChild(m_topCoin, 1000);
+    if (m_topCoin != nullptr) {
+        m_topCoin->setPosition(0.0f, visible.height);
+        addChild(m_topCoin, 1000);
+    }
 
     m_spriteCommon = sf::Sprite::create("MainUi/common_popup_bg.png");
     m_spriteCommon->setPosition(centre);
@@ -145,6 +147,8 @@ bool StrengLayer::init() {
 
 void StrengLayer::onEnter() {
     sf::Layer::onEnter();
+    // The overlay covers the whole screen whatever page it was added to.
+    if (sf::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(sf::Vec2(0.0f, 0.0f)));
     sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
     blocker->setSwallowTouches(true);
     blocker->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
@@ -326,18 +330,18 @@ void StrengLayer::upgradeOrDressUp() {
         case UpgradeOutcome::AtTop: showTextFloat(getWord("streng9").c_str(), this, 4); return;
         case UpgradeOutcome::ShortOfDiamonds:
             showTextFloat(nullptr, this, 2);
-            addChild(StoreDiamond::create(m_topCoin), 1000);
+            if (StoreDiamond* store = StoreDiamond::create(m_topCoin)) addChild(store, 1000);
             return;
         case UpgradeOutcome::ShortOfCoins:
             showTextFloat(nullptr, this, 1);
-            addChild(StoreCoin::create(m_topCoin), 1000);
+            if (StoreCoin* store = StoreCoin::create(m_topCoin)) addChild(store, 1000);
             return;
         case UpgradeOutcome::NotForSale: return;
         case UpgradeOutcome::Upgraded: break;
     }
     Audio::getInstance()->playStreng();
     showTextFloat("+1", this, 4);
-    m_topCoin->refreshCoin();
+    if (m_topCoin != nullptr) m_topCoin->refreshCoin();
     if (m_commonBg != nullptr) {
         if (auto* look = dynamic_cast<sf::Sprite*>(m_commonBg->getChildByTag(colour))) {
             look->setTexture(Star::getDressImage(colour));

@@ -45,7 +45,7 @@ bool isTask(int id) { return id >= 1 && id <= GAMEDATA::getInstance()->getTaskTo
 
 TaskLayer* TaskLayer::create(TopCoin* bar) {
     auto* layer = new TaskLayer();
-    if (!layer->init(bar)) {
+    if (!layer->initWithBar(bar)) {
         delete layer;
         return nullptr;
     }
@@ -53,7 +53,7 @@ TaskLayer* TaskLayer::create(TopCoin* bar) {
     return layer;
 }
 
-bool TaskLayer::init(TopCoin* bar) {
+bool TaskLayer::initWithBar(TopCoin* bar) {
     if (!sf::Layer::init()) return false;
     m_topCoin = bar;
     GAMEDATA::getInstance()->resetDailyTask();
@@ -88,6 +88,8 @@ bool TaskLayer::init(TopCoin* bar) {
 
 void TaskLayer::onEnter() {
     sf::Layer::onEnter();
+    // The overlay covers the whole screen whatever page it was added to.
+    if (sf::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(sf::Vec2(0.0f, 0.0f)));
     sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
     blocker->setSwallowTouches(true);
     blocker->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
@@ -175,8 +177,10 @@ void TaskLayer::initTaskInfo() {
 
     const float textX = card.width / 2.0f - 50.0f;
     sf::Label* info = plain(data->getTaskInfo(t), 16.0f);
-    // Long descriptions wrap inside the card instead of running off its edge.
-    info->setDimensions(card.width - textX - 12.0f, 0.0f);
+    // A long description shrinks to stay on one line of the card, above the progress line.
+    const float room = card.width - textX - 12.0f;
+    const float width = info->getContentSize().width;
+    if (width > room && width > 0.0f) info->setScale(room / width);
     info->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
     info->setPosition(textX, card.height / 2.0f + 30.0f);
     m_card->addChild(info, 100);

@@ -19,7 +19,7 @@ public:
     static constexpr int kTasksPerDay = 5;
 
     static TaskLayer* create(TopCoin* bar);
-    bool init(TopCoin* bar);
+    bool initWithBar(TopCoin* bar);
     void onEnter() override;
 
     // Rebuilds the task card from the record (drawing the day's first task when none is drawn).

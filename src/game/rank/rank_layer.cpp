@@ -15,6 +15,7 @@
 #include "game/app/audio.h"
 #include "game/app/c_label.h"
 #include "game/data/game_data.h"
+#include "game/frontend/avatar_view.h"
 #include "game/frontend/main_layer_screens.h"
 #include "game/rank/sprite_button.h"
 
@@ -42,9 +43,6 @@ const sf::Color3B kScoreText(158, 214, 255);
 const sf::Color3B kScoreOutline(92, 177, 199);
 const sf::Color3B kPlusText(255, 153, 18);
 constexpr const char* kFont = "Microsoft Yahei";
-
-// Avatars are numbered 1..20; a number outside (a damaged save) shows the first.
-int avatarNumber(int head) { return head >= 1 && head <= 20 ? head : 1; }
 
 std::string format(const char* pattern, int value) {
     char text[32];
@@ -243,7 +241,7 @@ void RankLayer::createRankCell(sf::Node* list, const RankData& row, int place, i
     cell->setTag(place);
     list->addChild(cell);
 
-    sf::Sprite* head = sf::Sprite::create(format("MainUi/Head/head_%d.png", avatarNumber(row.m_head)));
+    sf::Sprite* head = sf::Sprite::create(avatarPicture(row.m_head));
     head->setPosition(110.0f, box.height / 2.0f);
     cell->addChild(head);
 

@@ -135,6 +135,7 @@ TEST_F(BootSceneTest, EnterMenuLayerReplacesTheMenuOrTheHub) {
 }
 
 TEST_F(BootSceneTest, WithoutTheHubTheTitleMenuStays) {
+    hubLayerFactory() = nullptr;
     MainMenuScene* scene = boot();
     MenuLayer* menu = scene->getMenuLayer();
     scene->EnterMainLayer();

@@ -3,6 +3,7 @@
 // disabled, the avatar, and the class-wide pointers of screens that outlive their hub.
 
 #include <string>
+#include <vector>
 
 #include "common/ui_fixture.h"
 #include "engine/render/layer_color.h"
@@ -214,17 +215,29 @@ TEST_F(HubContentTest, AvatarShowsTheStoredPicture) {
     EXPECT_EQ(hub->getHead()->getTexture()->getPath(), "MainUi/Head/head_9.png");
 }
 
-TEST_F(HubContentTest, AvatarOpensTheProfileWhenTheBuildHasOne) {
+TEST_F(HubContentTest, AvatarOpensOneProfileWhenTheBuildHasOne) {
     MainLayer* given = nullptr;
-    HubScreens::get().profile = [&given](MainLayer* hub) -> sf::Node* {
+    std::vector<sf::Node*> opened;
+    HubScreens::get().profile = [&](MainLayer* hub) -> sf::Node* {
         given = hub;
-        return sf::Layer::create();
+        opened.push_back(sf::Layer::create());
+        return opened.back();
     };
     MainLayer* hub = openHub();
     frames(1);
     tapNode(hub->getHead());
+    ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(given, hub);
+    EXPECT_EQ(opened[0]->getParent(), hub);
     EXPECT_EQ(playedEffects(), std::vector<std::string>{"Music/button.ogg"});
+
+    // Closed, it opens again; two fingers in one frame still open one.
+    opened[0]->removeFromParent();
+    const sf::Vec2 at = sftest::worldCentre(hub->getHead());
+    director->getInputQueue()->pushTap(at, 0);
+    director->getInputQueue()->pushTap(at, 1);
+    frames(1);
+    EXPECT_EQ(opened.size(), 2u);
 }
 
 }  // namespace

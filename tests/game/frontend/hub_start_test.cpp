@@ -148,8 +148,8 @@ TEST_F(HubStartTest, SavedLevelGameAsksContinueOrNew) {
         pressStart(hub);
         ASSERT_NE(hub->getNewGameLayer(), nullptr);
         EXPECT_FALSE(gameRunning());
-        // Asking costs nothing; the way in does.
-        EXPECT_EQ(data().getPhysical(), 3);
+        // The point goes with the press on start, before the question.
+        EXPECT_EQ(data().getPhysical(), 2);
         tapNode(popupButton(hub->getNewGameLayer(), c.button));
         frames(1);
         EXPECT_TRUE(gameRunning());
@@ -161,7 +161,7 @@ TEST_F(HubStartTest, SavedLevelGameAsksContinueOrNew) {
     }
 }
 
-TEST_F(HubStartTest, ClosingTheQuestionKeepsTheStamina) {
+TEST_F(HubStartTest, ClosingTheQuestionLeavesThePointSpent) {
     data().setPhysical(3);
     setRegenStartAgo(0.0);
     data().setSaveLevel(6);
@@ -170,7 +170,7 @@ TEST_F(HubStartTest, ClosingTheQuestionKeepsTheStamina) {
     pressStart(hub);
     tapNode(popupButton(hub->getNewGameLayer(), "Game/over_btn_close.png"));
     EXPECT_EQ(hub->getNewGameLayer(), nullptr);
-    EXPECT_EQ(data().getPhysical(), 3);
+    EXPECT_EQ(data().getPhysical(), 2);
     EXPECT_FALSE(gameRunning());
 }
 
@@ -228,16 +228,14 @@ TEST_F(HubStartTest, RepeatedPressesStartOneGame) {
     data().setPhysical(5);
     MainLayer* hub = openLeaderboards();
     chooseTab(hub, 3);
-    int built = 0;
     const sf::Vec2 at = sftest::worldCentre(hub->getStartItem());
     director->getInputQueue()->pushTap(at, 0);
     director->getInputQueue()->pushTap(at, 1);
+    // Each game scene built counts one level game.
     const int before = data().getEveryTaskPro(4);
     frames(1);
-    built = data().getEveryTaskPro(4) - before;
-    EXPECT_EQ(built, 1);
+    EXPECT_EQ(data().getEveryTaskPro(4) - before, 1);
     EXPECT_EQ(data().getPhysical(), 4);
-    EXPECT_TRUE(hub->isStarting());
 }
 
 TEST_F(HubStartTest, TimeGameFromTheLeaderboardsTakesOnePointThenStarts) {

@@ -184,12 +184,18 @@ TEST_F(MenuLayerTest, SinglePlayerHidesTheMenuUnderTheModeSelect) {
     EXPECT_EQ(modes->getLocalZOrder(), 100);
 }
 
-TEST_F(MenuLayerTest, WithoutTheHubPkAndLeaderboardTakeNoTaps) {
+TEST_F(MenuLayerTest, LeaderboardOpensTheHubAndPkWaitsForItsScreen) {
     MenuLayer* menu = bootToTitle();
-    tap(240, 400);
-    tap(240, 200);
+    tap(240, 400);  // the PK leaderboard is not in this build: the button takes nothing
     EXPECT_EQ(data().getPkOrRankLayer(), 0);
     EXPECT_EQ(g_pSceneMainMenu->getMenuLayer(), menu);
+
+    tap(240, 200);
+    EXPECT_EQ(data().getPkOrRankLayer(), 1);
+    EXPECT_EQ(g_pSceneMainMenu->getMenuLayer(), nullptr);
+    ASSERT_NE(g_pSceneMainMenu->getMainLayer(), nullptr);
+    // On the first run the level board is generated for the hub to show.
+    EXPECT_GT(data().getLevelRankData(1).m_score, 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/render/layer_color.h"
 #include "engine/render/menu.h"
+#include "game/frontend/main_layer_screens.h"
 #include "game/frontend/single_model_layer.h"
+#include "game/progress/store_physical.h"
 #include "game/play/game_scene.h"
 #include "menu_fixture.h"
 
@@ -102,16 +104,47 @@ TEST_F(ModeSelectTest, StartPopupClosesAndTheModesStay) {
     EXPECT_FALSE(inGame());
 }
 
-TEST_F(ModeSelectTest, TimeModeWaitsForTheHubAndChecksStamina) {
+TEST_F(ModeSelectTest, TimeModeWaitsForThePropScreen) {
     SingleModelLayer* modes = openModes();
     data().m_gameMode = 0;
     tap(240, kTimeY);
-    EXPECT_EQ(data().m_gameMode, 0);  // shown disabled while the hub is missing
-    data().setPhysical(0);
-    modes->timeCallBack();
-    EXPECT_EQ(data().m_gameMode, 3);
-    EXPECT_EQ(data().getTimeReducePhysical(), 0);
+    EXPECT_EQ(data().m_gameMode, 0);  // shown disabled while the prop screen is missing
     EXPECT_EQ(g_pSceneMainMenu->getChildByTag(1000), modes);
+}
+
+class TimeModeTest : public ModeSelectTest {
+protected:
+    void SetUp() override {
+        ModeSelectTest::SetUp();
+        HubScreens::get().timeProp = [this]() -> sf::Node* { return propScreen = sf::Layer::create(); };
+    }
+    void TearDown() override {
+        HubScreens::get().timeProp = nullptr;
+        ModeSelectTest::TearDown();
+    }
+    sf::Node* propScreen = nullptr;
+};
+
+TEST_F(TimeModeTest, WithStaminaTheHubOpensOnThePropScreenAndNothingIsSpent) {
+    openModes();
+    data().setPhysical(1);
+    tap(240, kTimeY);
+    EXPECT_EQ(data().m_gameMode, 3);
+    EXPECT_EQ(data().getTimeReducePhysical(), 1);
+    EXPECT_EQ(data().getPhysical(), 1);
+    EXPECT_EQ(g_pSceneMainMenu->getChildByTag(1000), nullptr);
+    ASSERT_NE(g_pSceneMainMenu->getMainLayer(), nullptr);
+    EXPECT_NE(propScreen, nullptr);
+}
+
+TEST_F(TimeModeTest, WithoutStaminaTheStaminaStoreOpensOverTheModes) {
+    SingleModelLayer* modes = openModes();
+    data().setPhysical(0);
+    tap(240, kTimeY);
+    EXPECT_EQ(data().m_gameMode, 3);
+    EXPECT_EQ(g_pSceneMainMenu->getChildByTag(1000), modes);
+    EXPECT_NE(find<StorePhysical>(modes), nullptr);
+    EXPECT_EQ(g_pSceneMainMenu->getMainLayer(), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/core/state_dump.h"
 #include "engine/input/input_queue.h"
+#include "engine/render/sprite.h"
 #include "game/data/game_data.h"
 #include "game/play/game_scene.h"
 #include "play_world.h"
@@ -49,7 +50,20 @@ TEST_F(PauseTest, PauseFreezesTheGameAndContinueResumesIt) {
     const json still = node("snapshot");
     ASSERT_FALSE(still.is_null());
     EXPECT_EQ(still["size"], json::array({480, 800}));
-    EXPECT_EQ(node("caption")["position"], json::array({240, 0}));
+    const json caption = node("caption");
+    EXPECT_EQ(caption["position"], json::array({240, 0}));
+    EXPECT_EQ(caption["z"], 10);
+    const float legend[] = {60, 175, 285, 400};
+    ASSERT_EQ(caption["children"].size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(caption["children"][k]["position"], json::array({legend[k], 60.0f})) << k;
+    }
+    EXPECT_EQ(node("continueMenu")["position"], json::array({240, 570}));
+    EXPECT_EQ(node("leaveMenu")["position"], json::array({240, 470}));
+    auto* snapshot = dynamic_cast<sf::Sprite*>(pauseScene()->getChildByName("snapshot"));
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_TRUE(snapshot->isFlippedY());
+    EXPECT_EQ(snapshot->getColor(), sf::Color3B(64, 64, 64));
     const json frozen = sf::StateDump::describeTree(*g_pSceneGame);
     const json state = play();
     seconds(3.0);

@@ -91,6 +91,40 @@ TEST_F(PropBarTest, BuyingTakesThePriceOfTheTable) {
     }
 }
 
+// Inputs: the prop table's currency and price of each button. Expected: the badge under the
+// button with the currency's icon (none when free) and the price.
+TEST_F(PropBarTest, PriceBadgesShowTheTable) {
+    setPropPrices({{0, 250}, {1, 4}, {2, 9}, {1, 2}});
+    startGame(2);
+    struct Case {
+        const char* button;
+        const char* icon;  // "" when free
+        const char* price;
+    };
+    const Case cases[] = {
+        {"prop_change", "MainUi/game_coin.png", "250"},
+        {"prop_move", "MainUi/game_diamond.png", "4"},
+        {"prop_flash", "", "9"},
+        {"prop_step", "MainUi/game_diamond.png", "2"},
+    };
+    for (const Case& c : cases) {
+        const json badge = find(node(c.button), "price");
+        ASSERT_FALSE(badge.is_null()) << c.button;
+        EXPECT_EQ(badge["position"], json::array({46, -10})) << c.button;
+        EXPECT_EQ(badge["z"], -1) << c.button;
+        const json& parts = badge["children"];
+        const json label = parts.back();
+        EXPECT_EQ(label["text"], c.price) << c.button;
+        EXPECT_EQ(label["position"][0], 31) << c.button;
+        EXPECT_EQ(parts.size(), c.icon[0] == '\0' ? 1u : 2u) << c.button;
+        if (c.icon[0] != '\0') {
+            EXPECT_EQ(parts.front()["texture"], c.icon) << c.button;
+            EXPECT_EQ(parts.front()["position"][0], 10) << c.button;
+        }
+    }
+    EXPECT_FALSE(node("prop_step")["enabled"].get<bool>());
+}
+
 TEST_F(PropBarTest, PressingAnOpenToolAgainRefundsIt) {
     for (const sf::Vec2& at : {kChange, kMove}) {
         startLevelGameWithBoard();
@@ -155,6 +189,11 @@ TEST_F(PropBarTest, ColourToolRecoloursThePieceTapped) {
     startLevelGameWithBoard();
     layOut(kTwoGroups);
     press(kChange);
+    const json blocker = node("colorLayer");
+    EXPECT_EQ(blocker["position"], json::array({0, 150}));
+    EXPECT_EQ(blocker["size"], json::array({480, 483}));
+    EXPECT_EQ(blocker["z"], 100);
+    EXPECT_EQ(find(node("prop_change"), "aperture")["z"], 1);
     // The board is blocked until a colour is chosen.
     tapCell(8, 0);
     EXPECT_EQ(play()["layer"]["board"]["highlighted"], 0);
@@ -211,7 +250,12 @@ TEST_F(PropBarTest, UndoRestoresBoardAndScoreAndChargesOnce) {
     press(kStep);
     EXPECT_EQ(GAMEDATA::getInstance()->getDiamond(), 8);
     EXPECT_EQ(task(37), 1);
-    EXPECT_FALSE(node("backStepAni").is_null());
+    const json effect = node("backStepAni");
+    ASSERT_FALSE(effect.is_null());
+    EXPECT_EQ(effect["position"], json::array({240, 370}));
+    EXPECT_EQ(effect["scale"], json::array({2, 2}));
+    EXPECT_EQ(effect["z"], 1000);
+    EXPECT_EQ(effects.count("animation backStep_"), 1);
     EXPECT_FALSE(enabled("flash"));
     seconds(0.5);
     EXPECT_TRUE(node("backStepAni").is_null());

@@ -17,12 +17,25 @@ TEST_F(ScreenshotTest, TaskPopup) {
     TopCoin* bar = TopCoin::create(1);
     bar->setPosition(0.0f, 800.0f);
     scene->addChild(bar);
-    data().setEveryTaskPro(1, 9999);
-    data().setEveryTaskPro(13, 9999);
-    data().setEveryTaskPro(33, 0);
+    // Task 3 of the table, five time-mode games, with four played.
+    data().setDaliyTime(data().getDateNumber());
+    data().setDaliyNum(2);
+    data().setCurTask(3);
+    data().setEveryTaskPro(1, 4);
     scene->addChild(TaskLayer::create(bar), 100);
     seconds(0.7);
     shot("task_popup.png");
+}
+
+TEST_F(ScreenshotTest, TaskPopupWithItsReward) {
+    scene->addChild(sf::LayerColor::create(sf::Color4B(60, 120, 200, 255)));
+    data().setDaliyTime(data().getDateNumber());
+    data().setDaliyNum(4);
+    data().setCurTask(7);
+    data().setEveryTaskPro(7, 1);
+    scene->addChild(TaskLayer::create(nullptr), 100);
+    seconds(0.7);
+    shot("task_popup_receive.png");
 }
 
 TEST_F(ScreenshotTest, TaskPopupDayDone) {

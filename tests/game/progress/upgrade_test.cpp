@@ -3,6 +3,7 @@
 // the shortage stores, the all-colours grant and the class-wide pointers between two screens.
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,12 @@
 #include "game/board/star.h"
 #include "game/data/word_list.h"
 #include "game/frontend/top_coin.h"
+#include "game/progress/dress_up_layer.h"
 #include "game/progress/star_upgrade_layer.h"
 #include "game/progress/star_upgrade_purchase.h"
 #include "game/progress/store_coin.h"
 #include "game/progress/store_diamond.h"
+#include "game/progress/task_layer.h"
 
 namespace {
 
@@ -291,6 +294,41 @@ TEST_F(UpgradeTest, CloseButtonAndTouchesBelow) {
     EXPECT_EQ(StrengLayer::m_spriteBg, nullptr);
     tap(240.0f, 60.0f);
     EXPECT_EQ(pressed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Inputs: each overlay of the leaderboard pages, added to a page that sits off the origin.
+// Expected: its panel still sits where it would on a page at the origin.
+TEST_F(UpgradeTest, OverlaysCoverTheScreenOnAnOffsetPage) {
+    const struct {
+        const char* name;
+        std::function<sf::Node*()> open;
+        std::function<sf::Node*()> panel;
+        sf::Vec2 centre;
+    } cases[] = {
+        {"upgrade", [] { return StrengLayer::create(); }, [] { return StrengLayer::m_spriteCommon; }, {240.0f, 400.0f}},
+        {"dress-up", [] { return DressUpLayer::create(); }, [] { return DressUpLayer::m_commonBg; }, {240.0f, 480.0f}},
+    };
+    for (const auto& c : cases) {
+        sf::Layer* page = sf::Layer::create();
+        page->setPosition(480.0f, -120.0f);
+        scene->addChild(page);
+        page->addChild(c.open(), 100);
+        frames(1);
+        EXPECT_EQ(sftest::worldCentre(c.panel()), c.centre) << c.name;
+        page->removeFromParent();
+        frames(1);
+    }
+    sf::Layer* page = sf::Layer::create();
+    page->setPosition(480.0f, -120.0f);
+    scene->addChild(page);
+    TaskLayer* tasks = TaskLayer::create(nullptr);
+    page->addChild(tasks, 100);
+    seconds(0.6);
+    EXPECT_EQ(sftest::worldCentre(tasks->getPanel()), sf::Vec2(240.0f, 400.0f)) << "tasks";
 }
 
 }  // namespace

@@ -281,6 +281,7 @@ TEST_F(RankLayerTest, DamagedAvatarNumberShowsTheFirstAvatar) {
 
 TEST_F(RankLayerTest, HomeGoesBackOnceOrIsDisabledWithoutATitleMenu) {
     data().setRankInit(1);
+    HubScreens::get().showTitleMenu = nullptr;
     RankLayer* without = open();
     EXPECT_FALSE(without->getHomeItem()->isEnabled());
     without->removeFromParent();
@@ -300,6 +301,7 @@ TEST_F(RankLayerTest, HomeGoesBackOnceOrIsDisabledWithoutATitleMenu) {
 // the page's currency bar.
 TEST_F(RankLayerTest, PageButtonsOpenTheirScreens) {
     data().setRankInit(1);
+    HubScreens::get().tasks = nullptr;
     RankMainLayer* bare = RankMainLayer::create();
     scene->addChild(bare);
     frames(1);
