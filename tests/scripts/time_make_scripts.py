@@ -43,7 +43,9 @@ def play(prefix, seconds, shots=()):
     for s in range(seconds):
         for k in range(taps_per_second):
             n = s * taps_per_second + k
-            i, j = 8 - (n * 5) % 9, (n * 7) % 9
+            # Every cell in turn, in a scattered order (37 and 81 share no factor).
+            k = (n * 37) % 81
+            i, j = k // 9, k % 9
             out += [tap(cell(i, j)), f"frames {frames - 1}"]
         out.append(f"dump {prefix}_{s:02d}.json")
         if s in shots:

@@ -14,11 +14,14 @@
 #include "game/board/star.h"
 #include "game/board/star_matrix_time.h"
 #include "game/data/game_data.h"
+#include "game/frontend/main_layer_screens.h"
 #include "game/frontend/main_menu_scene.h"
 #include "game/frontend/stamina.h"
 #include "game/play/game_scene.h"
+#include "game/play/game_time_layer_install.h"
 #include "game/play/play_handoff.h"
 #include "game/play/scene_pause.h"
+#include "game/play/time_prop_layer.h"
 #include "time_world.h"
 
 namespace {
@@ -327,7 +330,8 @@ TEST_F(TimeLayerTest, GameOverStopsAllInputPlaysTheTimeUpAndHandsOverOnce) {
     layOutTime({"123412341", "234123412", "341234123", "412341234", "123412341", "234123412", "341234123",
                 "412341234", "000012341"});
     sf::audioRecorder()->clearCalls();
-    GameTimeLayer* layer = timeLayer();
+    // Kept past the hand-off, to press it once more.
+    sf::RefPtr<GameTimeLayer> layer(timeLayer());
     layer->gotoGameOver();
     layer->gotoGameOver();
     EXPECT_EQ(effectCount("Music/timeOver.ogg"), 1);
@@ -422,6 +426,30 @@ TEST_F(TimeLayerTest, AnOldScreenGoingAwayLeavesTheNewGamesPointersAlone) {
     EXPECT_EQ(GameTimeLayer::m_matrix, nullptr);
     EXPECT_EQ(GameTimeLayer::m_progressBar, nullptr);
     EXPECT_FALSE(timeState()["layer"].get<bool>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimeLayerTest, InstallingTimeModeGivesTimeAndDuelScenesTheirLayerAndTheHubItsPanel) {
+    HubScreens& screens = HubScreens::get();
+    const HubScreens saved = screens;
+    installTimeMode();
+    for (const int mode : {3, 4}) {
+        GAMEDATA::getInstance()->m_gameMode = mode;
+        GameScene* game = GameScene::create();
+        ASSERT_NE(game, nullptr);
+        ASSERT_EQ(game->getChildren().size(), 1u) << mode;
+        auto* layer = dynamic_cast<GameTimeLayer*>(game->getChildren().front());
+        ASSERT_NE(layer, nullptr) << mode;
+        EXPECT_EQ(layer->isPk(), mode == 4);
+    }
+    ASSERT_TRUE(static_cast<bool>(screens.timeProp));
+    sf::RefPtr<sf::Node> panel(screens.timeProp());
+    EXPECT_NE(dynamic_cast<TimePropLayer*>(panel.get()), nullptr);
+    GameScene::setTimeLayerBuilder(nullptr);
+    screens = saved;
 }
 
 }  // namespace
