@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -305,7 +306,9 @@ TEST_F(FrontendJourney, LevelGameFromTheModeSelectToItsSettlementAndBack) {
                 finalScore, gain, level);
 
     // OK (and OK again after a level-up) leads back to the title menu, paying nothing more.
-    const json back = run(player.script() + "wait 2\ntap 240 160\nwait 1.5\ntap 240 200\nwait 0.5\n");
+    std::filesystem::remove_all(dir.file("data"));
+    const std::string leave = level == 2 ? "wait 2\ntap 240 160\nwait 1.5\ntap 240 200\nwait 0.5\n" : "wait 2\ntap 240 160\nwait 0.5\n";
+    const json back = run(player.script() + leave);
     EXPECT_FALSE(hasType(back["scene"], "SettlementLayer"));
     EXPECT_TRUE(hasType(back["scene"], "MenuLayer"));
     EXPECT_EQ(save().num("coin", 100), paid.num("coin", 100));
@@ -313,8 +316,25 @@ TEST_F(FrontendJourney, LevelGameFromTheModeSelectToItsSettlementAndBack) {
 
     // The whole journey as one script, for the demo.
     if (const char* out = std::getenv("FRONTEND_JOURNEY_SCRIPT")) {
-        sftest::writeAll(out, player.script() + "wait 2\ntap 240 160\nwait 1.5\ntap 240 200\nwait 0.5\n");
+        sftest::writeAll(out, player.script() + leave);
     }
+}
+
+TEST_F(FrontendJourney, DemoGoesFromBootThroughALevelGameAndItsSettlementBackToTheTitle) {
+    std::ifstream in(std::string(STARFOLD_SOURCE_DIR) + "/scripts/demo.script");
+    ASSERT_TRUE(in);
+    std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The dump goes where the demo would quit.
+    const std::size_t quit = script.rfind("quit");
+    ASSERT_NE(quit, std::string::npos);
+    script.erase(quit);
+    const json end = run(script, dir.file("shots"));
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(hasType(end["scene"], "MenuLayer"));
+    EXPECT_FALSE(hasType(end["scene"], "SettlementLayer"));
+    EXPECT_GT(save().num("levelWeekHighest", 0), 0);
+    EXPECT_EQ(save().num("firstExp", 0), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("shots/frontend-08-settlement.png")));
 }
 
 }  // namespace

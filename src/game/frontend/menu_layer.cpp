@@ -112,6 +112,9 @@ void MenuLayer::initButtonMenu() {
                                "MainUi/MainPage/pk_word.png", [this](sf::Ref*) { enterPkLayer(); });
     pk->setPosition(w / 2, h / 2);
     pk->setEnabled(pkReady);
+    if (!pkReady) {
+        for (sf::Node* child : pk->getChildren()) child->setColor(kDisabledTint);
+    }
     auto* single =
         captionedButton("MainUi/MainPage/menu_single_btn_normal.png", "MainUi/MainPage/menu_single_btn_click.png",
                         "MainUi/MainPage/classic_word.png", [this](sf::Ref*) { enterSingleModel(); });

@@ -246,14 +246,19 @@ void TimePropLayer::initButton() {
             data->setTimePropLock(n, true);
         } else {
             count->setVisible(false);
-            sf::LayerColor* cover = sf::LayerColor::create(sf::Color4B(0, 0, 0, 150), size.width, size.height);
+            sf::Node* cover = sf::Node::create();
             cover->setName("propCover");
+            cover->setContentSize(size);
             button->addChild(cover, 2, kCoverTag + n);
-            placed(cover, "MainUi/TimeProp/lock.png", size.width / 2.0f, size.height / 2.0f + 8.0f, "propLock");
+            // The button's own shape in shadow, so the cover keeps its rounded corners.
+            sf::Sprite* shade = placed(cover, "MainUi/TimeProp/prop_bg.png", size.width / 2.0f, size.height / 2.0f, "propShade");
+            shade->setColor(sf::Color3B(0, 0, 0));
+            shade->setOpacity(170);
+            placed(cover, "MainUi/TimeProp/lock.png", size.width / 2.0f, size.height / 2.0f + 8.0f, "propLock", 1);
             sf::Label* level = sf::Label::createWithSystemFont(format("Lv.%d", data->getPropCondition(n)), "Microsoft Yahei", 14);
             level->setName("propLevel");
             level->setPosition(size.width / 2.0f, 14.0f);
-            cover->addChild(level);
+            cover->addChild(level, 1);
         }
 
         auto* listener = sf::EventListenerTouchOneByOne::create();

@@ -74,6 +74,12 @@ protected:
         frames(1);
     }
 
+    void key(sf::KeyCode code) {
+        director->getInputQueue()->push(sf::InputEvent::keyDown(code));
+        director->getInputQueue()->push(sf::InputEvent::keyUp(code));
+        frames(1);
+    }
+
     // Runs a new front-end scene and lets its loads complete.
     MainMenuScene* boot() {
         MainMenuScene* scene = MainMenuScene::create();

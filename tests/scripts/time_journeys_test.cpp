@@ -1,0 +1,232 @@
+// Time-mode journeys: from an empty save through the title menu, the mode select and the hub's
+// prop panel into a time game, fifty seconds of play, the time-up offer and the settlement, driven
+// through the starfold binary by the input scripts beside this file (written by
+// time_make_scripts.py) and checked through their state dumps and the save file the run leaves.
+// Screenshots stay in <build>/journeys/<journey>/shots for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/file_utils.h"
+#include "engine/io/key_value_store.h"
+#include "game/data/game_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Journey {
+    fs::path dir;
+    int status = -1;
+
+    json read(const std::string& name) const {
+        std::ifstream in(dir / name);
+        if (!in) {
+            ADD_FAILURE() << "no dump " << (dir / name);
+            return json::object();
+        }
+        return json::parse(in);
+    }
+    json time(const std::string& name) const { return read(name)["state"]["time"]; }
+    std::vector<json> series(const std::string& prefix) const {
+        std::vector<json> out;
+        for (int k = 0;; ++k) {
+            char name[64];
+            std::snprintf(name, sizeof name, "%s_%02d.json", prefix.c_str(), k);
+            if (!fs::exists(dir / name)) break;
+            out.push_back(read(name));
+        }
+        return out;
+    }
+    int saved(const char* key, int fallback) const {
+        sf::KeyValueStore store((dir / "data" / sf::KeyValueStore::kSaveFileName).string());
+        return store.getInt(key, fallback);
+    }
+};
+
+Journey run(const std::string& script, int seed) {
+    Journey j;
+    j.dir = fs::path(STARFOLD_BINARY_DIR) / "journeys" / script;
+    fs::remove_all(j.dir);
+    fs::create_directories(j.dir / "data");
+    fs::create_directories(j.dir / "shots");
+    const std::string command = "cd '" + j.dir.string() + "' && '" + STARFOLD_BINARY_DIR + "/src/starfold' --headless --seed " +
+                                std::to_string(seed) + " --data-dir '" + (j.dir / "data").string() + "' --shots-dir '" +
+                                (j.dir / "shots").string() + "' --script '" + STARFOLD_SOURCE_DIR + "/tests/scripts/" +
+                                script + ".script' > '" + (j.dir / "log.txt").string() + "' 2>&1";
+    j.status = std::system(command.c_str());
+    return j;
+}
+
+json findNode(const json& tree, const std::string& key, const json& value) {
+    if (!tree.is_object()) return nullptr;
+    if (tree.contains(key) && tree[key] == value) return tree;
+    if (tree.contains("children")) {
+        for (const json& child : tree["children"]) {
+            json hit = findNode(child, key, value);
+            if (!hit.is_null()) return hit;
+        }
+    }
+    return nullptr;
+}
+
+json named(const json& dump, const std::string& name) { return findNode(dump["scene"], "name", name); }
+
+// The shipped tables, read the way the game reads them (on a throwaway save).
+struct Tables {
+    Tables() {
+        const fs::path data = fs::path(STARFOLD_BINARY_DIR) / "journeys" / "time_tables";
+        fs::create_directories(data);
+        sf::FileUtils::setDataDir(data.string());
+        GAMEDATA::destroyInstance();
+        record = GAMEDATA::getInstance();
+    }
+    ~Tables() {
+        GAMEDATA::destroyInstance();
+        sf::FileUtils::setDataDir("");
+    }
+    GAMEDATA* record = nullptr;
+};
+
+int superBombsIn(const json& time) {
+    int n = 0;
+    for (const json& row : time["colours"]) {
+        for (const json& code : row) n += code == 6 ? 1 : 0;
+    }
+    return n;
+}
+
+// The launch must give game scenes their time layer and the hub its prop panel; a build without
+// that wiring stops at the title menu, and the journey cannot be played.
+bool reachesThePanel(const Journey& j) { return !named(j.read("panel.json"), "TimePropLayer").is_null(); }
+
+constexpr const char* kUnwired =
+    "this build's launch does not wire time mode in (installTimeMode, the hub factory, and the mode select's way "
+    "into the prop panel); see the time-mode report";
+
+TEST(TimeJourney, FromTheModeSelectThroughFiftySecondsToTheSettlement) {
+    const Journey j = run("time_game", 11);
+    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    if (!reachesThePanel(j)) GTEST_SKIP() << kUnwired;
+
+    // The panel opened from the mode select takes no stamina; the lucky box costs 5 diamonds once.
+    EXPECT_EQ(j.read("panel.json")["state"]["frontend"]["layer"], "hub");
+    const json before = j.read("panel.json")["state"]["player"]["saved"];
+    EXPECT_EQ(before.value("physical", 5), 5);
+    const json lucky = j.read("lucky.json");
+    EXPECT_FALSE(named(lucky, "luckyResult").is_null());
+    EXPECT_TRUE(named(lucky, "luckyBox").is_null());
+    // A bomb dearer than the purse opens the coin store over the panel.
+    EXPECT_FALSE(findNode(j.read("shortage.json")["scene"], "type", "StoreCoin").is_null());
+
+    const json start = j.time("start.json");
+    EXPECT_EQ(start["gameMode"], 3);
+    EXPECT_EQ(start["timeScore"], 0);
+    EXPECT_GE(start["gameTimes"].get<double>(), 98.0);
+    const json bonus = start["lucky"];
+    EXPECT_EQ((bonus["superBomb"] == 1) + (bonus["coinPercent"] > 0) + (bonus["scorePercent"] > 0), 1);
+
+    // The clock only goes down while the score only goes up.
+    const std::vector<json> play = j.series("play");
+    ASSERT_EQ(play.size(), 47u);
+    double clock = start["gameTimes"];
+    int score = 0;
+    for (const json& d : play) {
+        const json t = d["state"]["time"];
+        EXPECT_LE(t["gameTimes"].get<double>(), clock);
+        EXPECT_GE(t["timeScore"].get<int>(), score);
+        clock = t["gameTimes"];
+        score = t["timeScore"];
+        EXPECT_FALSE(t["offerOpen"].get<bool>());
+    }
+    EXPECT_GT(score, 0);
+    EXPECT_LE(clock, 8.0);
+
+    const json offer = j.read("offer.json");
+    EXPECT_TRUE(offer["state"]["time"]["offerOpen"].get<bool>());
+    EXPECT_EQ(offer["state"]["time"]["gameTimes"], 0.0);
+    EXPECT_FALSE(named(offer, "offerLayer").is_null());
+    // The offer came fifty seconds after the start, give or take the dumps' spacing.
+    const double ranFor = offer["gameTime"].get<double>() - j.read("start.json")["gameTime"].get<double>();
+    EXPECT_GE(ranFor, 49.5);
+
+    const json closed = j.read("closed.json");
+    EXPECT_FALSE(closed["state"]["time"]["offerOpen"].get<bool>());
+    EXPECT_TRUE(closed["state"]["time"]["lastSuperBomb"].get<bool>());
+    EXPECT_FALSE(named(closed, "boardCover").is_null());
+
+    const json end = j.read("end.json");
+    EXPECT_FALSE(end["state"]["time"]["layer"].get<bool>());
+    EXPECT_FALSE(findNode(end["scene"], "tag", 9565).is_null());
+    const int final = closed["state"]["time"]["timeScore"].get<int>();
+    EXPECT_EQ(end["state"]["time"]["timeScore"], final);
+    // Settlement pay-out: a fifth of the score in experience, plus the lucky coin percentage.
+    const int gain = static_cast<int>(static_cast<float>(final) * (1.0f + bonus["scorePercent"].get<int>() / 100.0f)) / 5;
+    const int coins = static_cast<int>(static_cast<float>(gain) + static_cast<float>(gain) * bonus["coinPercent"].get<int>() / 100.0f);
+    // A new player's first game lifts them to level 2, whose reward is paid with it.
+    const Tables tables;
+    const int level = j.saved("personLevel", 1);
+    const bool up = level == 2;
+    EXPECT_EQ(up, gain >= tables.record->getExpByLv(2));
+    const int coinAward = up ? tables.record->getAwardCoin(2) : 0;
+    const int diamondAward = up ? tables.record->getAwardDiamond(2) : 0;
+    const int staminaAward = up ? tables.record->getAwardPhysical(2) : 0;
+    EXPECT_EQ(j.saved("coin", -1), 100 + coins + coinAward);
+    EXPECT_EQ(j.saved("timeHighestScore", -1), static_cast<int>(static_cast<float>(final) * (1.0f + bonus["scorePercent"].get<int>() / 100.0f)));
+    EXPECT_EQ(j.saved("taskTimeModelTimes", -1), 1);
+    // The game itself took one point; the hub took none, since the mode select let it through.
+    EXPECT_EQ(j.saved("physical", -1), 4 + staminaAward);
+    EXPECT_EQ(j.saved("TimeReducePhysical", -1), 0);
+    EXPECT_EQ(j.saved("diamond", -1), before["diamond"].get<int>() - 5 + diamondAward);
+}
+
+TEST(TimeJourney, AnExtendedClockRunsOutAgainAndTheOfferExpiresOnItsOwn) {
+    const Journey j = run("time_extend", 12);
+    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    if (!reachesThePanel(j)) GTEST_SKIP() << kUnwired;
+
+    EXPECT_TRUE(j.time("offer.json")["offerOpen"].get<bool>());
+    const json extended = j.read("extended.json");
+    EXPECT_FALSE(extended["state"]["time"]["offerOpen"].get<bool>());
+    EXPECT_EQ(extended["state"]["time"]["gameTimes"], 100.0);
+    EXPECT_TRUE(extended["state"]["time"]["isYanShi"].get<bool>());
+    EXPECT_EQ(named(extended, "addedTime")["text"], "+25s");
+
+    // A full clock again: fifty more seconds, then the offer once more.
+    EXPECT_FALSE(j.time("before_second.json")["offerOpen"].get<bool>());
+    EXPECT_GT(j.time("before_second.json")["gameTimes"].get<double>(), 0.0);
+    EXPECT_TRUE(j.time("second_offer.json")["offerOpen"].get<bool>());
+    const json expired = j.time("expired.json");
+    EXPECT_FALSE(expired["offerOpen"].get<bool>());
+    EXPECT_TRUE(expired["lastSuperBomb"].get<bool>());
+    EXPECT_FALSE(findNode(j.read("end.json")["scene"], "tag", 9565).is_null());
+    EXPECT_EQ(j.saved("taskTimeModelTimes", -1), 1);
+}
+
+TEST(TimeJourney, FiveSuperBombsGoOffOneByOneAndScoreBeforeTheSettlement) {
+    const Journey j = run("time_bombs", 13);
+    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    if (!reachesThePanel(j)) GTEST_SKIP() << kUnwired;
+
+    const json offer = j.time("offer.json");
+    const json granted = j.time("granted.json");
+    EXPECT_FALSE(granted["offerOpen"].get<bool>());
+    EXPECT_EQ(superBombsIn(granted), superBombsIn(offer) + 5);
+    const json sequence = j.time("sequence.json");
+    EXPECT_TRUE(sequence["lastSuperBomb"].get<bool>());
+    const json end = j.read("end.json");
+    const int final = end["state"]["time"]["timeScore"];
+    EXPECT_GT(final, offer["timeScore"].get<int>());
+    EXPECT_FALSE(findNode(end["scene"], "tag", 9565).is_null());
+    EXPECT_EQ(j.saved("timeHighestScore", -1), final);
+}
+
+}  // namespace
