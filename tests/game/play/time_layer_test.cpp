@@ -327,7 +327,8 @@ TEST_F(TimeLayerTest, GameOverStopsAllInputPlaysTheTimeUpAndHandsOverOnce) {
     layOutTime({"123412341", "234123412", "341234123", "412341234", "123412341", "234123412", "341234123",
                 "412341234", "000012341"});
     sf::audioRecorder()->clearCalls();
-    GameTimeLayer* layer = timeLayer();
+    // Kept past the hand-off, to press it once more.
+    sf::RefPtr<GameTimeLayer> layer(timeLayer());
     layer->gotoGameOver();
     layer->gotoGameOver();
     EXPECT_EQ(effectCount("Music/timeOver.ogg"), 1);
