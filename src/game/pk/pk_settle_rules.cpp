@@ -33,9 +33,10 @@ void addCurrency(GAMEDATA& data, int stakeType, int amount) {
 
 }  // namespace
 
-int pkFinalScore(int pkScore, int scoreAddPercent) {
+int pkFinalScore(int pkScore, int scoreAddPercent, int luckyScorePercent) {
     const float score = static_cast<float>(pkScore);
-    return static_cast<int>(score + score * static_cast<float>(scoreAddPercent) / 100.0f);
+    return static_cast<int>(score + score * static_cast<float>(scoreAddPercent) / 100.0f +
+                            score * static_cast<float>(luckyScorePercent) / 100.0f);
 }
 
 int pkMatchScore(int s) {
@@ -64,7 +65,8 @@ const char* pkResultPicture(bool playerWins, int margin) {
 PkResult settlePkGame(GAMEDATA& data) {
     PkResult result;
     sf::Random48::seedFromClock();
-    const int s = pkFinalScore(data.m_pkScore, data.m_scoreAddPercent);
+    // The prop screen's lucky draw promises its percent on the PK score too.
+    const int s = pkFinalScore(data.m_pkScore, data.m_scoreAddPercent, data.m_luckyScorePercent);
     result.finalScore = s;
     result.matchScore = pkMatchScore(s);
     result.stars = pkStarsAt(s, data.m_pkStarTimes);

@@ -44,7 +44,8 @@ protected:
     }
     // Forces the game's draws so the game just finished ends as wanted.
     void forceOutcome(int winner) {
-        sf::Random48::forceSeed(seedFor(pkFinalScore(data().m_pkScore, data().m_scoreAddPercent), winner));
+        sf::Random48::forceSeed(
+            seedFor(pkFinalScore(data().m_pkScore, data().m_scoreAddPercent, data().m_luckyScorePercent), winner));
     }
     // Runs a new front-end scene and lets it load into its title menu.
     MainMenuScene* bootFrontEnd() {
@@ -64,6 +65,7 @@ protected:
         data().m_pkReward = reward;
         data().m_pkStarTimes = starTimes;
         data().m_scoreAddPercent = scoreAdd;
+        data().m_luckyScorePercent = 0;
     }
 };
 

@@ -137,6 +137,33 @@ TEST_F(PkRankTest, NamesDecideTheHighlight) {
     EXPECT_FALSE(highlighted(shown[2]));
 }
 
+// The week's rivals with their flag, and a sort with its cleared flag, each reach the save in one
+// flush, so a kill never leaves a board without its flag or a flag without its board.
+TEST_F(PkRankTest, EachVisitWritesInOneFlush) {
+    long before = data().store().flushCount();
+    PkRankLayer* layer = open();
+    EXPECT_EQ(data().store().flushCount(), before + 1);
+    layer->removeFromParent();
+    data().setPkHighestStar(90);
+    data().setPkRankUpdate(1);
+    before = data().store().flushCount();
+    open();
+    EXPECT_EQ(data().store().flushCount(), before + 1);
+    EXPECT_EQ(data().getPkRankUpdate(), 0);
+}
+
+// A row whose avatar number is outside 1..20 (a damaged save) shows the first avatar.
+TEST_F(PkRankTest, ForeignAvatarShowsTheFirst) {
+    seedBoard();
+    data().setPkRankData(2, RankData{10, 0, 4000, "Rival2"});
+    data().setPkRankData(4, RankData{10, 99, 2000, "Rival4"});
+    const std::vector<sf::Sprite*> shown = rows(open());
+    for (size_t i : {size_t{1}, size_t{3}}) {
+        const auto pictures = sftest::findAll<sf::Sprite>(shown[i]);
+        EXPECT_EQ(pictures.at(0)->getTexture()->getPath(), "MainUi/Head/head_1.png") << i;
+    }
+}
+
 // A second build of the rows on the same page changes nothing.
 TEST_F(PkRankTest, RowsAreBuiltOnce) {
     seedBoard();

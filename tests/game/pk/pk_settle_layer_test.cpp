@@ -177,4 +177,20 @@ TEST_F(PkSettleTest, BackLeadsToOneTitleMenu) {
     EXPECT_EQ(std::count(played.begin(), played.end(), "Music/button.ogg"), 1);
 }
 
+// The back key over the settlement opens the exit prompt on it, not on the title menu beneath;
+// closing the prompt leaves the settlement as it was.
+TEST_F(PkSettleTest, BackKeyPromptsOverTheSettlement) {
+    MainMenuScene* menu = bootFrontEnd();
+    finishedGame(5000, 0, 100, 250, 0);
+    PkSettleLayer* layer = open(menu);
+    director->getInputQueue()->pushKey(sf::KeyCode::Back);
+    frames(1);
+    ASSERT_NE(layer->getTipLayer(), nullptr);
+    EXPECT_EQ(menu->getMenuLayer()->getTipLayer(), nullptr);
+    layer->closeTipLayer();
+    frames(1);
+    EXPECT_EQ(layer->getTipLayer(), nullptr);
+    EXPECT_EQ(menu->getChildByTag(PkSettleLayer::kTag), layer);
+}
+
 }  // namespace

@@ -11,14 +11,17 @@ namespace {
 
 using pktest::PkTest;
 
-// Inputs: running score, bonus percent. Expected: final score (single-precision, truncated).
-TEST(PkRules, FinalScoreAddsTheBonusAndTruncates) {
+// Inputs: running score, bonus prop percent, lucky draw percent. Expected: final score
+// (single-precision, truncated).
+TEST(PkRules, FinalScoreAddsTheBonusesAndTruncates) {
     struct Case {
-        int score, percent, expected;
+        int score, percent, lucky, expected;
     };
-    const Case cases[] = {{12345, 10, 13579}, {12345, 0, 12345}, {0, 10, 0}, {9, 10, 9}, {10, 10, 11}};
+    const Case cases[] = {{12345, 10, 0, 13579}, {12345, 0, 0, 12345}, {0, 10, 13, 0},
+                          {9, 10, 0, 9},         {10, 10, 0, 11},      {1000, 10, 8, 1180}};
     for (const Case& c : cases) {
-        EXPECT_EQ(pkFinalScore(c.score, c.percent), c.expected) << c.score << " +" << c.percent << "%";
+        EXPECT_EQ(pkFinalScore(c.score, c.percent, c.lucky), c.expected)
+            << c.score << " +" << c.percent << "% +" << c.lucky << "%";
     }
 }
 
@@ -153,11 +156,14 @@ TEST_F(PkPayout, BestsRiseAndAllIsOneFlush) {
     data().setPkHighest(20000);
     data().setEveryTaskPro(23, 100);
     finishedGame(12345, 0, 100, 250, 0, 10);
+    // The prop screen's lucky draw adds its percent as well.
+    data().m_luckyScorePercent = 8;
     const long flushes = data().store().flushCount();
     settle(1);
     EXPECT_EQ(data().store().flushCount(), flushes + 1);
     EXPECT_EQ(data().getPkHighest(), 20000);
-    EXPECT_EQ(data().getEveryTaskPro(23), 13579);
+    EXPECT_EQ(data().getEveryTaskPro(23), 14567);
+    EXPECT_EQ(data().m_pkScore, 14567);
 
     finishedGame(30000, 0, 100, 250, 0);
     settle(-1);
