@@ -106,7 +106,10 @@ bool MainMenuScene::init() {
 void MainMenuScene::loadingCallback(sf::Texture* texture, int index) {
     if (m_loadedCount >= kPreloadCount) return;
     ++m_loadedCount;
+#ifndef NDEBUG
+    // Loading trace for development builds; players never see it.
     std::fprintf(stderr, "-----ggggggg-------%d-------\n", m_loadedCount);
+#endif
     if (isPreloadSheet(index) && texture != nullptr) {
         sf::SpriteFrameCache::getInstance().addSpriteFramesWithFile(
             frameListOf(preloadTextures()[static_cast<std::size_t>(index)]), texture);
