@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/label_atlas.h"
+#include "engine/render/layer_color.h"
 #include "game/frontend/main_menu_scene.h"
 #include "../frontend/menu_fixture.h"
 
@@ -204,6 +205,20 @@ TEST_F(SettlementTest, LevelUpShowsItsRewardBeforeLeaving) {
     layer->enterMainLayer();
     frames(1);
     EXPECT_EQ(g_pSceneMainMenu->getChildByTag(kSettlementTag), nullptr);
+}
+
+TEST_F(SettlementTest, BackKeyPromptsOverTheSettlementAndClosingKeepsIt) {
+    endGame(1, 300);
+    SettlementLayer* layer = handOff();
+    seconds(2);
+    key(sf::KeyCode::Back);
+    key(sf::KeyCode::Back);
+    ASSERT_NE(layer->getTipLayer(), nullptr);
+    EXPECT_EQ(count<sf::LayerColor>(layer), 1);
+    layer->closeTipLayer();
+    frames(1);
+    EXPECT_EQ(layer->getTipLayer(), nullptr);
+    EXPECT_EQ(g_pSceneMainMenu->getChildByTag(kSettlementTag), layer);
 }
 
 TEST_F(SettlementTest, LeavingEarlyLosesNothing) {
