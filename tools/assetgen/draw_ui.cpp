@@ -99,7 +99,9 @@ void drawPanel(Canvas& c, const AssetFile& f, const Style& s) {
   const std::string kind = f.param("style", "popup");
   const Tone tone = s.tone(f.param("tone", "panel"));
   const double m = kind == "popup" || kind == "card" ? margin(s) : (kind == "flat" ? 0.0 : 3.0);
-  const double x = m, y = m * 0.6, w = c.width() - 2 * m, h = c.height() - m * 1.6;
+  // inset_top leaves clear rows above the body, for a plate whose box reaches past the screen's top.
+  const double inset = f.number("inset_top", 0);
+  const double x = m, y = m * 0.6 + inset, w = c.width() - 2 * m, h = c.height() - m * 1.6 - inset;
   double radius = f.number("radius", s.number("panel.radius"));
   if (kind == "plate" || kind == "frame" || kind == "bar") radius = h / 2;
   const double border = f.number("border", s.number("panel.border"));
