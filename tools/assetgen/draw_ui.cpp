@@ -419,7 +419,14 @@ void drawBadge(Canvas& c, const AssetFile& f, const Style& s) {
   const double r = std::min(c.width(), c.height()) / 2.0 - 4;
   PathFn path;
   if (shape == "burst") {
-    path = [&](cairo_t* k) { starPath(k, cx, cy, r, r * 0.82, 16); };
+    // The burst fills the picture's own proportions, so a wide badge holds a long word.
+    path = [&](cairo_t* k) {
+      cairo_save(k);
+      cairo_translate(k, cx, cy);
+      cairo_scale(k, (c.width() / 2.0 - 4) / r, (c.height() / 2.0 - 4) / r);
+      starPath(k, 0, 0, r, r * 0.82, 16);
+      cairo_restore(k);
+    };
   } else if (shape == "ribbon") {
     // A banner with notched tails.
     path = [&](cairo_t* k) {
