@@ -385,7 +385,8 @@ void drawParagraphPicture(Canvas& c, const AssetFile& f, const Style& s) {
     drawText(cr, heading, c.width() / 2.0, y + ts.size, hs, c.width() - 10);
     y += ts.size * 2.4;
   }
-  drawParagraph(cr, lineBreaks(f.param("text")), 8, y, c.width() - 16, ts, 1.35,
+  // pad_right keeps the right strip clear, for a picture the screen places off its centre.
+  drawParagraph(cr, lineBreaks(f.param("text")), 8, y, c.width() - 16 - f.number("pad_right", 0), ts, 1.35,
                 f.param("align", "left") == "centre");
 }
 
