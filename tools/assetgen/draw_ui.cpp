@@ -307,7 +307,8 @@ void paintButtonBody(Canvas& c, const AssetFile& f, const Style& s) {
     const double ty = f.param("text_y").empty() ? cy : f.number("text_y", cy);
     // Centred on its own x, the caption must fit the nearer of the two edges.
     const double room = f.param("text_x").empty() ? right - left : 2 * std::min(tx - left, right - tx);
-    drawText(cr, text, tx, ty, ts, room - 16);
+    // text_room overrides the width, for a caption set under an icon rather than beside it.
+    drawText(cr, text, tx, ty, ts, f.number("text_room", room - 16));
   }
 }
 
