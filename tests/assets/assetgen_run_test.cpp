@@ -1,5 +1,6 @@
 // The generator as the build runs it: the same inputs give the same bytes whatever the thread
 // count, and bad inputs stop it with a clear message instead of a partial folder.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -42,6 +43,19 @@ ToolRun runTool(const fs::path& manifest, const fs::path& out, int jobs) {
   text << in.rdbuf();
   r.errors = text.str();
   return r;
+}
+
+// Alpha of one pixel of a generated picture (0 when the file does not load).
+int alphaAt(const fs::path& file, int x, int y) {
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  if (loaded == nullptr) return 0;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (s == nullptr) return 0;
+  const auto* px = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+  const int alpha = px[3];
+  SDL_FreeSurface(s);
+  return alpha;
 }
 
 std::string bytes(const fs::path& p) {
@@ -112,4 +126,19 @@ TEST_F(AssetgenRun, BadInputsFailWithAMessage) {
     EXPECT_NE(r.status, 0) << c.manifest;
     EXPECT_NE(r.errors.find(c.expected), std::string::npos) << c.manifest << " gave: " << r.errors;
   }
+}
+
+// A plate that reaches past the screen's top keeps its upper rows clear, and a wide burst fills
+// its picture's width so a long word fits inside it.
+TEST_F(AssetgenRun, InsetPlatesAndWideBurstsFillTheRightArea) {
+  const fs::path manifest = write("m.txt",
+                                  "P/plain.png 60x30 panel style=plate tone=title | plain plate\n"
+                                  "P/inset.png 60x30 panel style=plate tone=title inset_top=8 | inset plate\n"
+                                  "B/wide.png 200x80 badge shape=burst tone=gold | wide burst\n");
+  ASSERT_EQ(runTool(manifest, m_dir / "out", 2).status, 0);
+  EXPECT_GT(alphaAt(m_dir / "out/P/plain.png", 30, 4), 200);
+  EXPECT_LT(alphaAt(m_dir / "out/P/inset.png", 30, 4), 64);
+  EXPECT_GT(alphaAt(m_dir / "out/P/inset.png", 30, 18), 200);
+  EXPECT_GT(alphaAt(m_dir / "out/B/wide.png", 14, 40), 200);
+  EXPECT_GT(alphaAt(m_dir / "out/B/wide.png", 186, 40), 200);
 }

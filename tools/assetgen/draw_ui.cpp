@@ -99,7 +99,9 @@ void drawPanel(Canvas& c, const AssetFile& f, const Style& s) {
   const std::string kind = f.param("style", "popup");
   const Tone tone = s.tone(f.param("tone", "panel"));
   const double m = kind == "popup" || kind == "card" ? margin(s) : (kind == "flat" ? 0.0 : 3.0);
-  const double x = m, y = m * 0.6, w = c.width() - 2 * m, h = c.height() - m * 1.6;
+  // inset_top leaves clear rows above the body, for a plate whose box reaches past the screen's top.
+  const double inset = f.number("inset_top", 0);
+  const double x = m, y = m * 0.6 + inset, w = c.width() - 2 * m, h = c.height() - m * 1.6 - inset;
   double radius = f.number("radius", s.number("panel.radius"));
   if (kind == "plate" || kind == "frame" || kind == "bar") radius = h / 2;
   const double border = f.number("border", s.number("panel.border"));
@@ -305,7 +307,8 @@ void paintButtonBody(Canvas& c, const AssetFile& f, const Style& s) {
     const double ty = f.param("text_y").empty() ? cy : f.number("text_y", cy);
     // Centred on its own x, the caption must fit the nearer of the two edges.
     const double room = f.param("text_x").empty() ? right - left : 2 * std::min(tx - left, right - tx);
-    drawText(cr, text, tx, ty, ts, room - 16);
+    // text_room overrides the width, for a caption set under an icon rather than beside it.
+    drawText(cr, text, tx, ty, ts, f.number("text_room", room - 16));
   }
 }
 
@@ -383,7 +386,8 @@ void drawParagraphPicture(Canvas& c, const AssetFile& f, const Style& s) {
     drawText(cr, heading, c.width() / 2.0, y + ts.size, hs, c.width() - 10);
     y += ts.size * 2.4;
   }
-  drawParagraph(cr, lineBreaks(f.param("text")), 8, y, c.width() - 16, ts, 1.35,
+  // pad_right keeps the right strip clear, for a picture the screen places off its centre.
+  drawParagraph(cr, lineBreaks(f.param("text")), 8, y, c.width() - 16 - f.number("pad_right", 0), ts, 1.35,
                 f.param("align", "left") == "centre");
 }
 
@@ -417,7 +421,14 @@ void drawBadge(Canvas& c, const AssetFile& f, const Style& s) {
   const double r = std::min(c.width(), c.height()) / 2.0 - 4;
   PathFn path;
   if (shape == "burst") {
-    path = [&](cairo_t* k) { starPath(k, cx, cy, r, r * 0.82, 16); };
+    // The burst fills the picture's own proportions, so a wide badge holds a long word.
+    path = [&](cairo_t* k) {
+      cairo_save(k);
+      cairo_translate(k, cx, cy);
+      cairo_scale(k, (c.width() / 2.0 - 4) / r, (c.height() / 2.0 - 4) / r);
+      starPath(k, 0, 0, r, r * 0.82, 16);
+      cairo_restore(k);
+    };
   } else if (shape == "ribbon") {
     // A banner with notched tails.
     path = [&](cairo_t* k) {
