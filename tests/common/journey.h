@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/data_temp_dir.h"
+#include "common/dump_tree.h"
 
 namespace sftest {
 
@@ -83,11 +84,5 @@ private:
     std::filesystem::path m_dir;
     int m_status = -1;
 };
-
-// True when the node tree holds a node of the C++ type.
-bool treeHasType(const nlohmann::json& node, const std::string& type);
-
-// The first node of the tree, depth first, whose field key holds value; null when none does.
-nlohmann::json findNode(const nlohmann::json& tree, const std::string& key, const nlohmann::json& value);
 
 }  // namespace sftest
