@@ -2,13 +2,41 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "engine/io/key_value_store.h"
+
 namespace sftest {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+}  // namespace
+
+int runStarfold(const Launch& launch, std::string& output) {
+    std::string command;
+    if (!launch.workDir.empty()) command = "cd " + quoted(launch.workDir) + " && ";
+    command += quoted(std::string(STARFOLD_BINARY_DIR) + "/src/starfold") + " --headless";
+    if (!launch.start.empty()) command += " --start " + launch.start;
+    command += " --seed " + std::to_string(launch.seed) + " --data-dir " + quoted(launch.dataDir);
+    if (!launch.shotsDir.empty()) command += " --shots-dir " + quoted(launch.shotsDir);
+    command += " --script " + quoted(launch.script) + " 2>&1";
+    output.clear();
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
+    const int raw = ::pclose(pipe);
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
 
 int SaveFile::num(const std::string& key, int fallback) const {
     auto it = values.find(key);
@@ -22,21 +50,14 @@ std::string SaveFile::text(const std::string& key) const {
 
 nlohmann::json Journey::run(const std::string& script, const std::string& shotsDir) {
     const std::string dumpPath = m_dir.file("state.json");
-    std::filesystem::remove(dumpPath);
+    fs::remove(dumpPath);
     const std::string scriptPath = m_dir.file("journey.script");
     writeAll(scriptPath, script + "dump " + dumpPath + "\nquit\n");
-    std::string command = std::string(STARFOLD_BINARY_DIR) + "/src/starfold --headless --seed 7 --data-dir " +
-                          m_dir.file("data") + " --script " + scriptPath;
-    if (!shotsDir.empty()) command += " --shots-dir " + shotsDir;
-    command += " 2>&1";
-    m_output.clear();
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return nlohmann::json();
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) m_output.append(buffer.data(), n);
-    const int raw = ::pclose(pipe);
-    m_status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    Launch launch;
+    launch.dataDir = m_dir.file("data");
+    launch.script = scriptPath;
+    launch.shotsDir = shotsDir;
+    m_status = runStarfold(launch, m_output);
     std::ifstream in(dumpPath);
     if (!in) return nlohmann::json();
     return nlohmann::json::parse(in, nullptr, false);
@@ -52,14 +73,51 @@ SaveFile Journey::save() const {
     return out;
 }
 
-bool treeHasType(const nlohmann::json& node, const std::string& type) {
-    if (node.is_object() && node.value("type", "") == type) return true;
-    if (node.is_object() && node.contains("children")) {
-        for (const nlohmann::json& child : node["children"]) {
-            if (treeHasType(child, type)) return true;
-        }
+ScriptRun::ScriptRun(const std::string& script, const ScriptRunOptions& options)
+    : m_dir(fs::path(STARFOLD_BINARY_DIR) / "journeys" / script) {
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir / "data");
+    fs::create_directories(m_dir / "shots");
+    if (!options.save.empty()) {
+        sf::KeyValueStore store((m_dir / "data" / sf::KeyValueStore::kSaveFileName).string());
+        for (const auto& [key, value] : options.save) store.setInt(key.c_str(), value);
+        store.flush();
     }
-    return false;
+    Launch launch;
+    launch.dataDir = (m_dir / "data").string();
+    launch.script = std::string(STARFOLD_SOURCE_DIR) + "/tests/scripts/" + script + ".script";
+    launch.seed = options.seed;
+    launch.start = options.start;
+    launch.shotsDir = (m_dir / "shots").string();
+    launch.workDir = m_dir.string();
+    std::string output;
+    m_status = runStarfold(launch, output);
+    writeAll(log().string(), output);
+}
+
+nlohmann::json ScriptRun::read(const std::string& dump) const {
+    std::ifstream in(m_dir / dump);
+    if (!in) {
+        ADD_FAILURE() << "no dump " << (m_dir / dump);
+        return nlohmann::json::object();
+    }
+    return nlohmann::json::parse(in);
+}
+
+std::vector<nlohmann::json> ScriptRun::series(const std::string& prefix) const {
+    std::vector<nlohmann::json> out;
+    for (int k = 0;; ++k) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s_%02d.json", prefix.c_str(), k);
+        if (!fs::exists(m_dir / name)) break;
+        out.push_back(read(name));
+    }
+    return out;
+}
+
+int ScriptRun::saved(const std::string& key, int fallback) const {
+    sf::KeyValueStore store((m_dir / "data" / sf::KeyValueStore::kSaveFileName).string());
+    return store.getInt(key.c_str(), fallback);
 }
 
 }  // namespace sftest

@@ -3,10 +3,8 @@
 // level game, the game played to its settlement and back to the title menu. Each run is checked
 // through its state dump and the save file it leaves.
 
-#include <array>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <utility>
 #include <cstdio>
 #include <ctime>
@@ -16,14 +14,12 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <pugixml.hpp>
 
-#include "common/data_temp_dir.h"
+#include "common/journey.h"
 #include "game/board/end_test.h"
 #include "game/board/flood_fill.h"
 #include "game/board/grid.h"
@@ -40,18 +36,6 @@ constexpr const char* kOpenModes = "tap 240 300\nwait 0.8\n";
 constexpr const char* kModesBack = "tap 440 40\nwait 0.3\n";
 constexpr const char* kNewLevelGame = "tap 240 400\nwait 0.3\ntap 150 330\nwait 0.5\n";
 
-struct Save {
-    std::map<std::string, std::string> values;
-    int num(const std::string& key, int fallback) const {
-        auto it = values.find(key);
-        return it == values.end() ? fallback : std::stoi(it->second);
-    }
-    std::string text(const std::string& key) const {
-        auto it = values.find(key);
-        return it == values.end() ? "" : it->second;
-    }
-};
-
 // The date number of now plus days, in the local time the binary also uses.
 int dateNumber(int days) {
     const std::time_t when = std::time(nullptr) + static_cast<std::time_t>(days) * 86400;
@@ -60,71 +44,26 @@ int dateNumber(int days) {
     return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
 }
 
-bool hasType(const json& node, const std::string& type) {
-    if (node.is_object() && node.value("type", "") == type) return true;
-    if (node.is_object() && node.contains("children")) {
-        for (const json& child : node["children"]) {
-            if (hasType(child, type)) return true;
-        }
-    }
-    return false;
-}
-
 class FrontendJourney : public ::testing::Test {
 protected:
-    // Runs the script in the journey's data folder; returns the dump written at its end.
-    json run(const std::string& script, const std::string& shotsDir = "") {
-        const std::string dumpPath = dir.file("state.json");
-        std::filesystem::remove(dumpPath);
-        const std::string scriptPath = dir.file("journey.script");
-        sftest::writeAll(scriptPath, script + "dump " + dumpPath + "\nquit\n");
-        std::string command = std::string(STARFOLD_BINARY_DIR) + "/src/starfold --headless --seed 7 --data-dir " +
-                              dir.file("data") + " --script " + scriptPath;
-        if (!shotsDir.empty()) command += " --shots-dir " + shotsDir;
-        command += " 2>&1";
-        output.clear();
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) return json();
-        std::array<char, 4096> buffer{};
-        std::size_t n = 0;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
-        const int raw = ::pclose(pipe);
-        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(dumpPath);
-        if (!in) return json();
-        return json::parse(in);
-    }
-
-    Save save() const {
-        Save out;
-        pugi::xml_document doc;
-        if (!doc.load_file(dir.file("data/save.xml").c_str())) return out;
-        for (pugi::xml_node node : doc.child("save").children()) {
-            out.values[node.attribute("key").value()] = node.text().get();
-        }
-        return out;
-    }
-
-    sftest::TempDir dir{"frontend_journey"};
-    std::string output;
-    int status = -1;
+    sftest::Journey journey{"frontend_journey"};
 };
 
 TEST_F(FrontendJourney, FirstLaunchNamesThePlayerAndOffersDayOne) {
-    const json shown = run("wait 1\n");
-    ASSERT_EQ(status, 0) << output;
-    EXPECT_TRUE(hasType(shown["scene"], "MenuLayer"));
-    EXPECT_TRUE(hasType(shown["scene"], "DailyLandLayer"));
+    const json shown = journey.run("wait 1\n");
+    ASSERT_EQ(journey.status(), 0) << journey.output();
+    EXPECT_TRUE(sftest::treeHasType(shown["scene"], "MenuLayer"));
+    EXPECT_TRUE(sftest::treeHasType(shown["scene"], "DailyLandLayer"));
     EXPECT_EQ(shown["state"]["frontend"]["loaded"], 89);
     EXPECT_EQ(shown["state"]["assets"]["missing"], 0);
-    const Save first = save();
+    const sftest::SaveFile first = journey.save();
     EXPECT_EQ(first.num("clientStartTime", 0), 1);
     EXPECT_FALSE(first.text("playerName").empty());
     EXPECT_EQ(first.num("isFirstGame", 0), 1);
 
-    const json claimed = run(std::string("wait 1\n") + kClaim + kClaim);
-    EXPECT_FALSE(hasType(claimed["scene"], "DailyLandLayer"));
-    const Save after = save();
+    const json claimed = journey.run(std::string("wait 1\n") + kClaim + kClaim);
+    EXPECT_FALSE(sftest::treeHasType(claimed["scene"], "DailyLandLayer"));
+    const sftest::SaveFile after = journey.save();
     EXPECT_EQ(after.num("clientStartTime", 0), 2);
     EXPECT_EQ(after.text("playerName"), first.text("playerName"));
     EXPECT_EQ(after.num("diamond", 100), 105);  // day 1: 5 diamonds, once
@@ -132,31 +71,31 @@ TEST_F(FrontendJourney, FirstLaunchNamesThePlayerAndOffersDayOne) {
     EXPECT_EQ(after.num("dailyLandTime", 0), dateNumber(0));
 
     // Relaunch on the same day: no pop-up, nothing more paid.
-    const json again = run("wait 1\n");
-    EXPECT_FALSE(hasType(again["scene"], "DailyLandLayer"));
-    EXPECT_EQ(save().num("clientStartTime", 0), 3);
-    EXPECT_EQ(save().num("diamond", 100), 105);
+    const json again = journey.run("wait 1\n");
+    EXPECT_FALSE(sftest::treeHasType(again["scene"], "DailyLandLayer"));
+    EXPECT_EQ(journey.save().num("clientStartTime", 0), 3);
+    EXPECT_EQ(journey.save().num("diamond", 100), 105);
 }
 
 TEST_F(FrontendJourney, DoubledClaimCostsTwentyDiamonds) {
-    run(std::string("wait 1\n") + kClaimDoubled);
-    ASSERT_EQ(status, 0) << output;
-    const Save s = save();
+    journey.run(std::string("wait 1\n") + kClaimDoubled);
+    ASSERT_EQ(journey.status(), 0) << journey.output();
+    const sftest::SaveFile s = journey.save();
     EXPECT_EQ(s.num("diamond", 100), 100 - 20 + 10);
     EXPECT_EQ(s.num("dailyRewardNum", 1), 2);
 }
 
 TEST_F(FrontendJourney, NextDayTheRewardReturnsAndAMissedDayRestartsTheCycle) {
     // Day 1 claimed; a day later a new title menu (back from the mode select) offers day 2.
-    const json nextDay = run(std::string("wait 1\n") + kClaim + "clock +86400\n" + kOpenModes + kModesBack);
-    ASSERT_EQ(status, 0) << output;
-    EXPECT_TRUE(hasType(nextDay["scene"], "DailyLandLayer"));
-    run(std::string("wait 1\n") + kClaim);
+    const json nextDay = journey.run(std::string("wait 1\n") + kClaim + "clock +86400\n" + kOpenModes + kModesBack);
+    ASSERT_EQ(journey.status(), 0) << journey.output();
+    EXPECT_TRUE(sftest::treeHasType(nextDay["scene"], "DailyLandLayer"));
+    journey.run(std::string("wait 1\n") + kClaim);
     // The relaunch is back on today's clock, already claimed: no second day-1 or day-2 grant.
-    EXPECT_EQ(save().num("dailyRewardNum", 1), 2);
+    EXPECT_EQ(journey.save().num("dailyRewardNum", 1), 2);
 
-    run(std::string("wait 1\n") + "clock +86400\n" + kOpenModes + kModesBack + "wait 0.6\n" + kClaim);
-    Save s = save();
+    journey.run(std::string("wait 1\n") + "clock +86400\n" + kOpenModes + kModesBack + "wait 0.6\n" + kClaim);
+    sftest::SaveFile s = journey.save();
     EXPECT_EQ(s.num("dailyRewardNum", 1), 3);
     EXPECT_EQ(s.num("dailyLandTime", 0), dateNumber(1));
     const int coinsAfterDay2 = s.num("coin", 100);
@@ -164,8 +103,8 @@ TEST_F(FrontendJourney, NextDayTheRewardReturnsAndAMissedDayRestartsTheCycle) {
 
     // Two days on from that claim: the streak starts over at day 1 (5 diamonds).
     const int diamonds = s.num("diamond", 100);
-    run(std::string("wait 1\n") + "clock +259200\n" + kOpenModes + kModesBack + "wait 0.6\n" + kClaim);
-    s = save();
+    journey.run(std::string("wait 1\n") + "clock +259200\n" + kOpenModes + kModesBack + "wait 0.6\n" + kClaim);
+    s = journey.save();
     EXPECT_EQ(s.num("dailyRewardNum", 1), 2);
     EXPECT_EQ(s.num("diamond", 100), diamonds + 5);
     EXPECT_EQ(s.num("coin", 100), coinsAfterDay2);
@@ -181,7 +120,7 @@ public:
 
     // Adds the next moves for the state seen; false once the settlement is up.
     bool step(const json& dump) {
-        if (hasType(dump["scene"], "SettlementLayer")) return false;
+        if (sftest::treeHasType(dump["scene"], "SettlementLayer")) return false;
         const json& play = dump["state"]["play"];
         const json* board = nullptr;
         if (play.is_object() && play.value("gameScene", false) && play.contains("layer") &&
@@ -264,31 +203,31 @@ private:
 
 TEST_F(FrontendJourney, LevelGameFromTheModeSelectToItsSettlementAndBack) {
     const std::string start = std::string("wait 1\n") + kClaim + kOpenModes + kNewLevelGame;
-    const json inGame = run(start);
-    ASSERT_EQ(status, 0) << output;
+    const json inGame = journey.run(start);
+    ASSERT_EQ(journey.status(), 0) << journey.output();
     EXPECT_EQ(inGame["state"]["play"]["gameMode"], 2);
     EXPECT_TRUE(inGame["state"]["play"]["gameScene"].get<bool>());
     EXPECT_EQ(inGame["state"]["play"]["curLevel"], 0);
     EXPECT_EQ(inGame["state"]["play"]["levelScore"], 0);
     // Level games from the mode select cost no stamina.
-    EXPECT_EQ(save().num("physical", 5), 5);
-    EXPECT_EQ(save().num("taskLevelModelTimes", 0), 1);
+    EXPECT_EQ(journey.save().num("physical", 5), 5);
+    EXPECT_EQ(journey.save().num("taskLevelModelTimes", 0), 1);
 
     // Each run replays the journey from an empty folder, one move longer.
     LevelGamePlayer player(start);
     json state = inGame;
     int moves = 0;
     while (player.step(state) && moves < 40) {
-        std::filesystem::remove_all(dir.file("data"));
-        state = run(player.script());
-        ASSERT_EQ(status, 0) << output;
+        std::filesystem::remove_all(journey.dir().file("data"));
+        state = journey.run(player.script());
+        ASSERT_EQ(journey.status(), 0) << journey.output();
         ++moves;
     }
-    ASSERT_TRUE(hasType(state["scene"], "SettlementLayer")) << "no settlement after " << moves << " runs";
+    ASSERT_TRUE(sftest::treeHasType(state["scene"], "SettlementLayer")) << "no settlement after " << moves << " runs";
     const int endLevel = state["state"]["play"]["curLevel"];
     const int endLevelNum = state["state"]["play"]["curLevelNum"];
     const int finalScore = state["state"]["play"]["levelScore"];
-    const Save paid = save();
+    const sftest::SaveFile paid = journey.save();
     const int gain = endLevel <= 0 ? 0 : static_cast<int>(std::pow(static_cast<double>(endLevel), 1.1) * 60.0);
     const int diamonds = endLevelNum < 5 ? 0 : (endLevelNum >= 50 ? 6 : endLevelNum / 10 + 1);
     const int level = paid.num("personLevel", 1);
@@ -306,13 +245,13 @@ TEST_F(FrontendJourney, LevelGameFromTheModeSelectToItsSettlementAndBack) {
                 finalScore, gain, level);
 
     // OK (and OK again after a level-up) leads back to the title menu, paying nothing more.
-    std::filesystem::remove_all(dir.file("data"));
+    std::filesystem::remove_all(journey.dir().file("data"));
     const std::string leave = level == 2 ? "wait 2\ntap 240 160\nwait 1.5\ntap 240 200\nwait 0.5\n" : "wait 2\ntap 240 160\nwait 0.5\n";
-    const json back = run(player.script() + leave);
-    EXPECT_FALSE(hasType(back["scene"], "SettlementLayer"));
-    EXPECT_TRUE(hasType(back["scene"], "MenuLayer"));
-    EXPECT_EQ(save().num("coin", 100), paid.num("coin", 100));
-    EXPECT_EQ(save().num("exp", 0), paid.num("exp", 0));
+    const json back = journey.run(player.script() + leave);
+    EXPECT_FALSE(sftest::treeHasType(back["scene"], "SettlementLayer"));
+    EXPECT_TRUE(sftest::treeHasType(back["scene"], "MenuLayer"));
+    EXPECT_EQ(journey.save().num("coin", 100), paid.num("coin", 100));
+    EXPECT_EQ(journey.save().num("exp", 0), paid.num("exp", 0));
 
     // The whole journey as one script, for the demo.
     if (const char* out = std::getenv("FRONTEND_JOURNEY_SCRIPT")) {
@@ -328,13 +267,13 @@ TEST_F(FrontendJourney, DemoGoesFromBootThroughALevelGameAndItsSettlementBackToT
     const std::size_t quit = script.rfind("quit");
     ASSERT_NE(quit, std::string::npos);
     script.erase(quit);
-    const json end = run(script, dir.file("shots"));
-    ASSERT_EQ(status, 0) << output;
-    EXPECT_TRUE(hasType(end["scene"], "MenuLayer"));
-    EXPECT_FALSE(hasType(end["scene"], "SettlementLayer"));
-    EXPECT_GT(save().num("levelWeekHighest", 0), 0);
-    EXPECT_EQ(save().num("firstExp", 0), 1);
-    EXPECT_TRUE(std::filesystem::exists(dir.file("shots/frontend-08-settlement.png")));
+    const json end = journey.run(script, journey.dir().file("shots"));
+    ASSERT_EQ(journey.status(), 0) << journey.output();
+    EXPECT_TRUE(sftest::treeHasType(end["scene"], "MenuLayer"));
+    EXPECT_FALSE(sftest::treeHasType(end["scene"], "SettlementLayer"));
+    EXPECT_GT(journey.save().num("levelWeekHighest", 0), 0);
+    EXPECT_EQ(journey.save().num("firstExp", 0), 1);
+    EXPECT_TRUE(std::filesystem::exists(journey.dir().file("shots/frontend-08-settlement.png")));
 }
 
 }  // namespace

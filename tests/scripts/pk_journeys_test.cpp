@@ -6,86 +6,43 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/io/key_value_store.h"
+#include "common/journey.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct PkRun {
-    fs::path dir;
-    int status = -1;
+using sftest::findNode;
+using PkRun = sftest::ScriptRun;
 
-    json read(const std::string& name) const {
-        std::ifstream in(dir / name);
-        if (!in) {
-            ADD_FAILURE() << "no dump " << (dir / name);
-            return json::object();
-        }
-        return json::parse(in);
-    }
-    int saved(const char* key, int fallback) const {
-        sf::KeyValueStore store((dir / "data" / sf::KeyValueStore::kSaveFileName).string());
-        return store.getInt(key, fallback);
-    }
-};
-
+// Every PK journey runs on the seed whose opponents and boards the scripts were written for;
+// coins, when given, are in the save before.
 PkRun runPk(const std::string& script, std::optional<int> coins = {}) {
-    PkRun r;
-    r.dir = fs::path(STARFOLD_BINARY_DIR) / "journeys" / script;
-    fs::remove_all(r.dir);
-    fs::create_directories(r.dir / "data");
-    fs::create_directories(r.dir / "shots");
-    if (coins) {
-        sf::KeyValueStore store((r.dir / "data" / sf::KeyValueStore::kSaveFileName).string());
-        store.setInt("coin", *coins);
-        store.flush();
-    }
-    const std::string command = "cd '" + r.dir.string() + "' && '" + STARFOLD_BINARY_DIR +
-                                "/src/starfold' --headless --seed 11 --data-dir '" + (r.dir / "data").string() +
-                                "' --shots-dir '" + (r.dir / "shots").string() + "' --script '" +
-                                STARFOLD_SOURCE_DIR + "/tests/scripts/" + script + ".script' > '" +
-                                (r.dir / "log.txt").string() + "' 2>&1";
-    r.status = std::system(command.c_str());
-    return r;
+    sftest::ScriptRunOptions options;
+    options.seed = 11;
+    if (coins) options.save = {{"coin", *coins}};
+    return PkRun(script, options);
 }
 
-// The first node of the tree whose field key reads value.
-json find(const json& tree, const std::string& key, const json& value) {
-    if (!tree.is_object()) return nullptr;
-    if (tree.contains(key) && tree[key] == value) return tree;
-    if (tree.contains("children")) {
-        for (const json& child : tree["children"]) {
-            json hit = find(child, key, value);
-            if (!hit.is_null()) return hit;
-        }
-    }
-    return nullptr;
-}
-
-json screen(const json& dump, const char* type) { return find(dump["scene"], "type", type); }
+json screen(const json& dump, const char* type) { return findNode(dump["scene"], "type", type); }
 
 // Until the launch puts the hub and the PK screens in, the title menu's PK button leads nowhere.
 bool pkRouteInBuild(const PkRun& r) { return !screen(r.read("pkrank.json"), "PkRankLayer").is_null(); }
 
 TEST(PkJourney, TitleMenuThroughAPkGameAndBack) {
     const PkRun r = runPk("pk_stake");
-    ASSERT_EQ(r.status, 0) << "see " << (r.dir / "log.txt");
+    ASSERT_EQ(r.status(), 0) << "see " << r.log();
     if (!pkRouteInBuild(r)) GTEST_SKIP() << "the launch does not show the hub's PK screens yet";
 
     const json pkrank = r.read("pkrank.json");
     const json page = screen(pkrank, "PkRankLayer");
     EXPECT_EQ(page["tag"], 8888);
-    EXPECT_EQ(find(page, "tag", 7875)["type"], "TopCoin");
+    EXPECT_EQ(findNode(page, "tag", 7875)["type"], "TopCoin");
     EXPECT_EQ(pkrank["state"]["pk"]["gameMode"], 4);
 
     const json select = r.read("select.json");
@@ -138,7 +95,7 @@ TEST(PkJourney, TitleMenuThroughAPkGameAndBack) {
 
 TEST(PkJourney, AStakeTooDearOpensTheCoinStore) {
     const PkRun r = runPk("pk_shortage", 50);
-    ASSERT_EQ(r.status, 0) << "see " << (r.dir / "log.txt");
+    ASSERT_EQ(r.status(), 0) << "see " << r.log();
     const json dump = r.read("short.json");
     if (screen(dump, "PkSelectLayer").is_null()) GTEST_SKIP() << "the launch does not show the hub's PK screens yet";
     EXPECT_FALSE(screen(dump, "StoreCoin").is_null());

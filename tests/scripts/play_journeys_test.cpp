@@ -6,84 +6,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/io/key_value_store.h"
+#include "common/journey.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct Journey {
-    fs::path dir;
-    int status = -1;
-
-    json read(const std::string& name) const {
-        std::ifstream in(dir / name);
-        if (!in) {
-            ADD_FAILURE() << "no dump " << (dir / name);
-            return json::object();
-        }
-        return json::parse(in);
-    }
-    json play(const std::string& name) const { return read(name)["state"]["play"]; }
-    // The dumps prefix_00.json, prefix_01.json, ... in order.
-    std::vector<json> series(const std::string& prefix) const {
-        std::vector<json> out;
-        for (int k = 0; fs::exists(dir / name(prefix, k)); ++k) out.push_back(read(name(prefix, k)));
-        return out;
-    }
-    int saved(const char* key, int fallback) const {
-        sf::KeyValueStore store((dir / "data" / sf::KeyValueStore::kSaveFileName).string());
-        return store.getInt(key, fallback);
-    }
-    static std::string name(const std::string& prefix, int k) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%s_%02d.json", prefix.c_str(), k);
-        return buf;
-    }
-};
+using sftest::findNode;
+using Journey = sftest::ScriptRun;
 
 // Runs one journey in a fresh folder; coins and diamonds, when given, are in the save before.
 Journey run(const std::string& script, const std::string& mode, int seed, std::optional<std::pair<int, int>> purse = {}) {
-    Journey j;
-    j.dir = fs::path(STARFOLD_BINARY_DIR) / "journeys" / script;
-    fs::remove_all(j.dir);
-    fs::create_directories(j.dir / "data");
-    fs::create_directories(j.dir / "shots");
-    if (purse) {
-        sf::KeyValueStore store((j.dir / "data" / sf::KeyValueStore::kSaveFileName).string());
-        store.setInt("coin", purse->first);
-        store.setInt("diamond", purse->second);
-        store.flush();
-    }
-    const std::string command = "cd '" + j.dir.string() + "' && '" + STARFOLD_BINARY_DIR + "/src/starfold' --headless --start " +
-                                mode + " --seed " + std::to_string(seed) + " --data-dir '" + (j.dir / "data").string() +
-                                "' --shots-dir '" + (j.dir / "shots").string() + "' --script '" + STARFOLD_SOURCE_DIR +
-                                "/tests/scripts/" + script + ".script' > '" + (j.dir / "log.txt").string() + "' 2>&1";
-    j.status = std::system(command.c_str());
-    return j;
+    sftest::ScriptRunOptions options;
+    options.seed = seed;
+    options.start = mode;
+    if (purse) options.save = {{"coin", purse->first}, {"diamond", purse->second}};
+    return Journey(script, options);
 }
 
-json findNode(const json& tree, const std::string& key, const std::string& value) {
-    if (!tree.is_object()) return nullptr;
-    if (tree.value(key, "") == value) return tree;
-    if (tree.contains("children")) {
-        for (const json& child : tree["children"]) {
-            json hit = findNode(child, key, value);
-            if (!hit.is_null()) return hit;
-        }
-    }
-    return nullptr;
-}
+json play(const Journey& j, const std::string& dump) { return j.read(dump)["state"]["play"]; }
 
 json named(const json& dump, const std::string& name) { return findNode(dump["scene"], "name", name); }
 
@@ -91,7 +38,7 @@ bool hasBoard(const json& play) { return play.contains("layer") && play["layer"]
 
 TEST(PlayJourney, LevelGameFromTheIntroThroughPopsToAPass) {
     const Journey j = run("play_level_pass", "level", 4);
-    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    ASSERT_EQ(j.status(), 0) << "see " << j.log();
 
     const json intro = j.read("intro.json");
     EXPECT_TRUE(intro["state"]["play"]["layer"]["intro"].get<bool>());
@@ -99,7 +46,7 @@ TEST(PlayJourney, LevelGameFromTheIntroThroughPopsToAPass) {
     EXPECT_FALSE(named(intro, "levelTip").is_null());
     EXPECT_FALSE(intro["state"]["play"]["layer"]["props"]["boardLive"].get<bool>());
 
-    EXPECT_EQ(j.play("board.json")["layer"]["board"]["left"], 81);
+    EXPECT_EQ(play(j, "board.json")["layer"]["board"]["left"], 81);
     const json highlight = j.read("highlight.json");
     EXPECT_EQ(highlight["state"]["play"]["touchState"], 2);
     EXPECT_TRUE(named(highlight, "linkNode")["visible"].get<bool>());
@@ -107,7 +54,7 @@ TEST(PlayJourney, LevelGameFromTheIntroThroughPopsToAPass) {
     const json pop = j.read("pop.json");
     EXPECT_EQ(pop["state"]["play"]["levelScore"], 80);
     EXPECT_EQ(named(pop, "scoreAni")["text"], "80");
-    EXPECT_EQ(j.play("counted.json")["layer"]["shownScore"], 80);
+    EXPECT_EQ(play(j, "counted.json")["layer"]["shownScore"], 80);
 
     // The level ends, passes with the score carried over, and the next level's intro and board follow.
     std::vector<json> all = j.series("row");
@@ -141,7 +88,7 @@ TEST(PlayJourney, LevelGameFromTheIntroThroughPopsToAPass) {
 
 TEST(PlayJourney, AFailedLevelCountsDownThreeTwoOneThenHandsOver) {
     const Journey j = run("play_level_fail", "level", 6);
-    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    ASSERT_EQ(j.status(), 0) << "see " << j.log();
     std::vector<json> all = j.series("cell");
     for (json& d : j.series("fail")) all.push_back(std::move(d));
     auto tipShown = [](const json& d) {
@@ -181,7 +128,7 @@ TEST(PlayJourney, AFailedLevelCountsDownThreeTwoOneThenHandsOver) {
 
 TEST(PlayJourney, EachPropBoughtUsedAndCancelledWithARefund) {
     const Journey j = run("play_props", "level", 7, std::make_pair(1000, 10));
-    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    ASSERT_EQ(j.status(), 0) << "see " << j.log();
     // Inputs: the dump after each step. Expected: coins, diamonds, the open tool and touch state.
     struct Step {
         const char* dump;
@@ -200,30 +147,30 @@ TEST(PlayJourney, EachPropBoughtUsedAndCancelledWithARefund) {
         {"undo_done.json", 500, 8, false, false, 1},     {"reroll_done.json", 500, 5, false, false, 1},
     };
     for (const Step& s : steps) {
-        const json p = j.play(s.dump);
+        const json p = play(j, s.dump);
         EXPECT_EQ(p["coin"], s.coin) << s.dump;
         EXPECT_EQ(p["diamond"], s.diamond) << s.dump;
         EXPECT_EQ(p["layer"]["props"]["changeOpen"], s.changeOpen) << s.dump;
         EXPECT_EQ(p["layer"]["props"]["moveOpen"], s.moveOpen) << s.dump;
         EXPECT_EQ(p["touchState"], s.touchState) << s.dump;
     }
-    const json start = j.play("start.json")["layer"]["board"]["colours"];
-    const json swapped = j.play("swap_done.json")["layer"]["board"]["colours"];
+    const json start = play(j, "start.json")["layer"]["board"]["colours"];
+    const json swapped = play(j, "swap_done.json")["layer"]["board"]["colours"];
     EXPECT_EQ(swapped[0][0], start[8][8]);
     EXPECT_EQ(swapped[8][8], start[0][0]);
-    EXPECT_EQ(j.play("colour_used.json")["layer"]["board"]["colours"][0][1], 3);
+    EXPECT_EQ(play(j, "colour_used.json")["layer"]["board"]["colours"][0][1], 3);
 
     // Undo gives back the board and the score exactly.
-    const json before = j.play("before_pop.json");
-    const json popped = j.play("pop.json");
-    const json undone = j.play("undo_done.json");
+    const json before = play(j, "before_pop.json");
+    const json popped = play(j, "pop.json");
+    const json undone = play(j, "undo_done.json");
     ASSERT_GT(popped["levelScore"].get<int>(), before["levelScore"].get<int>());
     EXPECT_EQ(undone["layer"]["board"]["colours"], before["layer"]["board"]["colours"]);
     EXPECT_EQ(undone["levelScore"], before["levelScore"]);
     EXPECT_TRUE(named(j.read("undo_pressed.json"), "backStepAni").is_object());
     EXPECT_TRUE(named(j.read("undo_done.json"), "backStepAni").is_null());
     // A re-roll keeps every cell's occupancy.
-    const json rerolled = j.play("reroll_done.json")["layer"]["board"]["colours"];
+    const json rerolled = play(j, "reroll_done.json")["layer"]["board"]["colours"];
     for (int i = 0; i < 9; ++i) {
         for (int k = 0; k < 9; ++k) {
             EXPECT_EQ(rerolled[i][k] < 0, undone["layer"]["board"]["colours"][i][k] < 0) << i << "," << k;
@@ -238,7 +185,7 @@ TEST(PlayJourney, EachPropBoughtUsedAndCancelledWithARefund) {
 
 TEST(PlayJourney, AShortageOpensTheMatchingStore) {
     const Journey j = run("play_shortage", "level", 7, std::make_pair(100, 1));
-    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    ASSERT_EQ(j.status(), 0) << "see " << j.log();
     const json coin = j.read("coin_short.json");
     EXPECT_EQ(named(coin, "StoreCoin")["z"], 1000);
     EXPECT_FALSE(named(coin, "TextFloat").is_null());
@@ -258,16 +205,16 @@ TEST(PlayJourney, AShortageOpensTheMatchingStore) {
 
 TEST(PlayJourney, PauseFreezesTheGameAndLeaveStoresTheLevel) {
     const Journey j = run("play_pause", "level", 7);
-    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    ASSERT_EQ(j.status(), 0) << "see " << j.log();
     const json paused = j.read("paused.json");
     EXPECT_EQ(paused["sceneCount"], 2);
     EXPECT_FALSE(named(paused, "snapshot").is_null());
     EXPECT_FALSE(named(paused, "continue").is_null());
     // Two seconds and two taps later nothing of the game has moved.
-    EXPECT_EQ(j.play("paused_later.json"), paused["state"]["play"]);
+    EXPECT_EQ(play(j, "paused_later.json"), paused["state"]["play"]);
     const json resumed = j.read("resumed.json");
     EXPECT_EQ(resumed["sceneCount"], 1);
-    EXPECT_GT(j.play("running.json")["layer"]["shownScore"].get<int>(), paused["state"]["play"]["layer"]["shownScore"].get<int>());
+    EXPECT_GT(play(j, "running.json")["layer"]["shownScore"].get<int>(), paused["state"]["play"]["layer"]["shownScore"].get<int>());
     const json left = j.read("left.json");
     EXPECT_EQ(left["sceneCount"], 1);
     EXPECT_FALSE(left["state"]["play"]["gameScene"].get<bool>());
@@ -276,7 +223,7 @@ TEST(PlayJourney, PauseFreezesTheGameAndLeaveStoresTheLevel) {
 
 TEST(PlayJourney, ClassicGameToItsEndStoresTheHighScore) {
     const Journey j = run("play_classic", "classic", 5);
-    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    ASSERT_EQ(j.status(), 0) << "see " << j.log();
     const json start = j.read("start.json");
     EXPECT_EQ(named(start, "bestLabel")["text"], "0");
     EXPECT_EQ(named(start, "scoreLabel")["text"], "0");

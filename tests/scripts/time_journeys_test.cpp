@@ -6,16 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "common/journey.h"
 #include "engine/io/file_utils.h"
-#include "engine/io/key_value_store.h"
 #include "game/data/game_data.h"
 
 namespace {
@@ -23,60 +21,17 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct Journey {
-    fs::path dir;
-    int status = -1;
-
-    json read(const std::string& name) const {
-        std::ifstream in(dir / name);
-        if (!in) {
-            ADD_FAILURE() << "no dump " << (dir / name);
-            return json::object();
-        }
-        return json::parse(in);
-    }
-    json time(const std::string& name) const { return read(name)["state"]["time"]; }
-    std::vector<json> series(const std::string& prefix) const {
-        std::vector<json> out;
-        for (int k = 0;; ++k) {
-            char name[64];
-            std::snprintf(name, sizeof name, "%s_%02d.json", prefix.c_str(), k);
-            if (!fs::exists(dir / name)) break;
-            out.push_back(read(name));
-        }
-        return out;
-    }
-    int saved(const char* key, int fallback) const {
-        sf::KeyValueStore store((dir / "data" / sf::KeyValueStore::kSaveFileName).string());
-        return store.getInt(key, fallback);
-    }
-};
+using sftest::findNode;
+using Journey = sftest::ScriptRun;
 
 Journey run(const std::string& script, int seed) {
-    Journey j;
-    j.dir = fs::path(STARFOLD_BINARY_DIR) / "journeys" / script;
-    fs::remove_all(j.dir);
-    fs::create_directories(j.dir / "data");
-    fs::create_directories(j.dir / "shots");
-    const std::string command = "cd '" + j.dir.string() + "' && '" + STARFOLD_BINARY_DIR + "/src/starfold' --headless --seed " +
-                                std::to_string(seed) + " --data-dir '" + (j.dir / "data").string() + "' --shots-dir '" +
-                                (j.dir / "shots").string() + "' --script '" + STARFOLD_SOURCE_DIR + "/tests/scripts/" +
-                                script + ".script' > '" + (j.dir / "log.txt").string() + "' 2>&1";
-    j.status = std::system(command.c_str());
-    return j;
+    sftest::ScriptRunOptions options;
+    options.seed = seed;
+    return Journey(script, options);
 }
 
-json findNode(const json& tree, const std::string& key, const json& value) {
-    if (!tree.is_object()) return nullptr;
-    if (tree.contains(key) && tree[key] == value) return tree;
-    if (tree.contains("children")) {
-        for (const json& child : tree["children"]) {
-            json hit = findNode(child, key, value);
-            if (!hit.is_null()) return hit;
-        }
-    }
-    return nullptr;
-}
+// The time game's part of a dump.
+json timeState(const Journey& j, const std::string& dump) { return j.read(dump)["state"]["time"]; }
 
 json named(const json& dump, const std::string& name) { return findNode(dump["scene"], "name", name); }
 
@@ -114,7 +69,7 @@ constexpr const char* kUnwired =
 
 TEST(TimeJourney, FromTheModeSelectThroughFiftySecondsToTheSettlement) {
     const Journey j = run("time_game", 11);
-    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    ASSERT_EQ(j.status(), 0) << "see " << j.log();
     if (!reachesThePanel(j)) GTEST_SKIP() << kUnwired;
 
     // The panel opened from the mode select takes no stamina; the lucky box costs 5 diamonds once.
@@ -127,7 +82,7 @@ TEST(TimeJourney, FromTheModeSelectThroughFiftySecondsToTheSettlement) {
     // A bomb dearer than the purse opens the coin store over the panel.
     EXPECT_FALSE(findNode(j.read("shortage.json")["scene"], "type", "StoreCoin").is_null());
 
-    const json start = j.time("start.json");
+    const json start = timeState(j, "start.json");
     EXPECT_EQ(start["gameMode"], 3);
     EXPECT_EQ(start["timeScore"], 0);
     EXPECT_GE(start["gameTimes"].get<double>(), 98.0);
@@ -190,10 +145,10 @@ TEST(TimeJourney, FromTheModeSelectThroughFiftySecondsToTheSettlement) {
 
 TEST(TimeJourney, AnExtendedClockRunsOutAgainAndTheOfferExpiresOnItsOwn) {
     const Journey j = run("time_extend", 12);
-    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    ASSERT_EQ(j.status(), 0) << "see " << j.log();
     if (!reachesThePanel(j)) GTEST_SKIP() << kUnwired;
 
-    EXPECT_TRUE(j.time("offer.json")["offerOpen"].get<bool>());
+    EXPECT_TRUE(timeState(j, "offer.json")["offerOpen"].get<bool>());
     const json extended = j.read("extended.json");
     EXPECT_FALSE(extended["state"]["time"]["offerOpen"].get<bool>());
     EXPECT_EQ(extended["state"]["time"]["gameTimes"], 100.0);
@@ -201,10 +156,10 @@ TEST(TimeJourney, AnExtendedClockRunsOutAgainAndTheOfferExpiresOnItsOwn) {
     EXPECT_EQ(named(extended, "addedTime")["text"], "+25s");
 
     // A full clock again: fifty more seconds, then the offer once more.
-    EXPECT_FALSE(j.time("before_second.json")["offerOpen"].get<bool>());
-    EXPECT_GT(j.time("before_second.json")["gameTimes"].get<double>(), 0.0);
-    EXPECT_TRUE(j.time("second_offer.json")["offerOpen"].get<bool>());
-    const json expired = j.time("expired.json");
+    EXPECT_FALSE(timeState(j, "before_second.json")["offerOpen"].get<bool>());
+    EXPECT_GT(timeState(j, "before_second.json")["gameTimes"].get<double>(), 0.0);
+    EXPECT_TRUE(timeState(j, "second_offer.json")["offerOpen"].get<bool>());
+    const json expired = timeState(j, "expired.json");
     EXPECT_FALSE(expired["offerOpen"].get<bool>());
     EXPECT_TRUE(expired["lastSuperBomb"].get<bool>());
     EXPECT_FALSE(findNode(j.read("end.json")["scene"], "tag", 9565).is_null());
@@ -213,14 +168,14 @@ TEST(TimeJourney, AnExtendedClockRunsOutAgainAndTheOfferExpiresOnItsOwn) {
 
 TEST(TimeJourney, FiveSuperBombsGoOffOneByOneAndScoreBeforeTheSettlement) {
     const Journey j = run("time_bombs", 13);
-    ASSERT_EQ(j.status, 0) << "see " << (j.dir / "log.txt");
+    ASSERT_EQ(j.status(), 0) << "see " << j.log();
     if (!reachesThePanel(j)) GTEST_SKIP() << kUnwired;
 
-    const json offer = j.time("offer.json");
-    const json granted = j.time("granted.json");
+    const json offer = timeState(j, "offer.json");
+    const json granted = timeState(j, "granted.json");
     EXPECT_FALSE(granted["offerOpen"].get<bool>());
     EXPECT_EQ(superBombsIn(granted), superBombsIn(offer) + 5);
-    const json sequence = j.time("sequence.json");
+    const json sequence = timeState(j, "sequence.json");
     EXPECT_TRUE(sequence["lastSuperBomb"].get<bool>());
     const json end = j.read("end.json");
     const int final = end["state"]["time"]["timeScore"];

@@ -9,6 +9,7 @@
 #include "game/board/star_matrix_classic.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
+#include "game/play/play_backdrop.h"
 #include "game/play/play_handoff.h"
 
 GameClassicLayer* GameClassicLayer::create() {
@@ -27,14 +28,7 @@ bool GameClassicLayer::init() {
     }
     const sf::Size visible = sf::Director::getInstance()->getVisibleSize();
 
-    sf::Sprite* background = sf::Sprite::create("MainUi/menu_bg.jpg");
-    background->setName("background");
-    background->setPosition(visible.width / 2.0f, visible.height / 2.0f);
-    addChild(background, -1);
-    sf::Sprite* frame = sf::Sprite::create("Game/game_block_bg.png");
-    frame->setName("boardFrame");
-    frame->setPosition(visible.width / 2.0f, visible.height / 2.0f - 10.0f);
-    addChild(frame, -1);
+    sf::Sprite* background = addPlayBackdrop(this, "MainUi/menu_bg.jpg");
 
     sf::Sprite* bestBox = sf::Sprite::create("Game/game_highscore_bg.png");
     bestBox->setName("bestBox");

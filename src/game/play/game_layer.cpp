@@ -11,6 +11,7 @@
 #include "game/board/star_matrix.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
+#include "game/play/play_backdrop.h"
 #include "game/play/play_handoff.h"
 
 namespace {
@@ -42,14 +43,7 @@ bool GameLayer::init() {
     GAMEDATA* data = GAMEDATA::getInstance();
     const sf::Size visible = visibleSize();
 
-    sf::Sprite* background = sf::Sprite::create("Game/game_bg0.jpg");
-    background->setName("background");
-    background->setPosition(visible.width / 2.0f, visible.height / 2.0f);
-    addChild(background, -1);
-    sf::Sprite* frame = sf::Sprite::create("Game/game_block_bg.png");
-    frame->setName("boardFrame");
-    frame->setPosition(visible.width / 2.0f, visible.height / 2.0f - 10.0f);
-    addChild(frame, -1);
+    sf::Sprite* background = addPlayBackdrop(this, "Game/game_bg0.jpg");
 
     sf::Sprite* bestBox = sf::Sprite::create("Game/game_highscore_bg.png");
     bestBox->setName("bestBox");

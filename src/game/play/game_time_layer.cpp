@@ -25,6 +25,7 @@
 #include "game/data/word_list.h"
 #include "game/frontend/stamina.h"
 #include "game/play/game_time_layer_state.h"
+#include "game/play/play_backdrop.h"
 #include "game/play/score_counter.h"
 
 StarMatrixTime* GameTimeLayer::m_matrix = nullptr;
@@ -142,14 +143,7 @@ bool GameTimeLayer::init() {
 
 void GameTimeLayer::buildHeader() {
     const sf::Size visible = visibleSize();
-    sf::Sprite* background = sf::Sprite::create(m_isPk ? "Game/game_pkbg.jpg" : "Game/game_bg1.jpg");
-    background->setName("background");
-    background->setPosition(visible.width / 2.0f, visible.height / 2.0f);
-    addChild(background, -1);
-    sf::Sprite* frame = sf::Sprite::create("Game/game_block_bg.png");
-    frame->setName("boardFrame");
-    frame->setPosition(visible.width / 2.0f, visible.height / 2.0f - 10.0f);
-    addChild(frame, -1);
+    sf::Sprite* background = addPlayBackdrop(this, m_isPk ? "Game/game_pkbg.jpg" : "Game/game_bg1.jpg");
 
     if (m_isPk) {
         buildPkHeader(background);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/ui_fixture.h"
+#include "common/hub_fixture.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
@@ -17,28 +17,8 @@
 
 namespace {
 
-using sftest::UiTest;
-
-class HubContentTest : public UiTest {
+class HubContentTest : public sftest::HubTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        m_saved = HubScreens::get();
-    }
-    void TearDown() override {
-        HubScreens::get() = m_saved;
-        UiTest::TearDown();
-    }
-    MainLayer* openHub() {
-        MainLayer* hub = MainLayer::create();
-        hub->setEventListening(true);
-        scene->addChild(hub);
-        return hub;
-    }
-    void tapNode(sf::Node* node) {
-        const sf::Vec2 at = sftest::worldCentre(node);
-        tap(at.x, at.y);
-    }
     // Content screens that count themselves in.
     void useFakeScreens() {
         HubScreens& s = HubScreens::get();
@@ -47,8 +27,6 @@ protected:
         s.search = []() -> sf::Node* { return sf::Layer::create(); };
         s.timeProp = []() -> sf::Node* { return sf::Layer::create(); };
     }
-
-    HubScreens m_saved;
 };
 
 TEST_F(HubContentTest, LeaderboardsComeWithTheStartButtonAndTheStaminaBar) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/ui_fixture.h"
+#include "common/hub_fixture.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
@@ -19,8 +19,6 @@
 
 namespace {
 
-using sftest::UiTest;
-
 // A stand-in for the time-prop screen that records what the hub asks of it.
 struct FakeProps {
     int randProps = 0;
@@ -30,24 +28,13 @@ struct FakeProps {
     bool showPackage = true;
 };
 
-class HubStartTest : public UiTest {
+class HubStartTest : public sftest::HubTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        m_saved = HubScreens::get();
+        HubTest::SetUp();
         data().setPlayerName("Ada");
     }
-    void TearDown() override {
-        HubScreens::get() = m_saved;
-        UiTest::TearDown();
-    }
 
-    MainLayer* openHub() {
-        MainLayer* hub = MainLayer::create();
-        hub->setEventListening(true);
-        scene->addChild(hub);
-        return hub;
-    }
     MainLayer* openLeaderboards() {
         MainLayer* hub = openHub();
         hub->EnterRankLayer();
@@ -62,10 +49,6 @@ protected:
         s.showPropCoins = [this](int coins) { m_props.coinsShown.push_back(coins); };
         s.selectedPropCount = [this]() -> int& { return m_props.selected; };
         s.isShowPackage = [this]() -> bool& { return m_props.showPackage; };
-    }
-    void tapNode(sf::Node* node) {
-        const sf::Vec2 at = sftest::worldCentre(node);
-        tap(at.x, at.y);
     }
     void pressStart(MainLayer* hub) { tapNode(hub->getStartItem()); }
     void chooseTab(MainLayer* hub, int board) { tapNode(hub->getRankMainLayer()->getRankLayer()->getTab(board)); }
@@ -84,7 +67,6 @@ protected:
         return nullptr;
     }
 
-    HubScreens m_saved;
     FakeProps m_props;
 };
 

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "common/ui_fixture.h"
+#include "engine/core/scene.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/input/event_listener.h"
 #include "engine/core/random48.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
@@ -27,6 +30,16 @@ protected:
     void TearDown() override {
         sf::Random48::clearForcedSeed();
         UiTest::TearDown();
+    }
+    // A layer put in the scene at z, under the screen the test opens next; returns the number of
+    // touches that have begun on it.
+    const int& touchesBelow(int z = -1) {
+        sf::Node* under = sf::Layer::create();
+        scene->addChild(under, z);
+        auto* listener = sf::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](sf::Touch*, sf::Event*) { return ++m_touchesBelow > 0; };
+        under->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, under);
+        return m_touchesBelow;
     }
     void tapNode(sf::Node* node) {
         const sf::Vec2 at = sftest::worldCentre(node);
@@ -67,6 +80,9 @@ protected:
         data().m_scoreAddPercent = scoreAdd;
         data().m_luckyScorePercent = 0;
     }
+
+private:
+    int m_touchesBelow = 0;
 };
 
 }  // namespace pktest

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/label.h"
 #include "engine/render/label_atlas.h"
@@ -199,12 +197,7 @@ TEST_F(PkRankTest, BottomButtonsOpenOneScreen) {
 
 // Touches nothing on the page takes pass through it while it is not listening.
 TEST_F(PkRankTest, PassesTouchesWhileNotListening) {
-    int below = 0;
-    sf::Node* under = sf::Layer::create();
-    scene->addChild(under, -1);
-    auto* listener = sf::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&below](sf::Touch*, sf::Event*) { return ++below > 0; };
-    under->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, under);
+    const int& below = touchesBelow();
     PkRankLayer* layer = open();
     tap(20, 790);
     EXPECT_EQ(below, 1);

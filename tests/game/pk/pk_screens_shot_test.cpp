@@ -1,12 +1,10 @@
 // The PK screens drawn on the headless renderer and written to build/<preset>/shots/pk_*.png for
 // a person to look at; each also checks that every picture it names is in the resource folder.
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/backend/sdl_platform.h"
-#include "engine/render/missing_assets.h"
+#include "common/headless_shots.h"
 #include "game/frontend/main_layer.h"
 #include "game/frontend/main_layer_screens.h"
 #include "game/pk/pk_rank_layer.h"
@@ -22,28 +20,21 @@ class PkShots : public pktest::PkTest {
 protected:
     void SetUp() override {
         PkTest::SetUp();
-        m_platform = std::make_unique<sf::SdlHeadlessPlatform>();
-        ASSERT_TRUE(m_platform->ok());
-        director->setPlatform(m_platform.get());
+        m_shots = std::make_unique<sftest::HeadlessShots>(director);
+        ASSERT_TRUE(m_shots->ok());
         data().setPlayerName("Ada Lovelace");
         data().setPkHighestStar(1240);
     }
     void TearDown() override {
-        director->setPlatform(nullptr);
-        m_platform.reset();
+        m_shots.reset();
         PkTest::TearDown();
     }
     void shoot(const std::string& name, int settleFrames = 30) {
         frames(settleFrames);
-        director->drawScene();
-        const std::filesystem::path shots = std::filesystem::path(STARFOLD_BINARY_DIR) / "shots";
-        std::filesystem::create_directories(shots);
-        std::string error;
-        ASSERT_TRUE(m_platform->saveScreenshot((shots / name).string(), error)) << error;
-        EXPECT_EQ(sf::MissingAssets::count(), 0) << name;
+        m_shots->shoot(name);
     }
 
-    std::unique_ptr<sf::SdlHeadlessPlatform> m_platform;
+    std::unique_ptr<sftest::HeadlessShots> m_shots;
 };
 
 TEST_F(PkShots, StakeSelection) {

@@ -13,8 +13,6 @@
 #include "game/progress/store_coin.h"
 #include "game/progress/store_diamond.h"
 #include "game/data/word_list.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener.h"
 
 namespace {
 
@@ -146,12 +144,7 @@ TEST_F(PkSelectTest, OneStakePerVisit) {
 
 // The screen swallows touches while listening, and lets them through when told not to.
 TEST_F(PkSelectTest, SwallowsWhileListening) {
-    int below = 0;
-    sf::Node* under = sf::Layer::create();
-    scene->addChild(under, -1);
-    auto* listener = sf::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&below](sf::Touch*, sf::Event*) { return ++below > 0; };
-    under->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, under);
+    const int& below = touchesBelow();
     PkSelectLayer* layer = open();
     tap(240, 5);
     EXPECT_EQ(below, 0);

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/label.h"
 #include "engine/render/label_atlas.h"
@@ -141,12 +139,7 @@ TEST_F(PkSettleTest, LeavingEarlyKeepsThePayout) {
 
 // Nothing under the screen reacts to touches, from the first frame on.
 TEST_F(PkSettleTest, SwallowsEveryTouch) {
-    int below = 0;
-    sf::Node* under = sf::Layer::create();
-    scene->addChild(under, 0);
-    auto* listener = sf::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&below](sf::Touch*, sf::Event*) { return ++below > 0; };
-    under->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, under);
+    const int& below = touchesBelow(0);
     finishedGame(100, 0, 100, 250, 0);
     open();
     tap(240, 400);

@@ -5,8 +5,6 @@
 #include <set>
 #include <string>
 
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener.h"
 #include "engine/render/label_atlas.h"
 #include "game/app/md_animation.h"
 #include "game/pk/pk_fixture.h"
@@ -113,12 +111,7 @@ TEST_F(SearchTest, OpponentIsDrawnAfresh) {
 
 // No touch reaches the hub below during the sequence.
 TEST_F(SearchTest, SwallowsEveryTouch) {
-    int below = 0;
-    sf::Node* under = sf::Layer::create();
-    scene->addChild(under, -1);
-    auto* listener = sf::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&below](sf::Touch*, sf::Event*) { return ++below > 0; };
-    under->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, under);
+    const int& below = touchesBelow();
     open();
     frames(1);
     tap(240, 400);

@@ -17,23 +17,12 @@ TEST_F(ClassicLayerTest, ScreenShowsTheBestScoreAndStartsAtZero) {
     GAMEDATA::getInstance()->setClassicHighest(4321);
     startGame(1);
     const json root = dump()["scene"];
-    struct Case {
-        const char* name;
-        float x;
-        float y;
-        int z;
-    };
-    const Case cases[] = {
+    const std::vector<Placed> places = {
         {"background", 240, 400, -1}, {"boardFrame", 240, 390, -1}, {"bestBox", 10, 775, 1},
         {"modePlate", 10, 720, 1},    {"scoreBox", 240, 660, 1},    {"linkNode", 70, 680, 1},
         {"StarMatrixCalssic", 0, 0, 0}, {"PropLayer", 0, 0, 1},     {"propStrip", 0, 0, 0},
     };
-    for (const Case& c : cases) {
-        const json n = find(root, c.name);
-        ASSERT_FALSE(n.is_null()) << c.name;
-        EXPECT_EQ(n["position"], json::array({c.x, c.y})) << c.name;
-        EXPECT_EQ(n["z"], c.z) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectPlaced(root, places));
     EXPECT_EQ(find(root, "bestLabel")["text"], "4321");
     EXPECT_EQ(find(root, "scoreLabel")["text"], "0");
     EXPECT_EQ(find(root, "background")["texture"], "MainUi/menu_bg.jpg");

@@ -33,25 +33,14 @@ json position(const json& node) { return node["position"]; }
 TEST_F(LevelLayerTest, ScreenIsBuiltAtItsPlaces) {
     startGame(2);
     const json root = dump()["scene"];
-    struct Case {
-        const char* name;
-        float x;
-        float y;
-        int z;
-    };
-    const Case cases[] = {
+    const std::vector<Placed> places = {
         {"background", 240, 400, -1}, {"boardFrame", 240, 390, -1}, {"bestBox", 10, 790, 1},
         {"levelBox", 10, 740, 1},     {"scoreBox", 240, 690, 1},    {"scoreLabel", 240, 660, 0},
         {"linkNode", 70, 680, 1},     {"PropLevelLayer", 0, 0, 100}, {"propStrip", 0, 0, 0},
         {"menu_change", 80, 106, 1},  {"menu_move", 190, 106, 0},   {"menu_flash", 300, 106, 0},
         {"menu_step", 410, 106, 0},
     };
-    for (const Case& c : cases) {
-        const json n = find(root, c.name);
-        ASSERT_FALSE(n.is_null()) << c.name;
-        EXPECT_EQ(position(n), json::array({c.x, c.y})) << c.name;
-        EXPECT_EQ(n["z"], c.z) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectPlaced(root, places));
     EXPECT_EQ(find(root, "propStrip")["size"], json::array({480, 155}));
     EXPECT_EQ(find(root, "propStrip")["opacity"], 60);
     EXPECT_FALSE(find(root, "linkNode")["visible"].get<bool>());

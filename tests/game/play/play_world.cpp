@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/dump_tree.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/state_dump.h"
@@ -158,16 +159,17 @@ nlohmann::json PlayTest::dump() const { return sf::StateDump::build(); }
 nlohmann::json PlayTest::play() const { return sf::StateDump::build()["state"]["play"]; }
 
 nlohmann::json PlayTest::find(const nlohmann::json& tree, const std::string& name) {
-    if (tree.is_object()) {
-        if (tree.value("name", "") == name) return tree;
-        if (tree.contains("children")) {
-            for (const nlohmann::json& child : tree["children"]) {
-                nlohmann::json hit = find(child, name);
-                if (!hit.is_null()) return hit;
-            }
-        }
+    return sftest::findNode(tree, "name", name);
+}
+
+void PlayTest::expectPlaced(const nlohmann::json& tree, const std::vector<Placed>& places) {
+    for (const Placed& p : places) {
+        const nlohmann::json n = find(tree, p.name);
+        ASSERT_FALSE(n.is_null()) << p.name;
+        EXPECT_EQ(n["position"], nlohmann::json::array({p.x, p.y})) << p.name;
+        EXPECT_EQ(n["z"], p.z) << p.name;
+        if (p.texture != nullptr) EXPECT_EQ(n["texture"], p.texture) << p.name;
     }
-    return nullptr;
 }
 
 nlohmann::json PlayTest::node(const std::string& name) const { return find(dump()["scene"], name); }

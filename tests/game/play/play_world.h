@@ -57,6 +57,16 @@ protected:
     // The first node named name in the running scene (depth first), or null json.
     nlohmann::json node(const std::string& name) const;
     static nlohmann::json find(const nlohmann::json& tree, const std::string& name);
+    // Where a screen puts one of its nodes; texture, when given, is the picture it shows.
+    struct Placed {
+        const char* name;
+        float x;
+        float y;
+        int z;
+        const char* texture = nullptr;
+    };
+    // Checks each place against the node of that name in the tree: there, at its position and z.
+    static void expectPlaced(const nlohmann::json& tree, const std::vector<Placed>& places);
     int countNodes(const std::string& name) const;
     // The first node showing this texture file, or null json.
     nlohmann::json nodeWithTexture(const std::string& file) const;

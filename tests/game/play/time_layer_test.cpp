@@ -48,14 +48,7 @@ TEST_F(TimeLayerTest, TimeScreenLayoutShowsTheBestScoreAndAFullClock) {
     startTimeGame(3);
     const json root = dump()["scene"];
     // Inputs: node name. Expected: position, z and picture.
-    struct Case {
-        const char* name;
-        float x;
-        float y;
-        int z;
-        const char* texture;
-    };
-    const Case cases[] = {
+    const std::vector<Placed> places = {
         {"background", 240, 400, -1, "Game/game_bg1.jpg"},
         {"boardFrame", 240, 390, -1, "Game/game_block_bg.png"},
         {"bestBox", 15, 760, 1, "Game/game_highscore_bg.png"},
@@ -63,13 +56,7 @@ TEST_F(TimeLayerTest, TimeScreenLayoutShowsTheBestScoreAndAFullClock) {
         {"meterFrame", 305, 675, 1, "Game/game_timemode_storeup_bg.png"},
         {"clockFrame", 240, 100, 1, "Game/game_timemode_timebg.png"},
     };
-    for (const Case& c : cases) {
-        const json n = find(root, c.name);
-        ASSERT_FALSE(n.is_null()) << c.name;
-        EXPECT_EQ(n["position"], json::array({c.x, c.y})) << c.name;
-        EXPECT_EQ(n["z"], c.z) << c.name;
-        EXPECT_EQ(n["texture"], c.texture) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectPlaced(root, places));
     EXPECT_EQ(find(root, "bestLabel")["text"], "5120");
     EXPECT_EQ(find(root, "scoreLabel")["text"], "0");
     EXPECT_FALSE(find(root, "pause").is_null());

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/ui_fixture.h"
+#include "common/hub_fixture.h"
 #include "engine/core/random48.h"
 #include "engine/render/label.h"
 #include "engine/render/label_atlas.h"
@@ -19,29 +19,21 @@
 
 namespace {
 
-using sftest::UiTest;
-
-class RankLayerTest : public UiTest {
+class RankLayerTest : public sftest::HubTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        m_saved = HubScreens::get();
+        HubTest::SetUp();
         data().setPlayerName("Ada");
     }
     void TearDown() override {
-        HubScreens::get() = m_saved;
         sf::Random48::clearForcedSeed();
-        UiTest::TearDown();
+        HubTest::TearDown();
     }
     RankLayer* open() {
         RankLayer* layer = RankLayer::create();
         scene->addChild(layer);
         frames(1);
         return layer;
-    }
-    void tapNode(sf::Node* node) {
-        const sf::Vec2 at = sftest::worldCentre(node);
-        tap(at.x, at.y);
     }
     static std::vector<sf::Sprite*> rows(sf::Node* list) {
         std::vector<sf::Sprite*> out;
@@ -72,8 +64,6 @@ protected:
             data().setRankData(board, row, RankData{10 + row, row + 1, 1000 * (6 - row), "Rival" + std::to_string(row)});
         }
     }
-
-    HubScreens m_saved;
 };
 
 // The first visit of a week: each board is generated as its tab first opens, and the week counts

@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "common/ui_fixture.h"
-#include "engine/backend/sdl_platform.h"
-#include "engine/render/missing_assets.h"
+#include "common/headless_shots.h"
 #include "game/frontend/main_layer.h"
 #include "game/frontend/main_layer_screens.h"
 #include "game/rank/rank_layer.h"
@@ -21,9 +20,8 @@ class HubShots : public sftest::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        m_platform = std::make_unique<sf::SdlHeadlessPlatform>();
-        ASSERT_TRUE(m_platform->ok());
-        director->setPlatform(m_platform.get());
+        m_shots = std::make_unique<sftest::HeadlessShots>(director);
+        ASSERT_TRUE(m_shots->ok());
         data().setPlayerName("Ada Lovelace");
         data().setPersonLv(7);
         data().setHead(4);
@@ -37,22 +35,16 @@ protected:
         frames(2);
     }
     void TearDown() override {
-        director->setPlatform(nullptr);
-        m_platform.reset();
+        m_shots.reset();
         UiTest::TearDown();
     }
     void shoot(const std::string& name) {
         frames(30);
-        director->drawScene();
-        const std::filesystem::path shots = std::filesystem::path(STARFOLD_BINARY_DIR) / "shots";
-        std::filesystem::create_directories(shots);
-        std::string error;
-        ASSERT_TRUE(m_platform->saveScreenshot((shots / name).string(), error)) << error;
-        EXPECT_EQ(sf::MissingAssets::count(), 0) << name;
+        m_shots->shoot(name);
     }
     RankLayer* board() { return m_hub->getRankMainLayer()->getRankLayer(); }
 
-    std::unique_ptr<sf::SdlHeadlessPlatform> m_platform;
+    std::unique_ptr<sftest::HeadlessShots> m_shots;
     MainLayer* m_hub = nullptr;
 };
 

@@ -1,0 +1,27 @@
+#include "common/dump_tree.h"
+
+namespace sftest {
+
+bool treeHasType(const nlohmann::json& node, const std::string& type) {
+    if (node.is_object() && node.value("type", "") == type) return true;
+    if (node.is_object() && node.contains("children")) {
+        for (const nlohmann::json& child : node["children"]) {
+            if (treeHasType(child, type)) return true;
+        }
+    }
+    return false;
+}
+
+nlohmann::json findNode(const nlohmann::json& tree, const std::string& key, const nlohmann::json& value) {
+    if (!tree.is_object()) return nullptr;
+    if (tree.contains(key) && tree[key] == value) return tree;
+    if (tree.contains("children")) {
+        for (const nlohmann::json& child : tree["children"]) {
+            nlohmann::json hit = findNode(child, key, value);
+            if (!hit.is_null()) return hit;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace sftest
