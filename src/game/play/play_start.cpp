@@ -3,26 +3,18 @@
 #include "engine/core/director.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "game/data/game_data.h"
+#include "game/frontend/preload_list.h"
 #include "game/play/game_scene.h"
-
-namespace {
-
-// The frame sheets of the boards and play screens.
-constexpr const char* kSheets[] = {
-    "Animation/gameOverAnimation.plist", "Animation/changeAnimation.plist", "Animation/timePropAnimation.plist",
-    "Animation/showUp.plist",            "Animation/showDown.plist",        "Animation/normalEffect.plist",
-    "Animation/backStep.plist",          "Animation/restructureEffect.plist", "Animation/changeColor.plist",
-    "Animation/bombEffect.plist",        "Animation/pkVs.plist",
-};
-
-}  // namespace
 
 bool startGameDirectly(int mode) {
     if (mode != 1 && mode != 2) {
         return false;
     }
+    // The boot scene loads the frame sheets; a game started directly skips it.
     sf::SpriteFrameCache& frames = sf::SpriteFrameCache::getInstance();
-    for (const char* sheet : kSheets) {
+    for (int i = 0; i < kPreloadCount; ++i) {
+        if (!isPreloadSheet(i)) continue;
+        const std::string sheet = frameListOf(preloadTextures()[static_cast<std::size_t>(i)]);
         if (!frames.isSpriteFramesWithFileLoaded(sheet)) {
             frames.addSpriteFramesWithFile(sheet);
         }
