@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,8 +70,10 @@ std::string bytes(const fs::path& p) {
 class AssetgenRun : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps two runs of the suite at once (two builds) out of each other's way.
     m_dir = fs::temp_directory_path() /
-            ("assetgen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("assetgen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+             std::to_string(::getpid()));
     fs::remove_all(m_dir);
     fs::create_directories(m_dir);
   }
