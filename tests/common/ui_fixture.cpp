@@ -7,6 +7,9 @@
 #include "engine/core/clock.h"
 #include "engine/io/file_utils.h"
 #include "engine/render/animation.h"
+#include "engine/render/label.h"
+#include "engine/render/menu.h"
+#include "engine/render/menu_item.h"
 #include "engine/render/missing_assets.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
@@ -90,6 +93,30 @@ std::vector<sf::Node*> findNodes(sf::Node* root, const std::function<bool(sf::No
 sf::Vec2 worldCentre(const sf::Node* node) {
     const sf::Size size = node->getContentSize();
     return node->convertToWorldSpace(sf::Vec2(size.width / 2.0f, size.height / 2.0f));
+}
+
+std::vector<std::string> labelTexts(sf::Node* root) {
+    std::vector<std::string> out;
+    for (sf::Label* l : findAll<sf::Label>(root)) {
+        if (l->getLocalZOrder() != -1) out.push_back(l->getString());
+    }
+    return out;
+}
+
+bool showsText(sf::Node* root, const std::string& text) {
+    for (const std::string& t : labelTexts(root)) {
+        if (t == text) return true;
+    }
+    return false;
+}
+
+sf::Menu* addCountingButton(sf::Node* parent, const sf::Vec2& at, int* pressed) {
+    sf::MenuItemImage* under = sf::MenuItemImage::create("MainUi/back_btn.png", "", [pressed](sf::Ref*) { ++*pressed; });
+    under->setPosition(at);
+    sf::Menu* menu = sf::Menu::create(under);
+    menu->setPosition(0.0f, 0.0f);
+    parent->addChild(menu);
+    return menu;
 }
 
 }  // namespace sftest

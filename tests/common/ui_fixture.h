@@ -16,6 +16,10 @@
 #include "engine/core/node.h"
 #include "game/data/game_data.h"
 
+namespace sf {
+class Menu;
+}  // namespace sf
+
 namespace sftest {
 
 // 2026-01-12, chosen so its milliseconds have a low half above 2^31 (negative as an int).
@@ -56,5 +60,13 @@ std::vector<T*> findAll(sf::Node* root) {
 }
 // The centre of a node in world coordinates.
 sf::Vec2 worldCentre(const sf::Node* node);
+
+// The strings of the labels below root, without the outline copies drawn behind them at z -1.
+std::vector<std::string> labelTexts(sf::Node* root);
+bool showsText(sf::Node* root, const std::string& text);
+
+// A plain button at `at` on parent that counts its presses in *pressed: what a popup above it
+// must keep from being tapped.
+sf::Menu* addCountingButton(sf::Node* parent, const sf::Vec2& at, int* pressed);
 
 }  // namespace sftest

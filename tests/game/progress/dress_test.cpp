@@ -159,11 +159,7 @@ TEST_F(DressTest, MarkerFollowsTheStoredSkin) {
 
 TEST_F(DressTest, SwallowsTouchesClosesAndAnswersTheBackKey) {
     int pressed = 0;
-    sf::MenuItemImage* under = sf::MenuItemImage::create("MainUi/back_btn.png", "", [&](sf::Ref*) { ++pressed; });
-    under->setPosition(30.0f, 30.0f);
-    sf::Menu* menu = sf::Menu::create(under);
-    menu->setPosition(0.0f, 0.0f);
-    scene->addChild(menu);
+    sftest::addCountingButton(scene, sf::Vec2(30.0f, 30.0f), &pressed);
     DressUpLayer* layer = open();
     tap(30.0f, 30.0f);
     EXPECT_EQ(pressed, 0);

@@ -193,11 +193,7 @@ TEST_F(StoreTest, PanelSlidesInAndBackButtonCloses) {
 
 TEST_F(StoreTest, PopupSwallowsTouchesBelowIt) {
     int pressed = 0;
-    sf::MenuItemImage* under = sf::MenuItemImage::create("MainUi/back_btn.png", "", [&](sf::Ref*) { ++pressed; });
-    under->setPosition(60.0f, 60.0f);
-    sf::Menu* menu = sf::Menu::create(under);
-    menu->setPosition(0.0f, 0.0f);
-    scene->addChild(menu);
+    sftest::addCountingButton(scene, sf::Vec2(60.0f, 60.0f), &pressed);
     TopCoin* bar = makeBar(1);
     openOn<StoreCoin>(bar);
     tap(60.0f, 60.0f);
@@ -207,11 +203,7 @@ TEST_F(StoreTest, PopupSwallowsTouchesBelowIt) {
 // A store opened on a hidden node neither shows nor takes the screen's touches.
 TEST_F(StoreTest, HiddenPopupLetsTouchesThrough) {
     int pressed = 0;
-    sf::MenuItemImage* under = sf::MenuItemImage::create("MainUi/back_btn.png", "", [&](sf::Ref*) { ++pressed; });
-    under->setPosition(60.0f, 60.0f);
-    sf::Menu* menu = sf::Menu::create(under);
-    menu->setPosition(0.0f, 0.0f);
-    scene->addChild(menu);
+    sftest::addCountingButton(scene, sf::Vec2(60.0f, 60.0f), &pressed);
     TopCoin* hidden = makeBar(1);
     hidden->setVisible(false);
     StoreCoin* store = openOn<StoreCoin>(hidden);
