@@ -4,16 +4,20 @@
 // test says otherwise; level k's target 1000·k over 51 levels), a fresh save folder, recording
 // sounds and effects, and recording play layers.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "common/board_fixture.h"
 #include "common/data_temp_dir.h"
 #include "common/engine_fixture.h"
 #include "game/board/board_effects.h"
 #include "game/board/board_layers.h"
 #include "game/board/grid.h"
+#include "game/data/game_data.h"
 
 namespace board_fixture {
 
@@ -125,6 +129,25 @@ protected:
 private:
     std::unique_ptr<sftest::TempDir> m_res;
     std::unique_ptr<sftest::TempDir> m_data;
+};
+
+// A level or classic board in the running scene with its recording layer.
+template <class Board, class Layer>
+class TwoTapBoardTest : public BoardTest {
+protected:
+    // The board laid out from rows, with the calls of dealing it forgotten.
+    Board* makeBoard(std::initializer_list<std::string_view> rows) {
+        Board* board = Board::create(&layer);
+        scene->addChild(board);
+        board->layOut(gridFromRows(rows));
+        layer.calls.clear();
+        effects.calls.clear();
+        return board;
+    }
+    void tap(Board* board, int i, int j) { board->onTouch(cellPoint(i, j)); }
+    GAMEDATA* data() { return GAMEDATA::getInstance(); }
+
+    Layer layer;
 };
 
 }  // namespace board_fixture
