@@ -14,6 +14,7 @@
 #include "game/board/star.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
+#include "game/progress/popup_close_button.h"
 
 sf::Sprite* DressUpLayer::m_commonBg = nullptr;
 sf::Sprite* DressUpLayer::m_spriteCommon = nullptr;
@@ -50,12 +51,7 @@ sf::Label* outlined(const std::string& text, float size) {
 DressUpLayer::~DressUpLayer() {
     if (s_owner != this) return;
     s_owner = nullptr;
-    m_commonBg = nullptr;
-    m_spriteCommon = nullptr;
-    m_spriteShow = nullptr;
-    m_spriteTag = 0;
-    m_curClickColor = 0;
-    forgetMarkers();
+    resetShared();
 }
 
 bool DressUpLayer::isLookOpen(int k, int level) {
@@ -92,16 +88,20 @@ void DressUpLayer::forgetMarkers() {
     for (int c = 0; c < 5; ++c) *selectSlot(c) = nullptr;
 }
 
-bool DressUpLayer::init() {
-    if (!TBaseLayer::init()) return false;
-    // A new screen takes the class-wide pointers over.
-    s_owner = this;
+void DressUpLayer::resetShared() {
     m_commonBg = nullptr;
     m_spriteCommon = nullptr;
     m_spriteShow = nullptr;
     m_spriteTag = 0;
     m_curClickColor = 0;
     forgetMarkers();
+}
+
+bool DressUpLayer::init() {
+    if (!TBaseLayer::init()) return false;
+    // A new screen takes the class-wide pointers over.
+    s_owner = this;
+    resetShared();
 
     const sf::Size visible = sf::Director::getInstance()->getVisibleSize();
     sf::Sprite* background = sf::Sprite::create("MainUi/common_bg.jpg");
@@ -118,16 +118,7 @@ bool DressUpLayer::init() {
     sf::Sprite* title = sf::Sprite::create("MainUi/DressUp/candychange_title.png");
     title->setPosition(panel.width / 2.0f, panel.height - 25.0f);
     m_commonBg->addChild(title);
-    sf::MenuItemImage* closeButton =
-        sf::MenuItemImage::create("MainUi/common_btn_close_normal.png", "MainUi/common_btn_close_click.png",
-                                  [this](sf::Ref*) {
-                                      Audio::getInstance()->playButton();
-                                      close();
-                                  });
-    closeButton->setPosition(panel.width - 20.0f, 20.0f);
-    sf::Menu* menu = sf::Menu::create(closeButton);
-    menu->setPosition(0.0f, 0.0f);
-    m_commonBg->addChild(menu, 10);
+    addPopupCloseButton(m_commonBg, [this] { close(); });
 
     initComon();
     return true;

@@ -21,6 +21,7 @@
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/top_coin.h"
+#include "game/progress/popup_close_button.h"
 #include "game/progress/store_grant.h"
 
 namespace {
@@ -68,16 +69,7 @@ bool TaskLayer::initWithBar(TopCoin* bar) {
     sf::Sprite* title = sf::Sprite::create("MainUi/Task/task_title.png");
     title->setPosition(panel.width / 2.0f, panel.height - 30.0f);
     m_panel->addChild(title);
-    sf::MenuItemImage* closeButton =
-        sf::MenuItemImage::create("MainUi/common_btn_close_normal.png", "MainUi/common_btn_close_click.png",
-                                  [this](sf::Ref*) {
-                                      Audio::getInstance()->playButton();
-                                      close();
-                                  });
-    closeButton->setPosition(panel.width - 20.0f, 20.0f);
-    sf::Menu* menu = sf::Menu::create(closeButton);
-    menu->setPosition(0.0f, 0.0f);
-    m_panel->addChild(menu, 10);
+    addPopupCloseButton(m_panel, [this] { close(); });
 
     initTaskInfo();
 
