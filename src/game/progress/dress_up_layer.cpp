@@ -14,6 +14,7 @@
 #include "game/board/star.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
+#include "game/frontend/touch_helpers.h"
 #include "game/progress/popup_close_button.h"
 
 sf::Sprite* DressUpLayer::m_commonBg = nullptr;
@@ -129,10 +130,7 @@ void DressUpLayer::onEnter() {
     // The overlay covers the whole screen whatever page it was added to.
     if (sf::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(sf::Vec2(0.0f, 0.0f)));
     // Nothing under the overlay reacts while it is open.
-    sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
-    blocker->setSwallowTouches(true);
-    blocker->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker, this);
+    swallowAllTouches(this);
 }
 
 void DressUpLayer::initComon() {

@@ -20,6 +20,7 @@
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/top_coin.h"
+#include "game/frontend/touch_helpers.h"
 #include "game/progress/popup_close_button.h"
 #include "game/progress/star_upgrade_purchase.h"
 #include "game/progress/store_coin.h"
@@ -140,10 +141,8 @@ void StrengLayer::onEnter() {
     sf::Layer::onEnter();
     // The overlay covers the whole screen whatever page it was added to.
     if (sf::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(sf::Vec2(0.0f, 0.0f)));
-    sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
-    blocker->setSwallowTouches(true);
-    blocker->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker, this);
+    // Nothing under the overlay reacts while it is open.
+    swallowAllTouches(this);
 }
 
 void StrengLayer::initComon() {

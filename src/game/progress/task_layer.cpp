@@ -9,8 +9,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/director.h"
 #include "engine/core/random48.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener.h"
 #include "engine/render/label.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/menu.h"
@@ -21,6 +19,7 @@
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/top_coin.h"
+#include "game/frontend/touch_helpers.h"
 #include "game/progress/popup_close_button.h"
 #include "game/progress/store_grant.h"
 
@@ -82,10 +81,8 @@ void TaskLayer::onEnter() {
     sf::Layer::onEnter();
     // The overlay covers the whole screen whatever page it was added to.
     if (sf::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(sf::Vec2(0.0f, 0.0f)));
-    sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
-    blocker->setSwallowTouches(true);
-    blocker->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker, this);
+    // Nothing under the overlay reacts while it is open.
+    swallowAllTouches(this);
 }
 
 void TaskLayer::reseed() {
