@@ -15,6 +15,7 @@
 #include "engine/render/texture_cache.h"
 #include "game/app/global_fun.h"
 #include "game/frontend/stamina.h"
+#include "game/frontend/top_coin.h"
 #include "game/progress/store_labels.h"
 
 namespace sftest {
@@ -78,6 +79,19 @@ void UiTest::moveClock(double seconds) { sf::Clock::advance(seconds); }
 
 void UiTest::setRegenStartAgo(double seconds) {
     Stamina::setRegenStart(nowMs() - static_cast<long long>(seconds * 1000.0));
+}
+
+void UiTest::tapNode(const sf::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const sf::Vec2 at = worldCentre(node);
+    tap(at.x, at.y);
+}
+
+TopCoin* UiTest::makeBar(int variant) {
+    TopCoin* bar = TopCoin::create(variant);
+    bar->setPosition(0.0f, 800.0f);
+    scene->addChild(bar);
+    return bar;
 }
 
 std::vector<sf::Node*> findNodes(sf::Node* root, const std::function<bool(sf::Node*)>& match) {

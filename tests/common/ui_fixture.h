@@ -19,6 +19,7 @@
 namespace sf {
 class Menu;
 }  // namespace sf
+class TopCoin;
 
 namespace sftest {
 
@@ -44,6 +45,11 @@ protected:
     static void moveClock(double seconds);
     // Stores the stamina interval start as an offset from now.
     void setRegenStartAgo(double seconds);
+
+    // Taps the centre of node through the input queue.
+    void tapNode(const sf::Node* node);
+    // A currency bar of variant along the top of the running scene.
+    TopCoin* makeBar(int variant);
 
     std::unique_ptr<TempDir> m_dir;
 };

@@ -36,10 +36,6 @@ protected:
         }
         return nullptr;
     }
-    void tapNode(sf::Node* node) {
-        const sf::Vec2 at = sftest::worldCentre(node);
-        tap(at.x, at.y);
-    }
 };
 
 // Inputs: key code released. Expected: the back-type keys 6, 7 and 10 open the prompt.

@@ -58,11 +58,6 @@ protected:
         return n;
     }
     static sf::Node* avatar(HeadLayer* chooser, int n) { return chooser->getNormalBg()->getChildByTag(n); }
-    void tapNode(sf::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const sf::Vec2 at = sftest::worldCentre(node);
-        tap(at.x, at.y);
-    }
 
     FakeHub hub;
 };

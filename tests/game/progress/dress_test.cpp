@@ -47,10 +47,6 @@ protected:
         }
         return nullptr;
     }
-    void tapNode(sf::Node* node) {
-        const sf::Vec2 at = sftest::worldCentre(node);
-        tap(at.x, at.y);
-    }
 };
 
 // Inputs: a colour's upgrade level. Expected: which of its three looks are open, and that a tap

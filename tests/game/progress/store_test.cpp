@@ -22,12 +22,6 @@ using sftest::UiTest;
 
 class StoreTest : public UiTest {
 protected:
-    TopCoin* makeBar(int variant) {
-        TopCoin* bar = TopCoin::create(variant);
-        bar->setPosition(0.0f, 800.0f);
-        scene->addChild(bar);
-        return bar;
-    }
     // The buy button of store table row `row`.
     static sf::Sprite* buyButton(StoreLayer* store, int row) {
         for (sf::Sprite* s : sftest::findAll<sf::Sprite>(store)) {
@@ -39,10 +33,6 @@ protected:
         return nullptr;
     }
     static std::string buyPicture(StoreLayer* store, int row) { return buyButton(store, row)->getTexture()->getPath(); }
-    void tapNode(sf::Node* node) {
-        const sf::Vec2 at = sftest::worldCentre(node);
-        tap(at.x, at.y);
-    }
     template <class Store>
     Store* openOn(TopCoin* bar) {
         Store* store = Store::create(bar);

@@ -32,12 +32,6 @@ protected:
         seconds(0.6);  // the panel has popped in
         return layer;
     }
-    TopCoin* makeBar() {
-        TopCoin* bar = TopCoin::create(1);
-        bar->setPosition(0.0f, 800.0f);
-        scene->addChild(bar);
-        return bar;
-    }
     // Today's state as the popup left it on an earlier visit.
     void today(int daliyNum, int curTask) {
         data().setDaliyTime(data().getDateNumber());
@@ -53,10 +47,6 @@ protected:
             }
         }
         return nullptr;
-    }
-    void tapNode(sf::Node* node) {
-        const sf::Vec2 at = sftest::worldCentre(node);
-        tap(at.x, at.y);
     }
     std::set<int> slots() {
         std::set<int> ids;
@@ -97,7 +87,7 @@ TEST_F(TaskTest, AMetGoalPaysOnceAndDrawsAnotherTask) {
     data().setTodayTaskNum(1, 8);
     data().setEveryTaskPro(kTimeGames, 5);
     const int diamonds = data().getDiamond();
-    TopCoin* bar = makeBar();
+    TopCoin* bar = makeBar(1);
     TaskLayer* layer = open(bar);
 
     sf::MenuItemSprite* receive = receiveButton(layer);

@@ -55,10 +55,6 @@ protected:
         auto* label = dynamic_cast<sf::Label*>(StrengLayer::m_commonBg->getChildByTag(colour + StrengLayer::kLevelLabelTag));
         return label ? label->getString() : std::string();
     }
-    void tapNode(sf::Node* node) {
-        const sf::Vec2 at = sftest::worldCentre(node);
-        tap(at.x, at.y);
-    }
 };
 
 // Inputs: colour, stored level, coins, diamonds. Expected: the outcome and what the record holds
