@@ -65,9 +65,7 @@ TEST_F(ShellScreensTest, CurrencyBarsAndTopMenu) {
     data().setDiamond(1234567);
     data().setPhysical(3);
     setRegenStartAgo(10 * 60.0);
-    TopCoin* coins = TopCoin::create(1);
-    coins->setPosition(0.0f, 800.0f);
-    scene->addChild(coins);
+    makeBar(1);
     TopCoin* stamina = TopCoin::create(2);
     stamina->setPosition(0.0f, 740.0f);
     scene->addChild(stamina);
@@ -121,9 +119,7 @@ TEST_F(ShellScreensTest, EffectsAndLabels) {
 }
 
 TEST_F(ShellScreensTest, ThreeStores) {
-    TopCoin* bar = TopCoin::create(2);
-    bar->setPosition(0.0f, 800.0f);
-    scene->addChild(bar);
+    TopCoin* bar = makeBar(2);
     const struct {
         const char* name;
         std::function<StoreLayer*(TopCoin*)> make;
