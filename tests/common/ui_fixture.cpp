@@ -11,7 +11,9 @@
 #include "engine/render/menu.h"
 #include "engine/render/menu_item.h"
 #include "engine/render/missing_assets.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "game/app/global_fun.h"
 #include "game/frontend/stamina.h"
@@ -107,6 +109,11 @@ std::vector<sf::Node*> findNodes(sf::Node* root, const std::function<bool(sf::No
 sf::Vec2 worldCentre(const sf::Node* node) {
     const sf::Size size = node->getContentSize();
     return node->convertToWorldSpace(sf::Vec2(size.width / 2.0f, size.height / 2.0f));
+}
+
+std::string pictureOf(const sf::Node* node) {
+    auto* sprite = dynamic_cast<const sf::Sprite*>(node);
+    return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : std::string();
 }
 
 std::vector<std::string> labelTexts(sf::Node* root) {

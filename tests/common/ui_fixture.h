@@ -67,6 +67,9 @@ std::vector<T*> findAll(sf::Node* root) {
 // The centre of a node in world coordinates.
 sf::Vec2 worldCentre(const sf::Node* node);
 
+// The picture file a sprite shows; empty for other nodes and for a sprite with no texture.
+std::string pictureOf(const sf::Node* node);
+
 // The strings of the labels below root, without the outline copies drawn behind them at z -1.
 std::vector<std::string> labelTexts(sf::Node* root);
 bool showsText(sf::Node* root, const std::string& text);

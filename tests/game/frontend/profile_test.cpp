@@ -18,6 +18,7 @@
 
 namespace {
 
+using sftest::pictureOf;
 using sftest::UiTest;
 
 // Stands in for the hub: remembers the avatars it was told to show.
@@ -40,10 +41,6 @@ protected:
         std::vector<HeadLayer*> choosers = sftest::findAll<HeadLayer>(profile);
         EXPECT_EQ(choosers.size(), 1u);
         return choosers.empty() ? nullptr : choosers.front();
-    }
-    static std::string pictureOf(const sf::Node* node) {
-        auto* sprite = dynamic_cast<const sf::Sprite*>(node);
-        return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : std::string();
     }
     static sf::MenuItemSprite* itemShowing(sf::Node* root, const std::string& picture) {
         sf::MenuItemSprite* found = nullptr;

@@ -14,6 +14,7 @@
 
 namespace {
 
+using sftest::pictureOf;
 using sftest::UiTest;
 
 class DressTest : public UiTest {
@@ -27,10 +28,6 @@ protected:
     // Look k of colour c (tag 3c + k) on the looks panel.
     static sf::Sprite* look(int colour, int k) {
         return dynamic_cast<sf::Sprite*>(DressUpLayer::m_spriteCommon->getChildByTag(colour * 3 + k));
-    }
-    static std::string pictureOf(const sf::Node* node) {
-        auto* sprite = dynamic_cast<const sf::Sprite*>(node);
-        return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : std::string();
     }
     // The pieces of the preview column of colour c.
     static std::vector<std::string> previewColumn(int colour) {

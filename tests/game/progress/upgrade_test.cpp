@@ -25,6 +25,7 @@
 
 namespace {
 
+using sftest::pictureOf;
 using sftest::UiTest;
 
 class UpgradeTest : public UiTest {
@@ -34,10 +35,6 @@ protected:
         scene->addChild(layer, 100);
         frames(2);
         return layer;
-    }
-    static std::string pictureOf(const sf::Node* node) {
-        auto* sprite = dynamic_cast<const sf::Sprite*>(node);
-        return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : std::string();
     }
     static sf::MenuItemSprite* itemShowing(sf::Node* root, const std::string& picture) {
         for (sf::MenuItemSprite* item : sftest::findAll<sf::MenuItemSprite>(root)) {
