@@ -49,6 +49,14 @@ board::Grid gridFromRows(const std::vector<std::string_view>& rows) {
     return grid;
 }
 
+std::string describe(const std::vector<board::Cell>& cells) {
+    std::string out;
+    for (const board::Cell c : cells) {
+        out += "(" + std::to_string(c.row) + "," + std::to_string(c.col) + ")";
+    }
+    return out;
+}
+
 std::string toRows(const board::Grid& grid) {
     std::string out;
     for (int row = 0; row < board::kSize; ++row) {

@@ -18,6 +18,8 @@ board::Grid gridFromRows(std::initializer_list<std::string_view> rows);
 board::Grid gridFromRows(const std::vector<std::string_view>& rows);
 // Nine lines of nine letters, for failure messages and golden comparisons.
 std::string toRows(const board::Grid& grid);
+// Cells as "(row,col)" one after another, for failure messages.
+std::string describe(const std::vector<board::Cell>& cells);
 int codeOf(char letter);
 char letterOf(int code);
 

@@ -13,11 +13,11 @@
 #include "game/data/table_schema.h"
 
 namespace board_fixture {
-namespace {
-
-std::string point(const sf::Vec2& p) {
+std::string pointText(const sf::Vec2& p) {
     return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
 }
+
+namespace {
 
 int cellValue(const TableValues& values, std::string_view table, std::string_view column, int row) {
     if (table == "starLevel") {
@@ -60,50 +60,30 @@ void writeTables(const std::string& folder, const TableValues& values) {
 }
 
 sf::Node* RecordingEffects::createFrameAnimation(const std::string& prefix, int, float, bool) {
-    calls.push_back("animation " + prefix);
+    log("animation " + prefix);
     return sf::Node::create();
-}
-
-int RecordingEffects::count(const std::string& call) const {
-    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
 int CallLog::count(const std::string& call) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
-void RecordingLevelLayer::showLinkNum(int count, int colour) {
-    log("showLinkNum " + std::to_string(count) + " " + std::to_string(colour));
-}
-
-void RecordingLevelLayer::getScoreAni(int count, int colour, const sf::Vec2& p) {
-    log("getScoreAni " + std::to_string(count) + " " + std::to_string(colour) + " " + point(p));
-}
-
-void RecordingClassicLayer::showLinkNum(int count, int colour) {
-    log("showLinkNum " + std::to_string(count) + " " + std::to_string(colour));
-}
-
-void RecordingClassicLayer::getScoreAni(int count, int colour, const sf::Vec2& p) {
-    log("getScoreAni " + std::to_string(count) + " " + std::to_string(colour) + " " + point(p));
-}
-
 void RecordingTimeLayer::setCurBombPer(float percent) { log("setCurBombPer " + std::to_string(static_cast<int>(percent))); }
 
 void RecordingTimeLayer::setTurn(float popped) { log("setTurn " + std::to_string(static_cast<int>(popped))); }
 
-void RecordingTimeLayer::superBombToDes(const sf::Vec2& dest) { log("superBombToDes " + point(dest)); }
+void RecordingTimeLayer::superBombToDes(const sf::Vec2& dest) { log("superBombToDes " + pointText(dest)); }
 
 void RecordingTimeLayer::createTimeMagic(const sf::Vec2& from, const sf::Vec2& to) {
-    log("createTimeMagic " + point(from) + " " + point(to));
+    log("createTimeMagic " + pointText(from) + " " + pointText(to));
 }
 
 void RecordingTimeLayer::createBlackEffect(const sf::Vec2& from, const sf::Vec2& to, int colour) {
-    log("createBlackEffect " + point(from) + " " + point(to) + " " + std::to_string(colour));
+    log("createBlackEffect " + pointText(from) + " " + pointText(to) + " " + std::to_string(colour));
 }
 
 void RecordingTimeLayer::createBlackRotate(const sf::Vec2& at, int count) {
-    log("createBlackRotate " + point(at) + " " + std::to_string(count));
+    log("createBlackRotate " + pointText(at) + " " + std::to_string(count));
 }
 
 sf::Vec2 cellPoint(int i, int j) { return sf::Vec2(25.0f + 50.0f * static_cast<float>(j), 425.0f - 50.0f * static_cast<float>(i)); }

@@ -4,16 +4,20 @@
 // test says otherwise; level k's target 1000·k over 51 levels), a fresh save folder, recording
 // sounds and effects, and recording play layers.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "common/board_fixture.h"
 #include "common/data_temp_dir.h"
 #include "common/engine_fixture.h"
 #include "game/board/board_effects.h"
 #include "game/board/board_layers.h"
 #include "game/board/grid.h"
+#include "game/data/game_data.h"
 
 namespace board_fixture {
 
@@ -29,24 +33,7 @@ struct TableValues {
 // Writes the eleven tables into folder/Config.
 void writeTables(const std::string& folder, const TableValues& values);
 
-class RecordingEffects : public BoardEffects {
-public:
-    void playPop() override { calls.push_back("playPop"); }
-    void playNotCrush() override { calls.push_back("playNotCrush"); }
-    void playCombo(int count) override { calls.push_back("playCombo " + std::to_string(count)); }
-    void playChange() override { calls.push_back("playChange"); }
-    void playChangeColor() override { calls.push_back("playChangeColor"); }
-    void showStarParticleEffect(int colour, const sf::Vec2&, sf::Node*) override {
-        calls.push_back("particle " + std::to_string(colour));
-    }
-    void showComboEffect(int count, sf::Node*) override { calls.push_back("combo " + std::to_string(count)); }
-    sf::Node* createFrameAnimation(const std::string& prefix, int frames, float delay, bool loop) override;
-
-    int count(const std::string& call) const;
-    std::vector<std::string> calls;
-};
-
-// Shared by the level and classic recorders: every call as one line of text.
+// Every call of a recorder as one line of text.
 class CallLog {
 public:
     void log(std::string line) { calls.push_back(std::move(line)); }
@@ -56,38 +43,54 @@ public:
     std::vector<std::string> calls;
 };
 
-class RecordingLevelLayer : public LevelBoardLayer, public CallLog {
+class RecordingEffects : public BoardEffects, public CallLog {
 public:
-    void showLinkNum(int count, int colour) override;
+    void playPop() override { log("playPop"); }
+    void playNotCrush() override { log("playNotCrush"); }
+    void playCombo(int count) override { log("playCombo " + std::to_string(count)); }
+    void playChange() override { log("playChange"); }
+    void playChangeColor() override { log("playChangeColor"); }
+    void showStarParticleEffect(int colour, const sf::Vec2&, sf::Node*) override {
+        log("particle " + std::to_string(colour));
+    }
+    void showComboEffect(int count, sf::Node*) override { log("combo " + std::to_string(count)); }
+    sf::Node* createFrameAnimation(const std::string& prefix, int frames, float delay, bool loop) override;
+};
+
+// A point as the recorders log it: "x,y" in whole units.
+std::string pointText(const sf::Vec2& p);
+
+// The calls the level and the classic board share, logged alike for both recorders.
+template <class Layer>
+class RecordingTwoTapLayer : public Layer, public CallLog {
+public:
+    void showLinkNum(int count, int colour) override {
+        log("showLinkNum " + std::to_string(count) + " " + std::to_string(colour));
+    }
     void hideLinkNum() override { log("hideLinkNum"); }
-    void getScoreAni(int count, int colour, const sf::Vec2& p) override;
+    void getScoreAni(int count, int colour, const sf::Vec2& p) override {
+        log("getScoreAni " + std::to_string(count) + " " + std::to_string(colour) + " " + pointText(p));
+    }
     void setStepBtnEnable(bool enable) override { log(enable ? "setStepBtnEnable 1" : "setStepBtnEnable 0"); }
     void removeChangeBtn() override { log("removeChangeBtn"); }
     void removeMoveBtn() override { log("removeMoveBtn"); }
     void floatLeftStarMsg(int left) override { log("floatLeftStarMsg " + std::to_string(left)); }
     void gotoGameOver() override { log("gotoGameOver"); }
     int getChangeColor() const override { return changeColor; }
-    void reachTargetScore() override { log("reachTargetScore"); }
-    void refreshMenu() override { log("refreshMenu"); }
-    void gotoNextLevel() override { log("gotoNextLevel"); }
 
     int changeColor = 0;
 };
 
-class RecordingClassicLayer : public ClassicBoardLayer, public CallLog {
+class RecordingLevelLayer : public RecordingTwoTapLayer<LevelBoardLayer> {
 public:
-    void showLinkNum(int count, int colour) override;
-    void hideLinkNum() override { log("hideLinkNum"); }
-    void getScoreAni(int count, int colour, const sf::Vec2& p) override;
-    void setStepBtnEnable(bool enable) override { log(enable ? "setStepBtnEnable 1" : "setStepBtnEnable 0"); }
-    void removeChangeBtn() override { log("removeChangeBtn"); }
-    void removeMoveBtn() override { log("removeMoveBtn"); }
-    void floatLeftStarMsg(int left) override { log("floatLeftStarMsg " + std::to_string(left)); }
-    void gotoGameOver() override { log("gotoGameOver"); }
-    int getChangeColor() const override { return changeColor; }
-    void refreshCurScore() override { log("refreshCurScore"); }
+    void reachTargetScore() override { log("reachTargetScore"); }
+    void refreshMenu() override { log("refreshMenu"); }
+    void gotoNextLevel() override { log("gotoNextLevel"); }
+};
 
-    int changeColor = 0;
+class RecordingClassicLayer : public RecordingTwoTapLayer<ClassicBoardLayer> {
+public:
+    void refreshCurScore() override { log("refreshCurScore"); }
 };
 
 class RecordingTimeLayer : public TimeBoardLayer, public CallLog {
@@ -126,6 +129,25 @@ protected:
 private:
     std::unique_ptr<sftest::TempDir> m_res;
     std::unique_ptr<sftest::TempDir> m_data;
+};
+
+// A level or classic board in the running scene with its recording layer.
+template <class Board, class Layer>
+class TwoTapBoardTest : public BoardTest {
+protected:
+    // The board laid out from rows, with the calls of dealing it forgotten.
+    Board* makeBoard(std::initializer_list<std::string_view> rows) {
+        Board* board = Board::create(&layer);
+        scene->addChild(board);
+        board->layOut(gridFromRows(rows));
+        layer.calls.clear();
+        effects.calls.clear();
+        return board;
+    }
+    void tap(Board* board, int i, int j) { board->onTouch(cellPoint(i, j)); }
+    GAMEDATA* data() { return GAMEDATA::getInstance(); }
+
+    Layer layer;
 };
 
 }  // namespace board_fixture

@@ -1,5 +1,7 @@
 #include "common/render_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -106,6 +108,14 @@ std::string describe(const Color4B& c) {
 bool near(const Color4B& a, const Color4B& b, int tolerance) {
     auto close = [tolerance](int x, int y) { return std::abs(x - y) <= tolerance; };
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
+}
+
+std::string saveShot(SdlHeadlessPlatform& platform, const std::string& name) {
+    const std::filesystem::path path = std::filesystem::path(STARFOLD_BINARY_DIR) / "shots" / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::string error;
+    EXPECT_TRUE(platform.saveScreenshot(path.string(), error)) << error;
+    return path.string();
 }
 
 }  // namespace sf::testing

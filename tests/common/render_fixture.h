@@ -39,6 +39,10 @@ protected:
     std::unique_ptr<SdlHeadlessPlatform> platform;
 };
 
+// Writes the platform's last frame as shots/NAME in the build folder for a person to look at,
+// making the folders; a failure to write fails the test. Returns the file's path.
+std::string saveShot(SdlHeadlessPlatform& platform, const std::string& name);
+
 // Readable failure messages for colours.
 std::string describe(const Color4B& c);
 // Every channel within tolerance.

@@ -7,11 +7,17 @@
 #include "engine/core/clock.h"
 #include "engine/io/file_utils.h"
 #include "engine/render/animation.h"
+#include "engine/render/label.h"
+#include "engine/render/menu.h"
+#include "engine/render/menu_item.h"
 #include "engine/render/missing_assets.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "game/app/global_fun.h"
 #include "game/frontend/stamina.h"
+#include "game/frontend/top_coin.h"
 #include "game/progress/store_labels.h"
 
 namespace sftest {
@@ -77,6 +83,19 @@ void UiTest::setRegenStartAgo(double seconds) {
     Stamina::setRegenStart(nowMs() - static_cast<long long>(seconds * 1000.0));
 }
 
+void UiTest::tapNode(const sf::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const sf::Vec2 at = worldCentre(node);
+    tap(at.x, at.y);
+}
+
+TopCoin* UiTest::makeBar(int variant) {
+    TopCoin* bar = TopCoin::create(variant);
+    bar->setPosition(0.0f, 800.0f);
+    scene->addChild(bar);
+    return bar;
+}
+
 std::vector<sf::Node*> findNodes(sf::Node* root, const std::function<bool(sf::Node*)>& match) {
     std::vector<sf::Node*> out;
     if (root == nullptr) return out;
@@ -90,6 +109,35 @@ std::vector<sf::Node*> findNodes(sf::Node* root, const std::function<bool(sf::No
 sf::Vec2 worldCentre(const sf::Node* node) {
     const sf::Size size = node->getContentSize();
     return node->convertToWorldSpace(sf::Vec2(size.width / 2.0f, size.height / 2.0f));
+}
+
+std::string pictureOf(const sf::Node* node) {
+    auto* sprite = dynamic_cast<const sf::Sprite*>(node);
+    return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : std::string();
+}
+
+std::vector<std::string> labelTexts(sf::Node* root) {
+    std::vector<std::string> out;
+    for (sf::Label* l : findAll<sf::Label>(root)) {
+        if (l->getLocalZOrder() != -1) out.push_back(l->getString());
+    }
+    return out;
+}
+
+bool showsText(sf::Node* root, const std::string& text) {
+    for (const std::string& t : labelTexts(root)) {
+        if (t == text) return true;
+    }
+    return false;
+}
+
+sf::Menu* addCountingButton(sf::Node* parent, const sf::Vec2& at, int* pressed) {
+    sf::MenuItemImage* under = sf::MenuItemImage::create("MainUi/back_btn.png", "", [pressed](sf::Ref*) { ++*pressed; });
+    under->setPosition(at);
+    sf::Menu* menu = sf::Menu::create(under);
+    menu->setPosition(0.0f, 0.0f);
+    parent->addChild(menu);
+    return menu;
 }
 
 }  // namespace sftest

@@ -16,6 +16,11 @@
 #include "engine/core/node.h"
 #include "game/data/game_data.h"
 
+namespace sf {
+class Menu;
+}  // namespace sf
+class TopCoin;
+
 namespace sftest {
 
 // 2026-01-12, chosen so its milliseconds have a low half above 2^31 (negative as an int).
@@ -41,6 +46,11 @@ protected:
     // Stores the stamina interval start as an offset from now.
     void setRegenStartAgo(double seconds);
 
+    // Taps the centre of node through the input queue.
+    void tapNode(const sf::Node* node);
+    // A currency bar of variant along the top of the running scene.
+    TopCoin* makeBar(int variant);
+
     std::unique_ptr<TempDir> m_dir;
 };
 
@@ -56,5 +66,16 @@ std::vector<T*> findAll(sf::Node* root) {
 }
 // The centre of a node in world coordinates.
 sf::Vec2 worldCentre(const sf::Node* node);
+
+// The picture file a sprite shows; empty for other nodes and for a sprite with no texture.
+std::string pictureOf(const sf::Node* node);
+
+// The strings of the labels below root, without the outline copies drawn behind them at z -1.
+std::vector<std::string> labelTexts(sf::Node* root);
+bool showsText(sf::Node* root, const std::string& text);
+
+// A plain button at `at` on parent that counts its presses in *pressed: what a popup above it
+// must keep from being tapped.
+sf::Menu* addCountingButton(sf::Node* parent, const sf::Vec2& at, int* pressed);
 
 }  // namespace sftest

@@ -5,11 +5,11 @@
 #include <SDL_image.h>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <mutex>
 
 #include "engine/backend/sdl_media.h"
+#include "engine/backend/sdl_surface_image.h"
 
 namespace sf {
 
@@ -34,17 +34,7 @@ public:
             std::fprintf(stderr, "image: cannot convert %s: %s\n", fullPath.c_str(), SDL_GetError());
             return std::nullopt;
         }
-        Image image;
-        image.width = rgba->w;
-        image.height = rgba->h;
-        image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-        SDL_LockSurface(rgba);
-        for (int y = 0; y < rgba->h; ++y) {
-            std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                        static_cast<std::size_t>(rgba->w) * 4);
-        }
-        SDL_UnlockSurface(rgba);
+        Image image = imageFromRgbaSurface(rgba);
         SDL_FreeSurface(rgba);
         return image;
     }

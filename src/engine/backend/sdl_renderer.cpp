@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "engine/render/texture.h"
 
@@ -33,6 +34,15 @@ bool sameColour(const Vertex (&q)[4]) {
         }
     }
     return true;
+}
+
+// Owns made for a texture handle; once the renderer is gone its textures are already freed.
+std::shared_ptr<void> ownedWhileAlive(SDL_Texture* made, std::weak_ptr<bool> alive) {
+    return std::shared_ptr<void>(made, [alive](void* p) {
+        if (auto flag = alive.lock(); flag && *flag) {
+            SDL_DestroyTexture(static_cast<SDL_Texture*>(p));
+        }
+    });
 }
 
 }  // namespace
@@ -108,13 +118,7 @@ SDL_Texture* SdlRenderer::sdlTexture(Texture* texture) {
     }
     SDL_UpdateTexture(made, nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    std::weak_ptr<bool> alive = m_alive;
-    handle.object = std::shared_ptr<void>(made, [alive](void* p) {
-        // Destroying the renderer already freed its textures.
-        if (auto flag = alive.lock(); flag && *flag) {
-            SDL_DestroyTexture(static_cast<SDL_Texture*>(p));
-        }
-    });
+    handle.object = ownedWhileAlive(made, m_alive);
     handle.rendererId = id();
     return made;
 }
@@ -270,12 +274,7 @@ bool SdlRenderer::beginTarget(Texture& target) {
             return false;
         }
         SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-        std::weak_ptr<bool> alive = m_alive;
-        handle.object = std::shared_ptr<void>(made, [alive](void* p) {
-            if (auto flag = alive.lock(); flag && *flag) {
-                SDL_DestroyTexture(static_cast<SDL_Texture*>(p));
-            }
-        });
+        handle.object = ownedWhileAlive(made, m_alive);
         handle.rendererId = id();
     }
     SDL_Texture* tex = static_cast<SDL_Texture*>(handle.object.get());

@@ -7,32 +7,22 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <utility>
 
 #include "engine/backend/sdl_media.h"
+#include "engine/backend/sdl_surface_image.h"
 
 namespace sf {
 
 namespace {
 
 Image fromSurface(SDL_Surface* surface) {
-    Image image;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (rgba == nullptr) {
-        return image;
+        return Image{};
     }
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
+    Image image = imageFromRgbaSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
 }

@@ -14,6 +14,8 @@
 #include "game/board/star.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
+#include "game/frontend/touch_helpers.h"
+#include "game/progress/popup_close_button.h"
 
 sf::Sprite* DressUpLayer::m_commonBg = nullptr;
 sf::Sprite* DressUpLayer::m_spriteCommon = nullptr;
@@ -50,12 +52,7 @@ sf::Label* outlined(const std::string& text, float size) {
 DressUpLayer::~DressUpLayer() {
     if (s_owner != this) return;
     s_owner = nullptr;
-    m_commonBg = nullptr;
-    m_spriteCommon = nullptr;
-    m_spriteShow = nullptr;
-    m_spriteTag = 0;
-    m_curClickColor = 0;
-    forgetMarkers();
+    resetShared();
 }
 
 bool DressUpLayer::isLookOpen(int k, int level) {
@@ -92,16 +89,20 @@ void DressUpLayer::forgetMarkers() {
     for (int c = 0; c < 5; ++c) *selectSlot(c) = nullptr;
 }
 
-bool DressUpLayer::init() {
-    if (!TBaseLayer::init()) return false;
-    // A new screen takes the class-wide pointers over.
-    s_owner = this;
+void DressUpLayer::resetShared() {
     m_commonBg = nullptr;
     m_spriteCommon = nullptr;
     m_spriteShow = nullptr;
     m_spriteTag = 0;
     m_curClickColor = 0;
     forgetMarkers();
+}
+
+bool DressUpLayer::init() {
+    if (!TBaseLayer::init()) return false;
+    // A new screen takes the class-wide pointers over.
+    s_owner = this;
+    resetShared();
 
     const sf::Size visible = sf::Director::getInstance()->getVisibleSize();
     sf::Sprite* background = sf::Sprite::create("MainUi/common_bg.jpg");
@@ -118,16 +119,7 @@ bool DressUpLayer::init() {
     sf::Sprite* title = sf::Sprite::create("MainUi/DressUp/candychange_title.png");
     title->setPosition(panel.width / 2.0f, panel.height - 25.0f);
     m_commonBg->addChild(title);
-    sf::MenuItemImage* closeButton =
-        sf::MenuItemImage::create("MainUi/common_btn_close_normal.png", "MainUi/common_btn_close_click.png",
-                                  [this](sf::Ref*) {
-                                      Audio::getInstance()->playButton();
-                                      close();
-                                  });
-    closeButton->setPosition(panel.width - 20.0f, 20.0f);
-    sf::Menu* menu = sf::Menu::create(closeButton);
-    menu->setPosition(0.0f, 0.0f);
-    m_commonBg->addChild(menu, 10);
+    addPopupCloseButton(m_commonBg, [this] { close(); });
 
     initComon();
     return true;
@@ -138,10 +130,7 @@ void DressUpLayer::onEnter() {
     // The overlay covers the whole screen whatever page it was added to.
     if (sf::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(sf::Vec2(0.0f, 0.0f)));
     // Nothing under the overlay reacts while it is open.
-    sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
-    blocker->setSwallowTouches(true);
-    blocker->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker, this);
+    swallowAllTouches(this);
 }
 
 void DressUpLayer::initComon() {

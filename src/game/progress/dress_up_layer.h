@@ -65,6 +65,8 @@ private:
     bool isCurrent() const { return s_owner == this; }
     static sf::Sprite** selectSlot(int colour);
     static void forgetMarkers();
+    // Empties the class-wide pointers and the choice they hold.
+    static void resetShared();
     void placeMarker(sf::Sprite* look, int colour);
 
     static DressUpLayer* s_owner;

@@ -20,6 +20,8 @@
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/top_coin.h"
+#include "game/frontend/touch_helpers.h"
+#include "game/progress/popup_close_button.h"
 #include "game/progress/star_upgrade_purchase.h"
 #include "game/progress/store_coin.h"
 #include "game/progress/store_diamond.h"
@@ -92,6 +94,10 @@ sf::MenuItemImage* captionedButton(const char* normal, const char* pressed, cons
 StrengLayer::~StrengLayer() {
     if (s_owner != this) return;
     s_owner = nullptr;
+    resetShared();
+}
+
+void StrengLayer::resetShared() {
     m_spriteCommon = nullptr;
     m_commonBg = nullptr;
     m_spriteBg = nullptr;
@@ -104,12 +110,7 @@ bool StrengLayer::init() {
     if (!sf::Layer::init()) return false;
     // A new screen takes the class-wide pointers over.
     s_owner = this;
-    m_spriteCommon = nullptr;
-    m_commonBg = nullptr;
-    m_spriteBg = nullptr;
-    m_spriteTip = nullptr;
-    m_clickColor = 0;
-    m_isFirstEnter = true;
+    resetShared();
 
     const sf::Size visible = sf::Director::getInstance()->getVisibleSize();
     const sf::Vec2 centre(visible.width / 2.0f, visible.height / 2.0f);
@@ -130,16 +131,7 @@ bool StrengLayer::init() {
     sf::Sprite* title = sf::Sprite::create("MainUi/Streng/candyup_title.png");
     title->setPosition(popup.width / 2.0f, popup.height - 30.0f);
     m_spriteCommon->addChild(title);
-    sf::MenuItemImage* closeButton =
-        sf::MenuItemImage::create("MainUi/common_btn_close_normal.png", "MainUi/common_btn_close_click.png",
-                                  [this](sf::Ref*) {
-                                      Audio::getInstance()->playButton();
-                                      close();
-                                  });
-    closeButton->setPosition(popup.width - 20.0f, 20.0f);
-    sf::Menu* menu = sf::Menu::create(closeButton);
-    menu->setPosition(0.0f, 0.0f);
-    m_spriteCommon->addChild(menu, 10);
+    addPopupCloseButton(m_spriteCommon, [this] { close(); });
 
     initComon();
     return true;
@@ -149,10 +141,8 @@ void StrengLayer::onEnter() {
     sf::Layer::onEnter();
     // The overlay covers the whole screen whatever page it was added to.
     if (sf::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(sf::Vec2(0.0f, 0.0f)));
-    sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
-    blocker->setSwallowTouches(true);
-    blocker->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker, this);
+    // Nothing under the overlay reacts while it is open.
+    swallowAllTouches(this);
 }
 
 void StrengLayer::initComon() {

@@ -58,6 +58,8 @@ private:
     bool isCurrent() const { return s_owner == this; }
     void markColour(sf::Node* holder, const sf::Vec2& at);
     void refreshPkBar();
+    // Empties the class-wide pointers and the choice they hold.
+    static void resetShared();
 
     // The screen whose nodes the class-wide pointers name.
     static StrengLayer* s_owner;

@@ -14,6 +14,7 @@
 #include "game/app/audio.h"
 #include "game/app/c_label.h"
 #include "game/data/game_data.h"
+#include "game/frontend/touch_helpers.h"
 #include "game/progress/store_coin.h"
 #include "game/progress/store_diamond.h"
 #include "game/progress/store_physical.h"
@@ -84,11 +85,8 @@ void StoreLayer::onEnter() {
     sf::Layer::onEnter();
     // The popup covers the whole screen whatever node it was added to.
     if (sf::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(sf::Vec2(0.0f, 0.0f)));
-    sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
-    blocker->setSwallowTouches(true);
     // A popup that is not on screen (opened on a hidden node) must not freeze the screen.
-    blocker->onTouchBegan = [this](sf::Touch*, sf::Event*) { return sf::Menu::isShownOnScreen(this); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker, this);
+    addTouchHandler(this, [this](sf::Touch*) { return sf::Menu::isShownOnScreen(this); }, nullptr);
 }
 
 void StoreLayer::createCell() {

@@ -9,8 +9,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/director.h"
 #include "engine/core/random48.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener.h"
 #include "engine/render/label.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/menu.h"
@@ -21,6 +19,8 @@
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/top_coin.h"
+#include "game/frontend/touch_helpers.h"
+#include "game/progress/popup_close_button.h"
 #include "game/progress/store_grant.h"
 
 namespace {
@@ -68,16 +68,7 @@ bool TaskLayer::initWithBar(TopCoin* bar) {
     sf::Sprite* title = sf::Sprite::create("MainUi/Task/task_title.png");
     title->setPosition(panel.width / 2.0f, panel.height - 30.0f);
     m_panel->addChild(title);
-    sf::MenuItemImage* closeButton =
-        sf::MenuItemImage::create("MainUi/common_btn_close_normal.png", "MainUi/common_btn_close_click.png",
-                                  [this](sf::Ref*) {
-                                      Audio::getInstance()->playButton();
-                                      close();
-                                  });
-    closeButton->setPosition(panel.width - 20.0f, 20.0f);
-    sf::Menu* menu = sf::Menu::create(closeButton);
-    menu->setPosition(0.0f, 0.0f);
-    m_panel->addChild(menu, 10);
+    addPopupCloseButton(m_panel, [this] { close(); });
 
     initTaskInfo();
 
@@ -90,10 +81,8 @@ void TaskLayer::onEnter() {
     sf::Layer::onEnter();
     // The overlay covers the whole screen whatever page it was added to.
     if (sf::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(sf::Vec2(0.0f, 0.0f)));
-    sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
-    blocker->setSwallowTouches(true);
-    blocker->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker, this);
+    // Nothing under the overlay reacts while it is open.
+    swallowAllTouches(this);
 }
 
 void TaskLayer::reseed() {

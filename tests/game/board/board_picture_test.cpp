@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "common/board_fixture.h"
 #include "common/board_world.h"
+#include "common/render_fixture.h"
 #include "engine/backend/sdl_platform.h"
 #include "engine/core/random48.h"
 #include "engine/core/scene.h"
@@ -58,11 +58,7 @@ protected:
         return sf::Color4B(p[0], p[1], p[2], p[3]);
     }
     std::string shot(const std::string& name) {
-        const std::filesystem::path dir = std::filesystem::path(STARFOLD_BINARY_DIR) / "shots";
-        std::filesystem::create_directories(dir);
-        std::string error;
-        EXPECT_TRUE(platform->saveScreenshot((dir / name).string(), error)) << error;
-        return (dir / name).string();
+        return sf::testing::saveShot(*platform, name);
     }
 
     std::unique_ptr<sf::SdlHeadlessPlatform> platform;

@@ -12,28 +12,15 @@
 
 namespace {
 
-using board_fixture::cellPoint;
 using board_fixture::gridFromRows;
 using board_fixture::toRows;
 
-class ToolsTest : public board_fixture::BoardTest {
+class ToolsTest : public board_fixture::TwoTapBoardTest<StarMatrix, board_fixture::RecordingLevelLayer> {
 protected:
-    StarMatrix* makeBoard(std::initializer_list<std::string_view> rows) {
-        StarMatrix* board = StarMatrix::create(&layer);
-        scene->addChild(board);
-        board->layOut(gridFromRows(rows));
-        layer.calls.clear();
-        effects.calls.clear();
-        return board;
-    }
-    void tap(StarMatrix* board, int i, int j) { board->onTouch(cellPoint(i, j)); }
     void popAt(StarMatrix* board, int i, int j) {
         tap(board, i, j);
         tap(board, i, j);
     }
-    GAMEDATA* data() { return GAMEDATA::getInstance(); }
-
-    board_fixture::RecordingLevelLayer layer;
 };
 
 TEST_F(ToolsTest, UndoRestoresTheBoardAndExactlyThePoints) {

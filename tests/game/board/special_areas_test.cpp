@@ -11,15 +11,8 @@
 namespace {
 
 using board::Cell;
+using board_fixture::describe;
 using board_fixture::gridFromRows;
-
-std::string describe(const std::vector<Cell>& cells) {
-    std::string out;
-    for (const Cell c : cells) {
-        out += "(" + std::to_string(c.row) + "," + std::to_string(c.col) + ")";
-    }
-    return out;
-}
 
 board::Grid fullOf(char letter) {
     const std::string row(9, letter);

@@ -12,24 +12,7 @@
 
 namespace {
 
-using board_fixture::cellPoint;
-using board_fixture::gridFromRows;
-
-class ClassicBoardTest : public board_fixture::BoardTest {
-protected:
-    StarMatrixCalssic* makeBoard(std::initializer_list<std::string_view> rows) {
-        StarMatrixCalssic* board = StarMatrixCalssic::create(&layer);
-        scene->addChild(board);
-        board->layOut(gridFromRows(rows));
-        layer.calls.clear();
-        effects.calls.clear();
-        return board;
-    }
-    void tap(StarMatrixCalssic* board, int i, int j) { board->onTouch(cellPoint(i, j)); }
-    GAMEDATA* data() { return GAMEDATA::getInstance(); }
-
-    board_fixture::RecordingClassicLayer layer;
-};
+class ClassicBoardTest : public board_fixture::TwoTapBoardTest<StarMatrixCalssic, board_fixture::RecordingClassicLayer> {};
 
 TEST_F(ClassicBoardTest, LonePiecesSoundOnlyWhileAGroupIsHighlighted) {
     StarMatrixCalssic* board = makeBoard({"RRG", "BYP"});

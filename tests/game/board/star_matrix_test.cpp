@@ -21,21 +21,7 @@ using board_fixture::cellPoint;
 using board_fixture::gridFromRows;
 using board_fixture::toRows;
 
-class LevelBoardTest : public board_fixture::BoardTest {
-protected:
-    StarMatrix* makeBoard(std::initializer_list<std::string_view> rows) {
-        StarMatrix* board = StarMatrix::create(&layer);
-        scene->addChild(board);
-        board->layOut(gridFromRows(rows));
-        layer.calls.clear();
-        effects.calls.clear();
-        return board;
-    }
-    void tap(StarMatrix* board, int i, int j) { board->onTouch(cellPoint(i, j)); }
-    GAMEDATA* data() { return GAMEDATA::getInstance(); }
-
-    board_fixture::RecordingLevelLayer layer;
-};
+class LevelBoardTest : public board_fixture::TwoTapBoardTest<StarMatrix, board_fixture::RecordingLevelLayer> {};
 
 TEST_F(LevelBoardTest, DealsEveryCellRowByRowAndKeepsEachPieceInItsCell) {
     sf::Random48::forceSeed(42);

@@ -36,10 +36,6 @@ protected:
         }
         return nullptr;
     }
-    void tapNode(sf::Node* node) {
-        const sf::Vec2 at = sftest::worldCentre(node);
-        tap(at.x, at.y);
-    }
 };
 
 // Inputs: key code released. Expected: the back-type keys 6, 7 and 10 open the prompt.
@@ -135,11 +131,7 @@ TEST_F(BaseLayerTest, LayerCoveredByAPushedSceneIgnoresBack) {
 TEST_F(BaseLayerTest, PromptSwallowsTouchesBelowIt) {
     TBaseLayer* layer = addLayer(scene);
     int pressed = 0;
-    sf::MenuItemImage* under = sf::MenuItemImage::create("MainUi/back_btn.png", "", [&](sf::Ref*) { ++pressed; });
-    under->setPosition(240.0f, 600.0f);
-    sf::Menu* menu = sf::Menu::create(under);
-    menu->setPosition(0.0f, 0.0f);
-    layer->addChild(menu);
+    sftest::addCountingButton(layer, sf::Vec2(240.0f, 600.0f), &pressed);
     frames(1);
     tap(240.0f, 600.0f);
     ASSERT_EQ(pressed, 1);

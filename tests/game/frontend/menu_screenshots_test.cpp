@@ -3,9 +3,9 @@
 // goes to build/<preset>/shots/ for a person to look at; a screen that asked for a file the
 // resource folder lacks fails its test.
 
-#include <filesystem>
 #include <string>
 
+#include "common/render_fixture.h"
 #include "engine/render/missing_assets.h"
 #include "game/progress/settlement_layer.h"
 #include "menu_fixture.h"
@@ -22,10 +22,7 @@ protected:
     }
     void shot(const std::string& name) {
         director->drawScene();
-        const std::filesystem::path dir = std::filesystem::path(STARFOLD_BINARY_DIR) / "shots";
-        std::filesystem::create_directories(dir);
-        std::string error;
-        EXPECT_TRUE(platform->saveScreenshot((dir / name).string(), error)) << error;
+        sf::testing::saveShot(*platform, name);
         EXPECT_EQ(sf::MissingAssets::count(), 0) << name << " lacks " << sf::MissingAssets::paths().front();
     }
     SettlementLayer* settle(int mode) {

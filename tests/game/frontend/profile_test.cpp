@@ -18,6 +18,7 @@
 
 namespace {
 
+using sftest::pictureOf;
 using sftest::UiTest;
 
 // Stands in for the hub: remembers the avatars it was told to show.
@@ -41,10 +42,6 @@ protected:
         EXPECT_EQ(choosers.size(), 1u);
         return choosers.empty() ? nullptr : choosers.front();
     }
-    static std::string pictureOf(const sf::Node* node) {
-        auto* sprite = dynamic_cast<const sf::Sprite*>(node);
-        return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : std::string();
-    }
     static sf::MenuItemSprite* itemShowing(sf::Node* root, const std::string& picture) {
         sf::MenuItemSprite* found = nullptr;
         for (sf::MenuItemSprite* item : sftest::findAll<sf::MenuItemSprite>(root)) {
@@ -52,30 +49,12 @@ protected:
         }
         return found;
     }
-    static std::vector<std::string> texts(sf::Node* root) {
-        std::vector<std::string> out;
-        for (sf::Label* l : sftest::findAll<sf::Label>(root)) {
-            if (l->getLocalZOrder() != -1) out.push_back(l->getString());
-        }
-        return out;
-    }
-    static bool shows(sf::Node* root, const std::string& text) {
-        for (const std::string& t : texts(root)) {
-            if (t == text) return true;
-        }
-        return false;
-    }
     static int countPicture(sf::Node* root, const std::string& picture) {
         int n = 0;
         for (sf::Sprite* s : sftest::findAll<sf::Sprite>(root)) n += pictureOf(s) == picture;
         return n;
     }
     static sf::Node* avatar(HeadLayer* chooser, int n) { return chooser->getNormalBg()->getChildByTag(n); }
-    void tapNode(sf::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const sf::Vec2 at = sftest::worldCentre(node);
-        tap(at.x, at.y);
-    }
 
     FakeHub hub;
 };
@@ -100,9 +79,9 @@ TEST_F(ProfileTest, FiguresOfTheCurrentMode) {
     for (const auto& c : cases) {
         data().m_gameMode = c.mode;
         InfoLayer* profile = open();
-        EXPECT_TRUE(shows(profile, getWord("heighest"))) << "mode " << c.mode;
-        EXPECT_TRUE(shows(profile, std::to_string(c.best))) << "mode " << c.mode;
-        EXPECT_TRUE(shows(profile, std::to_string(c.weekly))) << "mode " << c.mode;
+        EXPECT_TRUE(sftest::showsText(profile, getWord("heighest"))) << "mode " << c.mode;
+        EXPECT_TRUE(sftest::showsText(profile, std::to_string(c.best))) << "mode " << c.mode;
+        EXPECT_TRUE(sftest::showsText(profile, std::to_string(c.weekly))) << "mode " << c.mode;
         EXPECT_EQ(countPicture(profile, c.icon), 1) << "mode " << c.mode;
         profile->removeFromParent();
         frames(1);
@@ -129,7 +108,7 @@ TEST_F(ProfileTest, ExperienceBar) {
         const InfoLayer::ExpShare share = InfoLayer::expShare(c.level, c.exp);
         EXPECT_NEAR(share.percent, c.percent, 0.01f) << "level " << c.level << " exp " << c.exp;
         InfoLayer* profile = open();
-        EXPECT_TRUE(shows(profile, c.text)) << "level " << c.level << " exp " << c.exp;
+        EXPECT_TRUE(sftest::showsText(profile, c.text)) << "level " << c.level << " exp " << c.exp;
         seconds(0.25);
         EXPECT_NEAR(profile->getExpBar()->getPercentage(), c.percent, 0.01f) << "level " << c.level << " exp " << c.exp;
         profile->removeFromParent();
@@ -145,8 +124,8 @@ TEST_F(ProfileTest, FirstVisitStartsExperienceFromZeroInOneWrite) {
     EXPECT_EQ(data().getExp(), 0);
     EXPECT_EQ(data().getFirstExp(), 1);
     EXPECT_EQ(data().store().flushCount(), flushes + 1);
-    EXPECT_TRUE(shows(profile, "0%"));
-    EXPECT_TRUE(shows(profile, "LV.1"));
+    EXPECT_TRUE(sftest::showsText(profile, "0%"));
+    EXPECT_TRUE(sftest::showsText(profile, "LV.1"));
 }
 
 // Inputs: stored avatar number. Expected: the picture shown (avatar 1 for numbers outside 1..20).
@@ -170,7 +149,7 @@ TEST_F(ProfileTest, BelowLevelTwentyTheLastRowIsLocked) {
     HeadLayer* chooser = openChooser(open());
     EXPECT_EQ(countPicture(chooser, "MainUi/DressUp/lock.png"), 5);
     for (int n = 16; n <= 20; ++n) EXPECT_EQ(countPicture(avatar(chooser, n), "MainUi/DressUp/lock.png"), 1) << n;
-    EXPECT_TRUE(shows(chooser, getWord("head1")));
+    EXPECT_TRUE(sftest::showsText(chooser, getWord("head1")));
     tapNode(avatar(chooser, 4));
     tapNode(avatar(chooser, 17));
     EXPECT_EQ(chooser->getSelectedHead(), 4) << "a locked avatar changes nothing";
@@ -182,7 +161,7 @@ TEST_F(ProfileTest, FromLevelTwentyEveryAvatarIsOpen) {
     data().setPersonLv(20);
     HeadLayer* chooser = openChooser(open());
     EXPECT_EQ(countPicture(chooser, "MainUi/DressUp/lock.png"), 0);
-    EXPECT_FALSE(shows(chooser, getWord("head1")));
+    EXPECT_FALSE(sftest::showsText(chooser, getWord("head1")));
     tapNode(avatar(chooser, 18));
     EXPECT_EQ(chooser->getSelectedHead(), 18);
 }
@@ -234,11 +213,7 @@ TEST_F(ProfileTest, EndingsThatStoreNothing) {
 
 TEST_F(ProfileTest, NothingBelowTheProfileReactsAndCloseRemovesIt) {
     int pressed = 0;
-    sf::MenuItemImage* under = sf::MenuItemImage::create("MainUi/back_btn.png", "", [&](sf::Ref*) { ++pressed; });
-    under->setPosition(240.0f, 60.0f);
-    sf::Menu* menu = sf::Menu::create(under);
-    menu->setPosition(0.0f, 0.0f);
-    scene->addChild(menu);
+    sftest::addCountingButton(scene, sf::Vec2(240.0f, 60.0f), &pressed);
     InfoLayer* profile = open();
     tap(240.0f, 60.0f);
     EXPECT_EQ(pressed, 0);

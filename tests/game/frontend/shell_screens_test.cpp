@@ -1,7 +1,6 @@
 // Draws each shell piece on a plain scene with the headless renderer and writes the pictures to
 // <build>/shots/shell/ for a person to look at; the checks here catch blank or missing drawing.
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -38,20 +37,17 @@ protected:
         ASSERT_TRUE(platform->ok());
         director->setPlatform(platform.get());
         scene->addChild(sf::LayerColor::create(kBackdrop), -10);
-        std::filesystem::create_directories(shotDir());
     }
     void TearDown() override {
         director->setPlatform(nullptr);
         platform.reset();
         UiTest::TearDown();
     }
-    static std::filesystem::path shotDir() { return std::filesystem::path(STARFOLD_BINARY_DIR) / "shots" / "shell"; }
 
     // Draws the scene, writes it as NAME.png and returns the frame.
     sf::Image shoot(const std::string& name) {
         director->drawScene();
-        std::string error;
-        EXPECT_TRUE(platform->saveScreenshot((shotDir() / (name + ".png")).string(), error)) << error;
+        sf::testing::saveShot(*platform, "shell/" + name + ".png");
         std::optional<sf::Image> frame = platform->lastFrame();
         EXPECT_TRUE(frame.has_value());
         EXPECT_EQ(sf::MissingAssets::count(), 0) << "missing: " << (sf::MissingAssets::paths().empty() ? "" : sf::MissingAssets::paths().front());
@@ -69,9 +65,7 @@ TEST_F(ShellScreensTest, CurrencyBarsAndTopMenu) {
     data().setDiamond(1234567);
     data().setPhysical(3);
     setRegenStartAgo(10 * 60.0);
-    TopCoin* coins = TopCoin::create(1);
-    coins->setPosition(0.0f, 800.0f);
-    scene->addChild(coins);
+    makeBar(1);
     TopCoin* stamina = TopCoin::create(2);
     stamina->setPosition(0.0f, 740.0f);
     scene->addChild(stamina);
@@ -125,9 +119,7 @@ TEST_F(ShellScreensTest, EffectsAndLabels) {
 }
 
 TEST_F(ShellScreensTest, ThreeStores) {
-    TopCoin* bar = TopCoin::create(2);
-    bar->setPosition(0.0f, 800.0f);
-    scene->addChild(bar);
+    TopCoin* bar = makeBar(2);
     const struct {
         const char* name;
         std::function<StoreLayer*(TopCoin*)> make;

@@ -58,9 +58,7 @@ protected:
         director->reset();
         scene = sf::Scene::create();
         director->runWithScene(scene);
-        TopCoin* bar = TopCoin::create(2);
-        bar->setPosition(0.0f, 800.0f);
-        scene->addChild(bar);
+        makeBar(2);
 
         const std::string dump = m_dir->file("dump.json");
         sf::ScriptError error;

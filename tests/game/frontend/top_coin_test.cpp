@@ -21,12 +21,6 @@ constexpr double kMinute = 60.0;
 
 class TopCoinTest : public UiTest {
 protected:
-    TopCoin* makeBar(int variant) {
-        TopCoin* bar = TopCoin::create(variant);
-        bar->setPosition(0.0f, 800.0f);
-        scene->addChild(bar);
-        return bar;
-    }
     static int icons(TopCoin* bar) {
         return static_cast<int>(sftest::findAll<sf::Sprite>(bar->getLifeStars()).size());
     }
@@ -50,10 +44,6 @@ protected:
     }
     // The "+" button of the pill that holds label (or the stamina pill).
     static sf::MenuItem* plusOf(sf::Node* pill) { return sftest::findAll<sf::MenuItem>(pill).front(); }
-    void tapNode(sf::Node* node) {
-        const sf::Vec2 at = sftest::worldCentre(node);
-        tap(at.x, at.y);
-    }
 };
 
 // Inputs: stamina and interval start. Expected: icons, "+N" above the cap, countdown shown and its

@@ -14,6 +14,7 @@
 
 namespace {
 
+using sftest::pictureOf;
 using sftest::UiTest;
 
 class DressTest : public UiTest {
@@ -27,10 +28,6 @@ protected:
     // Look k of colour c (tag 3c + k) on the looks panel.
     static sf::Sprite* look(int colour, int k) {
         return dynamic_cast<sf::Sprite*>(DressUpLayer::m_spriteCommon->getChildByTag(colour * 3 + k));
-    }
-    static std::string pictureOf(const sf::Node* node) {
-        auto* sprite = dynamic_cast<const sf::Sprite*>(node);
-        return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : std::string();
     }
     // The pieces of the preview column of colour c.
     static std::vector<std::string> previewColumn(int colour) {
@@ -46,10 +43,6 @@ protected:
             if (pictureOf(item->getNormalImage()) == "MainUi/yijianjiesuo.png") return item;
         }
         return nullptr;
-    }
-    void tapNode(sf::Node* node) {
-        const sf::Vec2 at = sftest::worldCentre(node);
-        tap(at.x, at.y);
     }
 };
 
@@ -159,11 +152,7 @@ TEST_F(DressTest, MarkerFollowsTheStoredSkin) {
 
 TEST_F(DressTest, SwallowsTouchesClosesAndAnswersTheBackKey) {
     int pressed = 0;
-    sf::MenuItemImage* under = sf::MenuItemImage::create("MainUi/back_btn.png", "", [&](sf::Ref*) { ++pressed; });
-    under->setPosition(30.0f, 30.0f);
-    sf::Menu* menu = sf::Menu::create(under);
-    menu->setPosition(0.0f, 0.0f);
-    scene->addChild(menu);
+    sftest::addCountingButton(scene, sf::Vec2(30.0f, 30.0f), &pressed);
     DressUpLayer* layer = open();
     tap(30.0f, 30.0f);
     EXPECT_EQ(pressed, 0);

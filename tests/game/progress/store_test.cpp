@@ -22,12 +22,6 @@ using sftest::UiTest;
 
 class StoreTest : public UiTest {
 protected:
-    TopCoin* makeBar(int variant) {
-        TopCoin* bar = TopCoin::create(variant);
-        bar->setPosition(0.0f, 800.0f);
-        scene->addChild(bar);
-        return bar;
-    }
     // The buy button of store table row `row`.
     static sf::Sprite* buyButton(StoreLayer* store, int row) {
         for (sf::Sprite* s : sftest::findAll<sf::Sprite>(store)) {
@@ -39,10 +33,6 @@ protected:
         return nullptr;
     }
     static std::string buyPicture(StoreLayer* store, int row) { return buyButton(store, row)->getTexture()->getPath(); }
-    void tapNode(sf::Node* node) {
-        const sf::Vec2 at = sftest::worldCentre(node);
-        tap(at.x, at.y);
-    }
     template <class Store>
     Store* openOn(TopCoin* bar) {
         Store* store = Store::create(bar);
@@ -193,11 +183,7 @@ TEST_F(StoreTest, PanelSlidesInAndBackButtonCloses) {
 
 TEST_F(StoreTest, PopupSwallowsTouchesBelowIt) {
     int pressed = 0;
-    sf::MenuItemImage* under = sf::MenuItemImage::create("MainUi/back_btn.png", "", [&](sf::Ref*) { ++pressed; });
-    under->setPosition(60.0f, 60.0f);
-    sf::Menu* menu = sf::Menu::create(under);
-    menu->setPosition(0.0f, 0.0f);
-    scene->addChild(menu);
+    sftest::addCountingButton(scene, sf::Vec2(60.0f, 60.0f), &pressed);
     TopCoin* bar = makeBar(1);
     openOn<StoreCoin>(bar);
     tap(60.0f, 60.0f);
@@ -207,11 +193,7 @@ TEST_F(StoreTest, PopupSwallowsTouchesBelowIt) {
 // A store opened on a hidden node neither shows nor takes the screen's touches.
 TEST_F(StoreTest, HiddenPopupLetsTouchesThrough) {
     int pressed = 0;
-    sf::MenuItemImage* under = sf::MenuItemImage::create("MainUi/back_btn.png", "", [&](sf::Ref*) { ++pressed; });
-    under->setPosition(60.0f, 60.0f);
-    sf::Menu* menu = sf::Menu::create(under);
-    menu->setPosition(0.0f, 0.0f);
-    scene->addChild(menu);
+    sftest::addCountingButton(scene, sf::Vec2(60.0f, 60.0f), &pressed);
     TopCoin* hidden = makeBar(1);
     hidden->setVisible(false);
     StoreCoin* store = openOn<StoreCoin>(hidden);

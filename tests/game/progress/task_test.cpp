@@ -32,12 +32,6 @@ protected:
         seconds(0.6);  // the panel has popped in
         return layer;
     }
-    TopCoin* makeBar() {
-        TopCoin* bar = TopCoin::create(1);
-        bar->setPosition(0.0f, 800.0f);
-        scene->addChild(bar);
-        return bar;
-    }
     // Today's state as the popup left it on an earlier visit.
     void today(int daliyNum, int curTask) {
         data().setDaliyTime(data().getDateNumber());
@@ -53,23 +47,6 @@ protected:
             }
         }
         return nullptr;
-    }
-    static std::vector<std::string> texts(sf::Node* root) {
-        std::vector<std::string> out;
-        for (sf::Label* l : sftest::findAll<sf::Label>(root)) {
-            if (l->getLocalZOrder() != -1) out.push_back(l->getString());  // not the outline copies
-        }
-        return out;
-    }
-    static bool shows(sf::Node* root, const std::string& text) {
-        for (const std::string& t : texts(root)) {
-            if (t == text) return true;
-        }
-        return false;
-    }
-    void tapNode(sf::Node* node) {
-        const sf::Vec2 at = sftest::worldCentre(node);
-        tap(at.x, at.y);
     }
     std::set<int> slots() {
         std::set<int> ids;
@@ -94,10 +71,10 @@ TEST_F(TaskTest, FirstOpeningOfADayResetsAndDrawsTaskOneOfFive) {
     for (int id = 1; id <= 44; ++id) EXPECT_EQ(data().getEveryTaskPro(id), 0) << "id " << id;
     EXPECT_EQ(slots(), std::set<int>{0});
 
-    EXPECT_TRUE(shows(layer, "(1/5)"));
-    EXPECT_TRUE(shows(layer, data().getTaskInfo(task)));
-    EXPECT_TRUE(shows(layer, ":0/" + std::to_string(data().getTaskCondition(task))));
-    EXPECT_TRUE(shows(layer, "X" + std::to_string(data().getTaskNum(task))));
+    EXPECT_TRUE(sftest::showsText(layer, "(1/5)"));
+    EXPECT_TRUE(sftest::showsText(layer, data().getTaskInfo(task)));
+    EXPECT_TRUE(sftest::showsText(layer, ":0/" + std::to_string(data().getTaskCondition(task))));
+    EXPECT_TRUE(sftest::showsText(layer, "X" + std::to_string(data().getTaskNum(task))));
     EXPECT_EQ(receiveButton(layer), nullptr) << "no goal is met at the start of a day";
     std::vector<sf::ProgressTimer*> bars = sftest::findAll<sf::ProgressTimer>(layer);
     ASSERT_EQ(bars.size(), 1u);
@@ -110,7 +87,7 @@ TEST_F(TaskTest, AMetGoalPaysOnceAndDrawsAnotherTask) {
     data().setTodayTaskNum(1, 8);
     data().setEveryTaskPro(kTimeGames, 5);
     const int diamonds = data().getDiamond();
-    TopCoin* bar = makeBar();
+    TopCoin* bar = makeBar(1);
     TaskLayer* layer = open(bar);
 
     sf::MenuItemSprite* receive = receiveButton(layer);
@@ -128,7 +105,7 @@ TEST_F(TaskTest, AMetGoalPaysOnceAndDrawsAnotherTask) {
     EXPECT_EQ(data().getDaliyNum(), 3);
     EXPECT_NE(data().getCurTask(), 3);
     EXPECT_NE(data().getCurTask(), 8);
-    EXPECT_TRUE(shows(layer, "(3/5)"));
+    EXPECT_TRUE(sftest::showsText(layer, "(3/5)"));
 
     // The old button fires again before the frame ends (a double tap): the card has moved on to
     // a task whose goal is not met, so nothing more is paid.
@@ -158,7 +135,7 @@ TEST_F(TaskTest, TheFifthRewardEndsTheDay) {
     EXPECT_EQ(data().getCoin(), coins + data().getTaskNum(7));
     EXPECT_EQ(data().getTodayTaskNum(5), 7);
     EXPECT_EQ(data().getDaliyNum(), 6);
-    EXPECT_EQ(texts(layer->getCard()), std::vector<std::string>{getWord("task1")});
+    EXPECT_EQ(sftest::labelTexts(layer->getCard()), std::vector<std::string>{getWord("task1")});
     EXPECT_EQ(receiveButton(layer), nullptr);
     layer->receiveCallBack();
     EXPECT_EQ(data().getCoin(), coins + data().getTaskNum(7)) << "no sixth reward";
@@ -168,7 +145,7 @@ TEST_F(TaskTest, TheFifthRewardEndsTheDay) {
     // Reopening the same day still shows the day as done.
     layer->close();
     TaskLayer* reopened = open();
-    EXPECT_EQ(texts(reopened->getCard()), std::vector<std::string>{getWord("task1")});
+    EXPECT_EQ(sftest::labelTexts(reopened->getCard()), std::vector<std::string>{getWord("task1")});
 }
 
 TEST_F(TaskTest, ADrawnTaskWhoseGoalIsMetOffersItsRewardAtOnce) {
@@ -198,7 +175,7 @@ TEST_F(TaskTest, DamagedDayStateShowsARealTask) {
         EXPECT_EQ(data().getDaliyNum(), c.expectedNum) << c.daliyNum << "/" << c.curTask;
         EXPECT_GE(task, 1) << c.daliyNum << "/" << c.curTask;
         EXPECT_LE(task, data().getTaskTotalNum()) << c.daliyNum << "/" << c.curTask;
-        EXPECT_TRUE(shows(layer, data().getTaskInfo(task))) << c.daliyNum << "/" << c.curTask;
+        EXPECT_TRUE(sftest::showsText(layer, data().getTaskInfo(task))) << c.daliyNum << "/" << c.curTask;
         layer->receiveCallBack();
         EXPECT_EQ(data().getCoin(), coins) << c.daliyNum << "/" << c.curTask;
         EXPECT_EQ(data().getDiamond(), diamonds) << c.daliyNum << "/" << c.curTask;
@@ -209,11 +186,7 @@ TEST_F(TaskTest, DamagedDayStateShowsARealTask) {
 
 TEST_F(TaskTest, PopupSwallowsTouchesAndCloses) {
     int pressed = 0;
-    sf::MenuItemImage* under = sf::MenuItemImage::create("MainUi/back_btn.png", "", [&](sf::Ref*) { ++pressed; });
-    under->setPosition(240.0f, 60.0f);
-    sf::Menu* menu = sf::Menu::create(under);
-    menu->setPosition(0.0f, 0.0f);
-    scene->addChild(menu);
+    sftest::addCountingButton(scene, sf::Vec2(240.0f, 60.0f), &pressed);
     TaskLayer* layer = open();
     tap(240.0f, 60.0f);
     EXPECT_EQ(pressed, 0);

@@ -14,9 +14,7 @@ using sftest::ScreenshotTest;
 
 TEST_F(ScreenshotTest, TaskPopup) {
     scene->addChild(sf::LayerColor::create(sf::Color4B(60, 120, 200, 255)));
-    TopCoin* bar = TopCoin::create(1);
-    bar->setPosition(0.0f, 800.0f);
-    scene->addChild(bar);
+    TopCoin* bar = makeBar(1);
     // Task 3 of the table, five time-mode games, with four played.
     data().setDaliyTime(data().getDateNumber());
     data().setDaliyNum(2);

@@ -3,10 +3,10 @@
 // to build/<preset>/shots/NAME for a person to look at; a picture that asked for a file the
 // resource folder lacks fails its test.
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "common/render_fixture.h"
 #include "common/ui_fixture.h"
 #include "engine/backend/sdl_platform.h"
 #include "engine/render/missing_assets.h"
@@ -29,10 +29,7 @@ protected:
     // Draws the running scene and writes it under shots/.
     void shot(const std::string& name) {
         director->drawScene();
-        const std::filesystem::path dir = std::filesystem::path(STARFOLD_BINARY_DIR) / "shots";
-        std::filesystem::create_directories(dir);
-        std::string error;
-        EXPECT_TRUE(platform->saveScreenshot((dir / name).string(), error)) << error;
+        sf::testing::saveShot(*platform, name);
         EXPECT_EQ(sf::MissingAssets::count(), 0) << name << " lacks " << sf::MissingAssets::paths().front();
     }
 

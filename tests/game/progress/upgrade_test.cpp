@@ -25,6 +25,7 @@
 
 namespace {
 
+using sftest::pictureOf;
 using sftest::UiTest;
 
 class UpgradeTest : public UiTest {
@@ -34,10 +35,6 @@ protected:
         scene->addChild(layer, 100);
         frames(2);
         return layer;
-    }
-    static std::string pictureOf(const sf::Node* node) {
-        auto* sprite = dynamic_cast<const sf::Sprite*>(node);
-        return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : std::string();
     }
     static sf::MenuItemSprite* itemShowing(sf::Node* root, const std::string& picture) {
         for (sf::MenuItemSprite* item : sftest::findAll<sf::MenuItemSprite>(root)) {
@@ -51,26 +48,9 @@ protected:
     static sf::MenuItemSprite* everythingButton() {
         return itemShowing(StrengLayer::m_spriteBg, "MainUi/Streng/manji.png");
     }
-    static std::vector<std::string> texts(sf::Node* root) {
-        std::vector<std::string> out;
-        for (sf::Label* l : sftest::findAll<sf::Label>(root)) {
-            if (l->getLocalZOrder() != -1) out.push_back(l->getString());
-        }
-        return out;
-    }
-    static bool shows(sf::Node* root, const std::string& text) {
-        for (const std::string& t : texts(root)) {
-            if (t == text) return true;
-        }
-        return false;
-    }
     static std::string levelLabel(int colour) {
         auto* label = dynamic_cast<sf::Label*>(StrengLayer::m_commonBg->getChildByTag(colour + StrengLayer::kLevelLabelTag));
         return label ? label->getString() : std::string();
-    }
-    void tapNode(sf::Node* node) {
-        const sf::Vec2 at = sftest::worldCentre(node);
-        tap(at.x, at.y);
     }
 };
 
@@ -128,12 +108,12 @@ TEST_F(UpgradeTest, OpensOnColourZeroWithItsDetails) {
     }
     // Level 7: three levels to the look of level 10, and the bonus of levels 7 and 8.
     sf::Node* detail = StrengLayer::m_spriteBg;
-    EXPECT_TRUE(shows(detail, "3"));
-    EXPECT_TRUE(shows(detail, "Lv.7"));
-    EXPECT_TRUE(shows(detail, "Lv.8"));
+    EXPECT_TRUE(sftest::showsText(detail, "3"));
+    EXPECT_TRUE(sftest::showsText(detail, "Lv.7"));
+    EXPECT_TRUE(sftest::showsText(detail, "Lv.8"));
     char bonus[16];
     std::snprintf(bonus, sizeof bonus, "%6.1f%%", static_cast<double>(data().getStarScoreAdd(7)));
-    EXPECT_TRUE(shows(detail, bonus)) << bonus;
+    EXPECT_TRUE(sftest::showsText(detail, bonus)) << bonus;
     bool nextLook = false;
     for (sf::Sprite* s : sftest::findAll<sf::Sprite>(detail)) nextLook = nextLook || pictureOf(s) == Star::getDressUpImage(0, 10);
     EXPECT_TRUE(nextLook);
@@ -165,8 +145,8 @@ TEST_F(UpgradeTest, UpgradingRedFromNineToTenShowsItsSecondLook) {
     EXPECT_EQ(levelLabel(3), "Lv.10");
     EXPECT_EQ(pictureOf(StrengLayer::m_commonBg->getChildByTag(3)), "Star/red_normal1.png");
     EXPECT_EQ(layer->getTopCoin()->getDiamondLabel()->getString(), std::to_string(100 - price));
-    EXPECT_TRUE(shows(StrengLayer::m_spriteBg, "Lv.11"));
-    EXPECT_TRUE(shows(layer, "+1"));
+    EXPECT_TRUE(sftest::showsText(StrengLayer::m_spriteBg, "Lv.11"));
+    EXPECT_TRUE(sftest::showsText(layer, "+1"));
 }
 
 // Inputs: the currency of the next level and the player's purse. Expected: nothing paid, the
@@ -186,7 +166,7 @@ TEST_F(UpgradeTest, TooFewCoinsOrDiamondsOpensTheirStore) {
         EXPECT_EQ(data().getStarLevel(0), c.level) << c.word;
         EXPECT_EQ(data().getCoin(), 0) << c.word;
         EXPECT_EQ(data().getDiamond(), 0) << c.word;
-        EXPECT_TRUE(shows(layer, getWord(c.word))) << c.word;
+        EXPECT_TRUE(sftest::showsText(layer, getWord(c.word))) << c.word;
         EXPECT_EQ(sftest::findAll<StoreCoin>(layer).size(), c.diamonds ? 0u : 1u) << c.word;
         EXPECT_EQ(sftest::findAll<StoreDiamond>(layer).size(), c.diamonds ? 1u : 0u) << c.word;
         if (c.diamonds) {
@@ -207,7 +187,7 @@ TEST_F(UpgradeTest, AtTheTopNothingIsPaid) {
     tapNode(upgradeButton());
     EXPECT_EQ(data().getStarLevel(2), 30);
     const int diamonds = data().getDiamond();
-    EXPECT_TRUE(shows(StrengLayer::m_spriteBg, "Max"));
+    EXPECT_TRUE(sftest::showsText(StrengLayer::m_spriteBg, "Max"));
     EXPECT_TRUE(sftest::findAll<sf::LabelAtlas>(StrengLayer::m_spriteBg).empty()) << "no price at the top";
     seconds(1.0);
     audio().clearCalls();
@@ -215,7 +195,7 @@ TEST_F(UpgradeTest, AtTheTopNothingIsPaid) {
     EXPECT_EQ(data().getStarLevel(2), 30);
     EXPECT_EQ(data().getDiamond(), diamonds);
     EXPECT_EQ(playedEffects(), std::vector<std::string>{"Music/button.ogg"});
-    EXPECT_TRUE(shows(scene, getWord("streng9")));
+    EXPECT_TRUE(sftest::showsText(scene, getWord("streng9")));
 }
 
 TEST_F(UpgradeTest, EveryColourToTheTopLandsAfterADelay) {
@@ -280,11 +260,7 @@ TEST_F(UpgradeTest, PkScreenBarBehindIsRefreshed) {
 
 TEST_F(UpgradeTest, CloseButtonAndTouchesBelow) {
     int pressed = 0;
-    sf::MenuItemImage* under = sf::MenuItemImage::create("MainUi/back_btn.png", "", [&](sf::Ref*) { ++pressed; });
-    under->setPosition(240.0f, 60.0f);
-    sf::Menu* menu = sf::Menu::create(under);
-    menu->setPosition(0.0f, 0.0f);
-    scene->addChild(menu);
+    sftest::addCountingButton(scene, sf::Vec2(240.0f, 60.0f), &pressed);
     open();
     tap(240.0f, 60.0f);
     EXPECT_EQ(pressed, 0);
