@@ -12,7 +12,7 @@
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
 #include "game/app/c_label.h"
-#include "game/app/visual_effects.h"
+#include "game/play/play_shell.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/main_layer.h"
@@ -217,10 +217,10 @@ void PkSelectLayer::chooseRow(int r) {
         const bool diamonds = type == 1;
         const int held = diamonds ? data->getDiamond() : data->getCoin();
         if (held < stake) {
-            showTextFloat("", this, diamonds ? 2 : 1);
             sf::Node* store = diamonds ? static_cast<sf::Node*>(StoreDiamond::create(m_topCoin))
                                        : static_cast<sf::Node*>(StoreCoin::create(m_topCoin));
             if (store != nullptr) addChild(store, 1000);
+            playshell::showShortage(this, diamonds ? 2 : 1);
             return;
         }
         if (diamonds) {

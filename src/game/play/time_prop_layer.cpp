@@ -12,7 +12,7 @@
 #include "engine/render/layer_color.h"
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
-#include "game/app/visual_effects.h"
+#include "game/play/play_shell.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/main_menu_scene.h"
@@ -324,8 +324,8 @@ bool TimePropLayer::pay(int n, Choice& choice) {
     const int price = std::max(data->getPropUseUpNum(n), 0);
     if (type == kPriceDiamonds) {
         if (data->getDiamond() < price) {
-            showTextFloat("", this, 2);
             addChild(StoreDiamond::create(m_topCoin), 1000);
+            playshell::showShortage(this, 2);
             return false;
         }
         {
@@ -341,8 +341,8 @@ bool TimePropLayer::pay(int n, Choice& choice) {
     }
     if (type == kPriceCoins) {
         if (data->getCoin() < price) {
-            showTextFloat("", this, 1);
             addChild(StoreCoin::create(m_topCoin), 1000);
+            playshell::showShortage(this, 1);
             return false;
         }
         {

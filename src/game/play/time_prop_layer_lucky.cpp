@@ -18,7 +18,7 @@
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
-#include "game/app/visual_effects.h"
+#include "game/play/play_shell.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/top_coin.h"
@@ -110,8 +110,8 @@ void TimePropLayer::onRandTouchEnded(sf::Touch*, sf::Event*) {
     if (m_boxOpened || m_randButton == nullptr || m_randBox == nullptr) return;
     GAMEDATA* data = GAMEDATA::getInstance();
     if (data->getDiamond() < kLuckyPrice) {
-        showTextFloat("", this, 2);
         addChild(StoreDiamond::create(m_topCoin), 1000);
+        playshell::showShortage(this, 2);
         return;
     }
     m_boxOpened = true;
