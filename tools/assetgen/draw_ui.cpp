@@ -417,15 +417,17 @@ void drawBadge(Canvas& c, const AssetFile& f, const Style& s) {
   cairo_t* cr = c.cr();
   const Tone tone = s.tone(f.param("tone", "gold"));
   const std::string shape = f.param("shape", "burst");
-  const double cx = c.width() / 2.0, cy = c.height() / 2.0;
-  const double r = std::min(c.width(), c.height()) / 2.0 - 4;
+  // body_h keeps the badge in the picture's upper rows, for a picture centred lower than its badge.
+  const double bodyH = f.number("body_h", c.height());
+  const double cx = c.width() / 2.0, cy = bodyH / 2.0;
+  const double r = std::min<double>(c.width(), bodyH) / 2.0 - 4;
   PathFn path;
   if (shape == "burst") {
     // The burst fills the picture's own proportions, so a wide badge holds a long word.
     path = [&](cairo_t* k) {
       cairo_save(k);
       cairo_translate(k, cx, cy);
-      cairo_scale(k, (c.width() / 2.0 - 4) / r, (c.height() / 2.0 - 4) / r);
+      cairo_scale(k, (c.width() / 2.0 - 4) / r, (bodyH / 2.0 - 4) / r);
       starPath(k, 0, 0, r, r * 0.82, 16);
       cairo_restore(k);
     };
@@ -465,7 +467,7 @@ void drawBadge(Canvas& c, const AssetFile& f, const Style& s) {
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, 0.93, 0.9);
   cairo_translate(cr, -cx, -cy);
-  glossFill(cr, path, tone, 4, c.height() - 6, s.number("button.gloss"));
+  glossFill(cr, path, tone, 4, bodyH - 6, s.number("button.gloss"));
   cairo_restore(cr);
   const std::string icon = f.param("icon");
   if (!icon.empty()) drawIcon(c, icon, cx, cy - r * 0.15, r * 0.9, s);
