@@ -55,10 +55,25 @@ void drawPiece(Canvas& c, int colour, int skin, double cx, double cy, double siz
   } else if (look == "bubble") {
     body = [&](cairo_t* k) { circlePath(k, cx, cy, half); };
   } else {
-    // The mark itself as the whole piece, scaled to fill the cell about as much as a tile.
-    const double k2 = half * s.number("piece.fill_" + mark);
-    const double dy = mark == "triangle" ? -half * 0.12 : 0.0;
-    body = [=](cairo_t* k) { markPath(k, mark, cx, cy + dy, k2); };
+    // The mark itself as the whole piece, scaled to fill the cell about as much as a tile, but
+    // never past the tile's own bounds: its rim stays whole inside the picture.
+    double k2 = half * s.number("piece.fill_" + mark);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    auto measure = [&] {
+      cairo_new_path(cr);
+      markPath(cr, mark, cx, cy, k2);
+      cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+      cairo_new_path(cr);
+    };
+    measure();
+    const double reach = std::max(x2 - x1, y2 - y1) / 2.0;
+    if (reach > half) {
+      k2 *= half / reach;
+      measure();
+    }
+    // Centred on its own bounds, so a mark heavier at one end sits in the middle of the cell.
+    const double dx = cx - (x1 + x2) / 2.0, dy = cy - (y1 + y2) / 2.0;
+    body = [=](cairo_t* k) { markPath(k, mark, cx + dx, cy + dy, k2); };
   }
   softShadow(c, body, size * 0.08, 0, size * 0.04, withAlpha(s.color("palette.shadow"), 0.45));
   body(cr);
