@@ -32,6 +32,15 @@ std::string lineBreaks(std::string text) {
 
 double margin(const Style& s) { return s.number("panel.shadow_blur") * 0.8 + 2; }
 
+// Words on a light surface: the tone's ink as the fill with a pale rim, so they keep their
+// contrast where the usual light caption would fade into the panel.
+void inkOnLight(TextStyle& ts, const Tone& tone) {
+  ts.fill = ts.fillBottom = tone.ink;
+  ts.outline = withAlpha(tone.light, 0.9);
+  ts.outlineWidth = std::max(1.0, ts.size * 0.06);
+  ts.shadow = withAlpha(tone.ink, 0.0);
+}
+
 }  // namespace
 
 void drawBackground(Canvas& c, const AssetFile& f, const Style& s) {
@@ -175,8 +184,9 @@ void drawPanel(Canvas& c, const AssetFile& f, const Style& s) {
     auto body = [&](cairo_t* k) {
       roundedRect(k, x + border, y + border, w - 2 * border, h - 2 * border, radius - border);
     };
+    // gloss= softens the highlight, for a panel whose light words sit near its top.
     glossFill(cr, body, tone, y + border, y + h - border,
-              kind == "plate" || kind == "bar" ? s.number("button.gloss") : s.number("panel.gloss"));
+              f.number("gloss", kind == "plate" || kind == "bar" ? s.number("button.gloss") : s.number("panel.gloss")));
     if (kind == "popup") {
       // A faint scatter of little stars on the body keeps big pop-ups from looking empty.
       cairo_save(cr);
@@ -245,6 +255,7 @@ void drawPanel(Canvas& c, const AssetFile& f, const Style& s) {
     const auto a = item.find(','), b = item.find(',', a + 1);
     if (a == std::string::npos || b == std::string::npos) continue;
     TextStyle ts = captionStyle(s, f.param("labels_tone", "caption"), f.number("labels_size", 16));
+    if (f.param("labels_ink") == "1") inkOnLight(ts, s.tone(f.param("labels_tone", "caption")));
     drawText(cr, item.substr(b + 1), std::stod(item.substr(0, a)), std::stod(item.substr(a + 1, b - a - 1)), ts, 110);
   }
   const std::string icon = f.param("icon");
@@ -370,6 +381,7 @@ void drawCaption(Canvas& c, const AssetFile& f, const Style& s) {
   }
   const double size = f.number("size", c.height() * 0.62);
   TextStyle ts = captionStyle(s, f.param("tone", "caption"), size);
+  if (f.param("ink") == "1") inkOnLight(ts, s.tone(f.param("tone", "caption")));
   drawText(c.cr(), text, c.width() / 2.0, c.height() / 2.0, ts, c.width() - 6);
 }
 
