@@ -318,11 +318,25 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
             if (m.value("class", std::string()) != "Sprite" || m.value("opacity", 255) < 60) continue;
             if (items[j].order >= items[t.item].order || (plate >= 0 && items[j].order <= items[plate].order)) continue;
             const Box b = readBox(m["box"]);
-            if (b.area() < std::max(2500.0f, 2.0f * t.ink.area()) || fullScreen(b, limits)) continue;
+            if (b.area() < 2500.0f || fullScreen(b, limits)) continue;
             const Box both = intersect(b, t.ink);
             if (both.width() < 3.0f || both.height() < 3.0f) continue;
             report("off-picture", t.what, "letters " + boxText(t.ink) + " cross the edge of " +
                                               describeNode(m, items[j].path) + " at " + boxText(b));
+            break;
+        }
+        // A picture drawn over the letters (not part of the label): the text is hidden under it.
+        for (int j = 0; j < static_cast<int>(items.size()); ++j) {
+            const json& m = *items[j].node;
+            const std::string cls = m.value("class", std::string());
+            if (cls != "Sprite" || m.value("opacity", 255) < 60 || items[j].order <= items[t.item].order) continue;
+            if (isAncestor(items, t.item, j)) continue;
+            const Box b = readBox(m["box"]);
+            if (b.area() < 400.0f || fullScreen(b, limits)) continue;
+            const Box both = intersect(b, t.ink);
+            if (both.width() < 3.0f || both.height() < 3.0f) continue;
+            report("overlap", t.what, "letters " + boxText(t.ink) + " lie under " + describeNode(m, items[j].path) +
+                                          " at " + boxText(b));
             break;
         }
         // Letters hugging a picture's edge from outside, along most of their width or height:
@@ -332,7 +346,7 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
             if (m.value("class", std::string()) != "Sprite" || m.value("opacity", 255) < 60) continue;
             if (items[j].order >= items[t.item].order || (plate >= 0 && items[j].order <= items[plate].order)) continue;
             const Box b = readBox(m["box"]);
-            if (b.area() < std::max(2500.0f, 2.0f * t.ink.area()) || fullScreen(b, limits)) continue;
+            if (b.area() < 2500.0f || fullScreen(b, limits)) continue;
             const float alongX = intersect(b, t.ink).width();
             const float alongY = intersect(b, t.ink).height();
             const float gapY = std::max(b.y0 - t.ink.y1, t.ink.y0 - b.y1);
