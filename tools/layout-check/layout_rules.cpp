@@ -333,9 +333,12 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
             if (isAncestor(items, t.item, j)) continue;
             const Box b = readBox(m["box"]);
             if (b.area() < 400.0f || fullScreen(b, limits)) continue;
-            const Box both = intersect(b, t.ink);
+            // The ink and the text box together: what the picture hides left no ink to measure.
+            const Box text{std::min(letters.x0, t.ink.x0), std::min(letters.y0, t.ink.y0), std::max(letters.x1, t.ink.x1),
+                           std::max(letters.y1, t.ink.y1)};
+            const Box both = intersect(b, text);
             if (both.width() < 3.0f || both.height() < 3.0f) continue;
-            report("overlap", t.what, "letters " + boxText(t.ink) + " lie under " + describeNode(m, items[j].path) +
+            report("overlap", t.what, "letters " + boxText(text) + " lie under " + describeNode(m, items[j].path) +
                                           " at " + boxText(b));
             break;
         }
