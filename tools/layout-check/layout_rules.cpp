@@ -265,6 +265,17 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
         t.what = describeNode(n, items[i].path);
         t.textBox = readBox(n["textBox"]);
         if (t.textBox.empty()) continue;
+        // Outline copies are part of the text: where they run, the text runs.
+        for (const json& child : n.contains("children") ? n["children"] : json::array()) {
+            if (child.value("class", std::string()) != "Label" || child.value("text", std::string()) != words ||
+                !child.value("visible", true)) {
+                continue;
+            }
+            const Box copy = readBox(child["textBox"]);
+            if (copy.empty()) continue;
+            t.textBox = Box{std::min(t.textBox.x0, copy.x0), std::min(t.textBox.y0, copy.y0),
+                            std::max(t.textBox.x1, copy.x1), std::max(t.textBox.y1, copy.y1)};
+        }
         const float outline = n.contains("outline") ? n["outline"].value("width", 0.0f) : 0.0f;
         if (framesUsable) findInk(t, frame, textless, outline + 1.0f);
         texts.push_back(std::move(t));
@@ -399,11 +410,11 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
         }
     }
 
-    // Two labels whose letters cross.
+    // Two labels whose letters cross (outlines that merely touch, a unit or two, do not count).
     for (std::size_t a = 0; a < texts.size(); ++a) {
         for (std::size_t b = a + 1; b < texts.size(); ++b) {
             const Box both = intersect(texts[a].ink, texts[b].ink);
-            if (texts[a].ink.empty() || texts[b].ink.empty() || both.width() < 1.0f || both.height() < 1.0f) continue;
+            if (texts[a].ink.empty() || texts[b].ink.empty() || both.width() < 3.0f || both.height() < 3.0f) continue;
             report("overlap", texts[a].what, "letters " + boxText(texts[a].ink) + " cross " + texts[b].what + " at " +
                                                  boxText(both));
         }
