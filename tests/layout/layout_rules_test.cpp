@@ -131,6 +131,16 @@ TEST(LayoutRules, EachRuleFlagsItsFaultAndPassesTheSoundCase) {
              s.scene["children"].push_back(s.button(100, 10, 144, 54));
          },
          {"touch-size"}},
+        // A strip that swallows touches behind a row of buttons is no button itself.
+        {"buttons overlapping, and buttons on a strip", [](Stop& s) {
+             s.scene["children"].push_back(s.button(100, 100, 200, 160));
+             s.scene["children"].push_back(s.button(190, 100, 290, 160));
+             json strip = s.button(0, 80, 480, 180);
+             strip["class"] = "LayerColor";
+             strip["touch"] = true;
+             s.scene["children"].push_back(strip);
+         },
+         {"touch-overlap"}},
         // A dim over the whole screen: what lies below is seen only through the pop-up.
         {"faults under a later dim", [](Stop& s) {
              s.scene["children"].push_back(s.button(10, 10, 50, 50));
