@@ -46,7 +46,7 @@ void fxGlow(Frame& f, const Style& s) {
   };
   for (int k = 3; k >= 1; --k) {
     setColor(cr, withAlpha({1, 0.95, 0.6, 1}, 0.22 * pulse));
-    cairo_set_line_width(cr, 3 + k * 3);
+    cairo_set_line_width(cr, 2 + k * 2);
     rim(1);
     cairo_stroke(cr);
   }
@@ -60,7 +60,7 @@ void fxGlow(Frame& f, const Style& s) {
   cairo_stroke(cr);
   for (int i = 0; i < 4; ++i) {
     const double a = i * M_PI / 2 + f.t * M_PI / 2 + M_PI / 4;
-    sparkle(cr, f.cx() + f.w * 0.4 * std::cos(a), f.cy() + f.h * 0.4 * std::sin(a), 4 + 2 * pulse,
+    sparkle(cr, f.cx() + f.w * 0.34 * std::cos(a), f.cy() + f.h * 0.34 * std::sin(a), 3 + 2 * pulse,
             {1, 1, 1, 0.95});
   }
 }

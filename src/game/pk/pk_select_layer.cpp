@@ -28,7 +28,9 @@ namespace {
 constexpr const char* kFont = "Microsoft Yahei";
 const sf::Color3B kWhite(255, 255, 255);
 const sf::Color3B kBlueRim(92, 103, 175);
-const sf::Color3B kGoldRim(237, 145, 33);
+// The high-roller row's amber, deep enough for white words rimmed in it and for the stake word
+// on the row's light gold card.
+const sf::Color3B kGoldRim(150, 78, 0);
 
 const sf::Color3B& rimOf(int r) { return r == PkSelectLayer::kRichRow ? kGoldRim : kBlueRim; }
 
@@ -143,7 +145,7 @@ void PkSelectLayer::buildRow(int r) {
     sf::Sprite* strip = pk::cachedSprite(rich ? "MainUi/Pk/reward_tuhao.png" : "MainUi/Pk/reward_bg_long.png");
     strip->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
     // The taller high-roller card keeps its strip lower, clear of its bigger button.
-    strip->setPosition(box.width / 2.0f - 105.0f, box.height / 2.0f - (rich ? 22.0f : 12.0f));
+    strip->setPosition(box.width / 2.0f - 105.0f, box.height / 2.0f - (rich ? 22.0f : 14.0f));
     row->addChild(strip);
     const sf::Size band = strip->getContentSize();
     sf::Label* rewardWord = outlined(getWord("pk4"), r);
@@ -177,7 +179,7 @@ void PkSelectLayer::buildRow(int r) {
     sf::Sprite* button = pk::cachedSprite(normalPicture(r));
     const sf::Size face = button->getContentSize();
     // Between the stake line and the strip, inside the card (higher it would leave the card).
-    button->setPosition(box.width - face.width + 20.0f, box.height / 2.0f + (rich ? 20.0f : 12.0f));
+    button->setPosition(box.width - face.width + 20.0f, box.height / 2.0f + 20.0f);
     button->setTag(r);
     row->addChild(button, 3);
     sf::Sprite* caption = pk::cachedSprite(rich ? "MainUi/Pk/pk_word_big.png" : "MainUi/Pk/pk_word_small.png");
