@@ -89,7 +89,8 @@ bool PkSelectLayer::init() {
     const sf::Size panel = m_panel->getContentSize();
 
     sf::Label* choose = CLabel::textAddOutline(getWord("pk1").c_str(), kFont, 24.0f, kWhite, kBlueRim, 1.0f);
-    choose->setPosition(panel.width / 2.0f, panel.height - 95.0f);
+    // 4 units higher than the rows' rhythm would put it, clear of the first row's button.
+    choose->setPosition(panel.width / 2.0f, panel.height - 91.0f);
     m_panel->addChild(choose);
     sf::Label* winner = CLabel::textAddOutline(getWord("pk2").c_str(), kFont, 24.0f, kWhite, kBlueRim, 1.0f);
     winner->setPosition(panel.width / 2.0f, panel.height - static_cast<float>(kSecondCaptionDepth));

@@ -44,7 +44,7 @@ constexpr int kPriceCoins = 0;
 constexpr int kPriceDiamonds = 1;
 const sf::Color3B kCountColour(220, 100, 100);
 // Dark ink for the prices and the hint on the light prop area.
-const sf::Color3B kPriceColour(52, 58, 134);
+const sf::Color3B kPriceColour(30, 26, 80);
 
 sf::Size visibleSize() { return sf::Director::getInstance()->getVisibleSize(); }
 

@@ -162,9 +162,10 @@ void TimePropLayer::randPropEffect() {
     m_ownBtnBg->addChild(result, 2);
     m_randResult = result;
     const sf::Size size = result->getContentSize();
-    sf::Label* line = text(words, r == 0 ? sf::Color3B(0, 0, 0) : sf::Color3B(96, 84, 150));
+    sf::Label* line = text(words, r == 0 ? sf::Color3B(0, 0, 0) : sf::Color3B(30, 26, 80));
     line->setName("luckyWords");
-    line->setPosition(size.width / 2.0f, -4.0f);
+    // In the picture's clear lower band, under the prize.
+    line->setPosition(size.width / 2.0f, 11.0f);
     result->addChild(line, 1);
     if (!percent.empty()) {
         sf::Label* figure = text(percent, kPercentColour);
