@@ -368,6 +368,39 @@ TEST_F(TimeBoardTest, BombsAndBlackHolesNeverOverwriteASuperBomb) {
     EXPECT_EQ(toRows(board->colourGrid()), toRows(grid));
 }
 
+// A marked piece keeps its colour's emblem in sight: the marker sits off the piece's middle,
+// where the emblem is, for a player who tells colours apart by shape.
+TEST_F(TimeBoardTest, MarkersLeaveTheEmblemInSight) {
+    const struct {
+        const char* name;
+        void (StarMatrixTime::*make)();
+        int tag;
+    } kinds[] = {{"bomb", &StarMatrixTime::createBomb, StarMatrixTime::kBombIconTag},
+                 {"colour splash", &StarMatrixTime::createMagic, StarMatrixTime::kMagicIconTag},
+                 {"back-time", &StarMatrixTime::createBackTime, StarMatrixTime::kBackTimeIconTag}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        StarMatrixTime* board = makeBoard(noPairs());
+        sf::Random48::seed(5);
+        (board->*kind.make)();
+        sf::Node* icon = nullptr;
+        Star* piece = nullptr;
+        for (int i = 0; i < 9 && icon == nullptr; ++i) {
+            for (int j = 0; j < 9 && icon == nullptr; ++j) {
+                piece = board->getStarAt(i, j);
+                icon = piece != nullptr ? piece->getChildByTag(kind.tag) : nullptr;
+            }
+        }
+        ASSERT_NE(icon, nullptr);
+        const sf::Size size = piece->getContentSize();
+        const sf::Rect box = icon->getBoundingBox();
+        // The emblem fills the middle half of the piece; the marker covers at most its corner.
+        EXPECT_GE(box.origin.x, size.width * 0.5f);
+        EXPECT_GE(box.origin.y, size.height * 0.5f);
+        EXPECT_LE(box.size.width, size.width * 0.5f);
+    }
+}
+
 TEST_F(TimeBoardTest, OnlyOneSpecialAtATime) {
     StarMatrixTime* board = makeBoard(noPairs());
     sf::Random48::seed(3);
