@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/game_data.h"
+#include "game/data/word_list.h"
 #include "game/play/game_scene.h"
 #include "play_world.h"
 
@@ -24,6 +25,9 @@ TEST_F(ClassicLayerTest, ScreenShowsTheBestScoreAndStartsAtZero) {
     };
     ASSERT_NO_FATAL_FAILURE(expectPlaced(root, places));
     EXPECT_EQ(find(root, "bestLabel")["text"], "4321");
+    // The best score's box is captioned as the best score, never with the time word.
+    const json caption = find(root, "bestBox")["children"][0];
+    EXPECT_EQ(caption["text"], getWord("heighestScore"));
     EXPECT_EQ(find(root, "scoreLabel")["text"], "0");
     EXPECT_EQ(find(root, "background")["texture"], "MainUi/menu_bg.jpg");
     // The board is there from the start: the bar sells at once.
