@@ -7,7 +7,9 @@
 #include "engine/render/label_atlas.h"
 #include "engine/render/sprite.h"
 #include "game/board/star_matrix_classic.h"
+#include "game/data/board_in_play.h"
 #include "game/data/game_data.h"
+#include "game/play/board_code_card.h"
 #include "game/data/word_list.h"
 #include "game/play/play_backdrop.h"
 #include "game/play/play_handoff.h"
@@ -73,6 +75,10 @@ bool GameClassicLayer::init() {
     m_starMatrix->setName("StarMatrixCalssic");
     addChild(m_starMatrix, 0);
     setBoard(m_starMatrix);
+    // The daily board plays by the classic rules under its own name.
+    if (const std::optional<BoardInPlay>& board = boardplay::current(); board && board->isDaily()) {
+        modeWord->setString(getWord("daily"));
+    }
 
     m_propLayer = PropLayer::create(this);
     m_propLayer->setName("PropLayer");
@@ -80,6 +86,7 @@ bool GameClassicLayer::init() {
     addChild(m_propLayer, 1);
 
     createPauseButton();
+    showBoardBestTip(this);
     return true;
 }
 
