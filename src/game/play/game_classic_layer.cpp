@@ -54,10 +54,6 @@ bool GameClassicLayer::init() {
     plate->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
     plate->setPosition(10.0f, visible.height - 80.0f);
     background->addChild(plate, 1);
-    sf::Label* modeWord = playshell::outlinedLabel(getWord("classic"), 24);
-    modeWord->setAnchorPoint(sf::Vec2(0.5f, 0.5f));
-    modeWord->setPosition(plate->getContentSize().width / 2.0f, plate->getContentSize().height / 2.0f);
-    plate->addChild(modeWord);
 
     createLinkNode();
 
@@ -75,10 +71,12 @@ bool GameClassicLayer::init() {
     m_starMatrix->setName("StarMatrixCalssic");
     addChild(m_starMatrix, 0);
     setBoard(m_starMatrix);
-    // The daily board plays by the classic rules under its own name.
-    if (const std::optional<BoardInPlay>& board = boardplay::current(); board && board->isDaily()) {
-        modeWord->setString(getWord("daily"));
-    }
+    // The daily board plays by the classic rules under its own name (known once it is dealt).
+    const std::optional<BoardInPlay>& dealt = boardplay::current();
+    sf::Label* modeWord = playshell::outlinedLabel(getWord(dealt && dealt->isDaily() ? "daily" : "classic"), 24);
+    modeWord->setAnchorPoint(sf::Vec2(0.5f, 0.5f));
+    modeWord->setPosition(plate->getContentSize().width / 2.0f, plate->getContentSize().height / 2.0f);
+    plate->addChild(modeWord);
 
     m_propLayer = PropLayer::create(this);
     m_propLayer->setName("PropLayer");
