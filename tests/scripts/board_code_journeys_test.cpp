@@ -244,7 +244,7 @@ TEST(BoardCodeJourney, AClockSetBackGivesNoSecondCountedGameAndDaysInARowMakeASt
     } games[] = {
         {journey.read("y1.json"), true, 1},
         {journey.read("t1.json"), true, 2},
-        {journey.read("y2.json"), false, 0},
+        {journey.read("y2.json"), false, 2},
         {last, false, 2},
     };
     for (std::size_t k = 0; k < std::size(games); ++k) {

@@ -96,8 +96,8 @@ DayResult resultOf(int date) {
 
 int streakOn(int date) {
     const int last = storedDate(kDay);
-    if (last == 0) return 0;
-    if (last != date && nextDate(last) != date) return 0;
+    // Alive while the last counted day is the day before or later (a clock set back included).
+    if (last == 0 || last < previousDate(date)) return 0;
     return std::max(0, GAMEDATA::getInstance()->getIntFromXML(kStreak, 0));
 }
 

@@ -43,7 +43,8 @@ struct Outcome {
 
 // The counted result of date, if that day has one.
 DayResult resultOf(int date);
-// The current streak as seen on date: the stored run if it reaches date or the day before, else 0.
+// The current streak as seen on date: the stored run while its last day is the day before date
+// or later, else 0.
 int streakOn(int date);
 // The best score on date's board so far (0 when none).
 int bestOf(int date);
