@@ -11,6 +11,7 @@
 //   clock +S       moves the wall clock by S seconds (or back with -S)
 //   dump FILE      writes the state dump as JSON
 //   shot FILE      writes a screenshot PNG (relative to the shots folder when one is set)
+//   shot FILE notext  the same frame with every text left out (what lies behind the text)
 //   quit           ends the run
 // Parsing checks every line before anything runs; an error names the file and line.
 
@@ -32,6 +33,7 @@ struct ScriptCommand {
     double seconds = 0.0;  // wait, clock
     std::string path;      // dump, shot
     std::string text;      // text
+    bool withText = true;  // shot
 };
 
 struct ScriptError {
