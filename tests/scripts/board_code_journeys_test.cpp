@@ -24,15 +24,17 @@ using nlohmann::json;
 
 // Where the title menu, the code-entry screen, the pause screen and the result screens put their
 // buttons.
-constexpr const char* kOpenDaily = "tap 155 120\nwait 1\n";
-constexpr const char* kOpenCodeEntry = "tap 315 120\nwait 0.5\n";
+constexpr const char* kOpenDaily = "tap 148 120\nwait 1\n";
+constexpr const char* kOpenCodeEntry = "tap 310 120\nwait 0.5\n";
 constexpr const char* kPlayCode = "tap 340 330\nwait 1\n";
 constexpr const char* kCopyResult = "tap 240 226\nframes 2\n";
-constexpr const char* kDailyRetry = "tap 130 75\nwait 1\n";
-constexpr const char* kDailyOk = "tap 365 75\nwait 0.5\n";
+constexpr const char* kDailyRetry = "tap 145 75\nwait 1\n";
+constexpr const char* kDailyOk = "tap 375 75\nwait 0.5\n";
 constexpr const char* kSettlementRetry = "tap 240 70\nwait 1\n";
 constexpr const char* kPauseAndLeave = "tap 416 736\nwait 0.3\ntap 240 470\nwait 1\n";
 constexpr int kDaySeconds = 86400;
+// Screenshots of the new screens, for a person to look at.
+const std::string kShotsDir = std::string(STARFOLD_BINARY_DIR) + "/shots/board_codes";
 
 // A journey whose data folder already holds the login reward of every day it visits, so no
 // pop-up covers the title menu whatever the clock says.
@@ -54,7 +56,7 @@ public:
 
     // Runs the script once the boot scene has made way for the title menu.
     json run(const std::string& script) {
-        json dump = m_journey.run("wait 1.2\n" + script);
+        json dump = m_journey.run("wait 1.2\n" + script, kShotsDir);
         EXPECT_EQ(m_journey.status(), 0) << m_journey.output();
         return dump;
     }
@@ -112,7 +114,8 @@ TEST(BoardCodeJourney, DailyBoardCountsOnceKeepsItsResultAndItsCodeDealsTheSameB
     const std::string solution = playToTheEnd(dealt);
 
     // The first run quit in the middle of the game, which counts nothing; played to its end, it counts.
-    const json played = journey.run(std::string(kOpenDaily) + solution + kCopyResult);
+    const json played = journey.run(std::string(kOpenDaily) + solution + "shot daily_result.png\n" + kCopyResult +
+                                    "shot daily_result_copied.png\n");
     const json result = layerOf(played, "DailyBoardLayer");
     ASSERT_FALSE(result.is_null());
     EXPECT_TRUE(result["counted"].get<bool>());
@@ -135,7 +138,7 @@ TEST(BoardCodeJourney, DailyBoardCountsOnceKeepsItsResultAndItsCodeDealsTheSameB
     EXPECT_EQ(result["date"], day);
 
     // Relaunched: the title menu shows the day's score, and the same board again is practice.
-    const json again = journey.run(std::string(kOpenDaily) + solution);
+    const json again = journey.run(std::string(kOpenDaily) + solution + "shot daily_practice.png\n");
     const json practice = layerOf(again, "DailyBoardLayer");
     ASSERT_FALSE(practice.is_null());
     EXPECT_FALSE(practice["counted"].get<bool>());
@@ -145,12 +148,13 @@ TEST(BoardCodeJourney, DailyBoardCountsOnceKeepsItsResultAndItsCodeDealsTheSameB
     save = journey.save();
     EXPECT_EQ(save.num("dailyBoardDay", 0), day);
     EXPECT_EQ(save.num("dailyBoardStreak", -1), 1);
-    const json menu = journey.run("wait 0.5\n");
+    const json menu = journey.run("wait 0.5\nshot title_daily_played.png\n");
     EXPECT_FALSE(named(menu, "dailyToday").is_null());
 
     // The code from the result, typed in a fresh data folder, deals the identical board.
     BoardJourney friendJourney("daily_journey_friend");
-    const json typed = friendJourney.run(std::string(kOpenCodeEntry) + "text \"" + code + "\"\n" + "key enter\nwait 1\n");
+    const json typed = friendJourney.run(std::string(kOpenCodeEntry) + "text \"" + code + "\"\nshot code_entry_typed.png\n" +
+                                         "key enter\nwait 1\n");
     EXPECT_EQ(board(typed), dealt);
     EXPECT_EQ(boardInPlay(typed)["code"], code);
 }
@@ -168,7 +172,7 @@ TEST(BoardCodeJourney, RetryDealsTheSameStartingBoardOnTheDailyAndTheClassicResu
     const json classic = journey.run(enter);
     ASSERT_TRUE(board(classic).is_array());
     EXPECT_EQ(boardInPlay(classic)["kind"], 1);
-    const json settled = journey.run(enter + playToTheEnd(board(classic)));
+    const json settled = journey.run(enter + playToTheEnd(board(classic)) + "shot classic_settlement_code.png\n");
     EXPECT_FALSE(layerOf(settled, "SettlementLayer").is_null());
     EXPECT_EQ(named(settled, "codeLine")["text"], "Board  " + code);
     const int score = settled["state"]["play"]["classicScore"];
@@ -178,7 +182,7 @@ TEST(BoardCodeJourney, RetryDealsTheSameStartingBoardOnTheDailyAndTheClassicResu
     EXPECT_NE(bests.find(boardcode::normalise(code) + "=" + std::to_string(score)), std::string::npos) << bests;
 
     // Pausing a game on a code shows the code and the best on it; a level game has no retry.
-    const json paused = journey.run(enter + "tap 416 736\nwait 0.3\n");
+    const json paused = journey.run(enter + "shot classic_best_tip.png\ntap 416 736\nwait 0.3\nshot pause_code.png\n");
     EXPECT_EQ(named(paused, "codeLine")["text"], "Board  " + code);
     EXPECT_EQ(named(paused, "codeBestLine")["text"], "Best on this board: " + grouped(score));
 }
@@ -204,7 +208,7 @@ TEST(BoardCodeJourney, EveryBadCodeSaysWhyOnTheEntryScreenAndStartsNothing) {
     for (const auto& c : cases) {
         std::string script = kOpenCodeEntry;
         if (!c.typed.empty()) script += "text \"" + c.typed + "\"\n";
-        const json dump = journey.run(script + kPlayCode);
+        const json dump = journey.run(script + kPlayCode + "shot code_entry_message.png\n");
         const json entry = layerOf(dump, "CodeEntryLayer");
         ASSERT_FALSE(entry.is_null()) << c.typed;
         EXPECT_EQ(entry["message"], c.message) << "typed '" << c.typed << "'";

@@ -17,8 +17,8 @@
 namespace {
 
 constexpr float kRowY = 120.0f;
-constexpr float kLeftX = 155.0f;
-constexpr float kRightX = 315.0f;
+constexpr float kLeftX = 148.0f;
+constexpr float kRightX = 310.0f;
 constexpr int kOverlayZ = 100;
 
 }  // namespace
@@ -45,10 +45,13 @@ void addBoardMenuButtons(sf::Node* menuLayer) {
         // Played today: the caption moves up for the day's score under it.
         sf::Node* caption = dailyItem->getChildByName("caption");
         const sf::Size s = dailyItem->getContentSize();
-        if (caption) caption->setPositionY(s.height / 2.0f + 10.0f);
-        sf::Label* score = captionLabel(daily::groupedNumber(today.score), 16);
+        if (auto* label = dynamic_cast<sf::Label*>(caption)) {
+            label->setSystemFontSize(17);
+            label->setPositionY(s.height / 2.0f + 10.0f);
+        }
+        sf::Label* score = captionLabel(daily::groupedNumber(today.score), 14);
         score->setName("dailyToday");
-        score->setPosition(s.width / 2.0f, s.height / 2.0f - 13.0f);
+        score->setPosition(s.width / 2.0f, s.height / 2.0f - 14.0f);
         dailyItem->addChild(score, 5);
     }
     auto* codeItem = wordButton("MainUi/MainPage/menu_code_btn_normal.png", "MainUi/MainPage/menu_code_btn_click.png",

@@ -21,7 +21,7 @@
 
 namespace {
 
-const sf::Color3B kMessageInk(150, 20, 40);
+const sf::Color3B kMessageInk(125, 10, 30);
 
 // The typed text as a code is shown: a dash after the fourth character.
 std::string shownCode(const std::string& typed) {

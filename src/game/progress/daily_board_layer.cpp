@@ -103,12 +103,12 @@ bool DailyBoardLayer::init() {
     auto* retry = wordButton("MainUi/Daily/daily_btn_green_normal.png", "MainUi/Daily/daily_btn_green_click.png",
                              getWord("retryBoard"), 22, [this](sf::Ref*) { retryBoard(); });
     retry->setName("retryBoard");
-    retry->setPosition(cx - 110.0f, 75.0f);
+    retry->setPosition(cx - 95.0f, 75.0f);
     auto* ok = sf::MenuItemImage::create("MainUi/Settlement/update_btn_ok_normal.png",
                                          "MainUi/Settlement/update_btn_ok_click.png",
                                          [this](sf::Ref*) { enterMainLayer(); });
     ok->setName("ok");
-    ok->setPosition(cx + 125.0f, 75.0f);
+    ok->setPosition(cx + 135.0f, 75.0f);
     auto* panelMenu = sf::Menu::create(copy);
     panelMenu->setPosition(0, 0);
     panel->addChild(panelMenu, 3);
@@ -133,11 +133,11 @@ void DailyBoardLayer::buildStats(sf::Node* panel) {
     };
     float y = w.height - 30.0f;
     for (const auto& row : rows) {
-        sf::Label* word = inkLabel(getWord(row.word), 22, sf::Color3B(255, 255, 255), false);
+        sf::Label* word = inkLabel(getWord(row.word), 22, kPanelInk, false);
         word->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
         word->setPosition(24.0f, y);
         well->addChild(word, 1);
-        sf::Label* value = inkLabel(row.value, 24, sf::Color3B(255, 255, 255), true);
+        sf::Label* value = inkLabel(row.value, 24, kPanelInk, true);
         value->setName(row.name);
         value->setAnchorPoint(sf::Vec2(1.0f, 0.5f));
         value->setPosition(w.width - 24.0f, y);

@@ -27,7 +27,7 @@ void addBoardCodeLines(sf::Node* settlement, const SettlementResult& result) {
     const float cx = sf::Director::getInstance()->getVisibleSize().width / 2.0f;
     sf::Sprite* card = sf::Sprite::create("MainUi/Code/code_card_bg.png");
     card->setName("codeCard");
-    card->setPosition(cx, 232.0f);
+    card->setPosition(cx, 245.0f);
     settlement->addChild(card, 6);
     const sf::Size c = card->getContentSize();
     sf::Label* codeLine = captionLabel(getWord("boardCode") + "  " + code, 22);
