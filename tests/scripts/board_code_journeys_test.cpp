@@ -27,6 +27,7 @@ using nlohmann::json;
 constexpr const char* kOpenDaily = "tap 148 120\nwait 1\n";
 constexpr const char* kOpenCodeEntry = "tap 310 120\nwait 0.5\n";
 constexpr const char* kPlayCode = "tap 340 330\nwait 1\n";
+constexpr const char* kPasteCode = "tap 140 330\nframes 2\n";
 constexpr const char* kCopyResult = "tap 240 226\nframes 2\n";
 constexpr const char* kDailyRetry = "tap 145 75\nwait 1\n";
 constexpr const char* kDailyOk = "tap 375 75\nwait 0.5\n";
@@ -115,8 +116,10 @@ TEST(BoardCodeJourney, DailyBoardCountsOnceKeepsItsResultAndItsCodeDealsTheSameB
 
     // The first run quit in the middle of the game, which counts nothing; played to its end, it counts.
     const json played = journey.run(std::string(kOpenDaily) + solution + "shot daily_result.png\n" + kCopyResult +
-                                    "shot daily_result_copied.png\n");
-    const json result = layerOf(played, "DailyBoardLayer");
+                                    "shot daily_result_copied.png\n" + journey.dump("result.json") + kDailyOk +
+                                    kOpenCodeEntry + kPasteCode);
+    const json copied = journey.read("result.json");
+    const json result = layerOf(copied, "DailyBoardLayer");
     ASSERT_FALSE(result.is_null());
     EXPECT_TRUE(result["counted"].get<bool>());
     const int score = result["score"];
@@ -125,8 +128,11 @@ TEST(BoardCodeJourney, DailyBoardCountsOnceKeepsItsResultAndItsCodeDealsTheSameB
     EXPECT_GT(score, 0);
     EXPECT_EQ(result["best"], score);
     EXPECT_EQ(result["streak"], 1);
-    EXPECT_EQ(named(played, "dailyStatus")["text"], "Today's result");
-    EXPECT_EQ(played["state"]["clipboard"]["text"], result["shareLine"]);
+    EXPECT_EQ(named(copied, "dailyStatus")["text"], "Today's result");
+    EXPECT_EQ(copied["state"]["clipboard"]["text"], result["shareLine"]);
+    EXPECT_EQ(named(copied, "copyResult")["children"].back()["text"], "Copied!");
+    // Paste on the code-entry screen takes the code out of the copied share line.
+    EXPECT_EQ(layerOf(played, "CodeEntryLayer")["typed"], boardcode::normalise(code));
     const std::string share = result["shareLine"];
     EXPECT_EQ(share.rfind("Starfold ", 0), 0u) << share;
     EXPECT_NE(share.find(" \u00b7 " + std::to_string(left) + " left \u00b7 " + code), std::string::npos) << share;
