@@ -151,6 +151,16 @@ bool fullScreen(const Box& b, const Limits& limits) {
     return b.x0 <= 1.0f && b.y0 <= 1.0f && b.x1 >= limits.screenWidth - 1.0f && b.y1 >= limits.screenHeight - 1.0f;
 }
 
+// Light rays and glows that spill past the screen on both sides: decoration, not a plate.
+bool decoration(const Box& b, const Limits& limits) {
+    return b.width() > limits.screenWidth + 4.0f || b.height() > limits.screenHeight + 4.0f;
+}
+
+// A strip or panel that swallows touches behind a row of buttons: not a button itself.
+bool backdrop(const Box& hit, const Limits& limits) {
+    return hit.width() >= 0.9f * limits.screenWidth || hit.height() >= 0.9f * limits.screenHeight;
+}
+
 }  // namespace
 
 double contrastRatio(std::uint32_t a, std::uint32_t b) {
@@ -214,7 +224,7 @@ std::vector<Exception> parseExceptions(const std::string& text, std::string& err
 }
 
 std::vector<Violation> checkStop(const std::string& stop, const json& dump, const Frame& frame,
-                                 const Frame& textless, const Limits& limits) {
+                                 const Frame& textless, const Limits& limits, const OpaqueBounds& opaque) {
     std::vector<Violation> out;
     auto report = [&](const std::string& rule, const std::string& node, const std::string& detail) {
         out.push_back(Violation{stop, rule, node, detail});
@@ -226,6 +236,31 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
     std::vector<Item> items;
     int order = 0;
     flatten(dump["scene"], -1, "", items, order);
+
+    // Where a picture is seen: its opaque part, mapped into its box (upright pictures only).
+    auto pictureBox = [&](const json& m) {
+        const Box b = readBox(m["box"]);
+        if (!opaque || m.value("class", std::string()) != "Sprite" || !m.contains("texture") ||
+            !m.contains("textureRect") || m.contains("rotation")) {
+            return b;
+        }
+        const json& r = m["textureRect"];
+        const auto f = opaque(m["texture"].get<std::string>(),
+                              {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()});
+        if (!f) return b;
+        float left = (*f)[0], top = (*f)[1], right = (*f)[2], bottom = (*f)[3];
+        if (m.value("flipX", false)) {
+            const float l = 1.0f - right;
+            right = 1.0f - left;
+            left = l;
+        }
+        if (m.value("flipY", false)) {
+            const float t = 1.0f - bottom;
+            bottom = 1.0f - top;
+            top = t;
+        }
+        return Box{b.x0 + left * b.width(), b.y1 - bottom * b.height(), b.x0 + right * b.width(), b.y1 - top * b.height()};
+    };
 
     // What a pop-up covers: a dim or a blocker over the whole screen drawn later.
     std::vector<int> covers;
@@ -265,6 +300,17 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
         t.what = describeNode(n, items[i].path);
         t.textBox = readBox(n["textBox"]);
         if (t.textBox.empty()) continue;
+        // Outline copies are part of the text: where they run, the text runs.
+        for (const json& child : n.contains("children") ? n["children"] : json::array()) {
+            if (child.value("class", std::string()) != "Label" || child.value("text", std::string()) != words ||
+                !child.value("visible", true)) {
+                continue;
+            }
+            const Box copy = readBox(child["textBox"]);
+            if (copy.empty()) continue;
+            t.textBox = Box{std::min(t.textBox.x0, copy.x0), std::min(t.textBox.y0, copy.y0),
+                            std::max(t.textBox.x1, copy.x1), std::max(t.textBox.y1, copy.y1)};
+        }
         const float outline = n.contains("outline") ? n["outline"].value("width", 0.0f) : 0.0f;
         if (framesUsable) findInk(t, frame, textless, outline + 1.0f);
         texts.push_back(std::move(t));
@@ -296,12 +342,13 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
             if ((cls != "Sprite" && cls != "LayerColor") || items[j].order >= items[t.item].order) continue;
             if (cls == "LayerColor" && (!m.contains("color") || m["color"][3].get<int>() < 60)) continue;
             if (m.value("opacity", 255) < 60) continue;
-            const Box b = readBox(m["box"]);
+            const Box b = pictureBox(m);
+            if (cls == "Sprite" && decoration(b, limits)) continue;
             if (!b.contains(cx, cy) || b.area() < t.ink.area()) continue;
             if (plate < 0 || items[j].order > items[plate].order) plate = j;
         }
         if (plate >= 0) {
-            const Box b = readBox((*items[plate].node)["box"]);
+            const Box b = pictureBox(*items[plate].node);
             const std::string picture = describeNode(*items[plate].node, items[plate].path);
             if (t.ink.x0 < b.x0 - 0.5f || t.ink.x1 > b.x1 + 0.5f || t.ink.y0 < b.y0 - 0.5f || t.ink.y1 > b.y1 + 0.5f) {
                 report("off-picture", t.what, "letters " + boxText(t.ink) + " stick out of " + picture + " at " + boxText(b));
@@ -317,8 +364,8 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
             const json& m = *items[j].node;
             if (m.value("class", std::string()) != "Sprite" || m.value("opacity", 255) < 60) continue;
             if (items[j].order >= items[t.item].order || (plate >= 0 && items[j].order <= items[plate].order)) continue;
-            const Box b = readBox(m["box"]);
-            if (b.area() < 2500.0f || fullScreen(b, limits)) continue;
+            const Box b = pictureBox(m);
+            if (b.area() < 2500.0f || fullScreen(b, limits) || decoration(b, limits)) continue;
             const Box both = intersect(b, t.ink);
             if (both.width() < 3.0f || both.height() < 3.0f) continue;
             report("off-picture", t.what, "letters " + boxText(t.ink) + " cross the edge of " +
@@ -331,44 +378,46 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
             const std::string cls = m.value("class", std::string());
             if (cls != "Sprite" || m.value("opacity", 255) < 60 || items[j].order <= items[t.item].order) continue;
             if (isAncestor(items, t.item, j)) continue;
-            const Box b = readBox(m["box"]);
-            if (b.area() < 400.0f || fullScreen(b, limits)) continue;
-            const Box both = intersect(b, t.ink);
+            const Box b = pictureBox(m);
+            if (b.area() < 400.0f || fullScreen(b, limits) || decoration(b, limits)) continue;
+            // The ink and the text box together: what the picture hides left no ink to measure.
+            const Box text{std::min(letters.x0, t.ink.x0), std::min(letters.y0, t.ink.y0), std::max(letters.x1, t.ink.x1),
+                           std::max(letters.y1, t.ink.y1)};
+            const Box both = intersect(b, text);
             if (both.width() < 3.0f || both.height() < 3.0f) continue;
-            report("overlap", t.what, "letters " + boxText(t.ink) + " lie under " + describeNode(m, items[j].path) +
+            report("overlap", t.what, "letters " + boxText(text) + " lie under " + describeNode(m, items[j].path) +
                                           " at " + boxText(b));
             break;
         }
-        // Letters hugging a picture's edge from outside, along most of their width or height:
+        // Letters hugging a picture's edge from outside (within 5 units), along most of their width or height:
         // text that was meant to sit in the box and slipped out of it.
         for (int j = 0; j < static_cast<int>(items.size()); ++j) {
             const json& m = *items[j].node;
             if (m.value("class", std::string()) != "Sprite" || m.value("opacity", 255) < 60) continue;
             if (items[j].order >= items[t.item].order || (plate >= 0 && items[j].order <= items[plate].order)) continue;
-            const Box b = readBox(m["box"]);
-            if (b.area() < 2500.0f || fullScreen(b, limits)) continue;
+            const Box b = pictureBox(m);
+            if (b.area() < 2500.0f || fullScreen(b, limits) || decoration(b, limits)) continue;
             const float alongX = intersect(b, t.ink).width();
             const float alongY = intersect(b, t.ink).height();
             const float gapY = std::max(b.y0 - t.ink.y1, t.ink.y0 - b.y1);
             const float gapX = std::max(b.x0 - t.ink.x1, t.ink.x0 - b.x1);
-            const bool underOrOver = gapY >= 0.0f && gapY <= 4.0f && alongX >= 0.5f * t.ink.width();
-            const bool beside = gapX >= 0.0f && gapX <= 4.0f && alongY >= 0.5f * t.ink.height();
+            const bool underOrOver = gapY >= 0.0f && gapY <= 5.0f && alongX >= 0.5f * t.ink.width();
+            const bool beside = gapX >= 0.0f && gapX <= 5.0f && alongY >= 0.5f * t.ink.height();
             if (!underOrOver && !beside) continue;
             report("off-picture", t.what, "letters " + boxText(t.ink) + " hug the outside of " +
                                               describeNode(m, items[j].path) + " at " + boxText(b) + " (gap " +
                                               fmt(underOrOver ? gapY : gapX) + ")");
             break;
         }
-        // Contrast of the letters against what is behind them: the fill against the outline
-        // when there is one, else against each pixel behind the letters (the weakest fifth
-        // decides, so a sliver of dark background does not excuse pale text on a pale plate).
+        // Contrast of the letters against what is behind them, per pixel behind the letters (the
+        // weakest fifth decides, so a sliver of dark background does not excuse pale text on a
+        // pale plate). An outline (or outline copies) is the letters' edge: outlined text reads
+        // when its fill stands out from the outline or its silhouette from the background.
         if (n.value("class", std::string()) != "Label") continue;
         const std::uint32_t fill = colourOf(n["textColor"]);
         const double alpha = n["textColor"][3].get<int>() / 255.0;
         const float size = n.value("fontSize", 0.0f);
         const double need = size >= limits.largeText ? limits.contrastLarge : limits.contrastSmall;
-        double measured = 0.0;
-        // An outline drawn by the engine, or copies of the text behind it in another colour.
         const json* rim = n.contains("outline") ? &n["outline"]["color"] : nullptr;
         for (const json& child : n["children"]) {
             if (child.value("class", std::string()) == "Label" && child.value("text", std::string()) == n["text"] &&
@@ -376,18 +425,20 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
                 rim = &child["textColor"];
             }
         }
-        if (rim != nullptr) {
-            measured = contrastRatio(fill, colourOf(*rim));
-        } else {
+        auto weakest = [&](std::uint32_t colour) {
             std::vector<double> ratios;
             ratios.reserve(t.inkPixels.size());
             for (const int p : t.inkPixels) {
                 const std::uint32_t below = textless.pixels[static_cast<std::size_t>(p)];
-                ratios.push_back(contrastRatio(blend(fill, below, alpha), below));
+                ratios.push_back(contrastRatio(blend(colour, below, alpha), below));
             }
             const std::size_t k = ratios.size() / 5;
             std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(k), ratios.end());
-            measured = ratios[k];
+            return ratios[k];
+        };
+        double measured = weakest(fill);
+        if (rim != nullptr) {
+            measured = std::max({measured, contrastRatio(fill, colourOf(*rim)), weakest(colourOf(*rim))});
         }
         if (measured + 1e-6 < need) {
             char detail[160];
@@ -396,17 +447,18 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
         }
     }
 
-    // Two labels whose letters cross.
+    // Two labels whose letters cross (outlines that merely touch, a unit or two, do not count).
     for (std::size_t a = 0; a < texts.size(); ++a) {
         for (std::size_t b = a + 1; b < texts.size(); ++b) {
             const Box both = intersect(texts[a].ink, texts[b].ink);
-            if (texts[a].ink.empty() || texts[b].ink.empty() || both.width() < 1.0f || both.height() < 1.0f) continue;
+            if (texts[a].ink.empty() || texts[b].ink.empty() || both.width() < 3.0f || both.height() < 3.0f) continue;
             report("overlap", texts[a].what, "letters " + boxText(texts[a].ink) + " cross " + texts[b].what + " at " +
                                                  boxText(both));
         }
     }
 
     // ---- touch targets --------------------------------------------------------------------------
+    std::vector<int> targets;
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         const json& n = *items[i].node;
         const std::string cls = n.value("class", std::string());
@@ -420,6 +472,19 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
             report("touch-size", describeNode(n, items[i].path),
                    "touch area " + fmt(hit.width()) + " x " + fmt(hit.height()) + " at " + boxText(hit) + ", needs " +
                        fmt(limits.minTouch) + " x " + fmt(limits.minTouch));
+        }
+        if (!backdrop(hit, limits)) targets.push_back(i);
+    }
+    // Two buttons on the same screen whose touch areas overlap: the front one takes the other's taps.
+    for (std::size_t a = 0; a < targets.size(); ++a) {
+        for (std::size_t b = a + 1; b < targets.size(); ++b) {
+            const int i = targets[a], j = targets[b];
+            if (isAncestor(items, i, j) || isAncestor(items, j, i)) continue;
+            const Box both = intersect(readBox((*items[i].node)["hit"]), readBox((*items[j].node)["hit"]));
+            if (both.width() < 3.0f || both.height() < 3.0f) continue;
+            report("touch-overlap", describeNode(*items[j].node, items[j].path),
+                   "touch area covers " + fmt(both.width()) + " x " + fmt(both.height()) + " of " +
+                       describeNode(*items[i].node, items[i].path) + " at " + boxText(both));
         }
     }
     return out;
