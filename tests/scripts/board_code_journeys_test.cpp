@@ -163,6 +163,9 @@ TEST(BoardCodeJourney, DailyBoardCountsOnceKeepsItsResultAndItsCodeDealsTheSameB
                                          "key enter\nwait 1\n");
     EXPECT_EQ(board(typed), dealt);
     EXPECT_EQ(boardInPlay(typed)["code"], code);
+    // Today's code typed today is today's daily board for that player too.
+    EXPECT_EQ(boardInPlay(typed)["dailyDate"], day);
+    EXPECT_TRUE(boardInPlay(typed)["countable"].get<bool>());
 }
 
 TEST(BoardCodeJourney, RetryDealsTheSameStartingBoardOnTheDailyAndTheClassicResult) {
