@@ -9,8 +9,8 @@
 #include "game/board/star_matrix_classic.h"
 #include "game/data/board_in_play.h"
 #include "game/data/game_data.h"
-#include "game/play/board_code_card.h"
 #include "game/data/word_list.h"
+#include "game/play/board_code_card.h"
 #include "game/play/play_backdrop.h"
 #include "game/play/play_handoff.h"
 
@@ -54,6 +54,10 @@ bool GameClassicLayer::init() {
     plate->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
     plate->setPosition(10.0f, visible.height - 80.0f);
     background->addChild(plate, 1);
+    sf::Label* modeWord = playshell::outlinedLabel(getWord("classic"), 24);
+    modeWord->setAnchorPoint(sf::Vec2(0.5f, 0.5f));
+    modeWord->setPosition(plate->getContentSize().width / 2.0f, plate->getContentSize().height / 2.0f);
+    plate->addChild(modeWord);
 
     createLinkNode();
 
@@ -72,11 +76,13 @@ bool GameClassicLayer::init() {
     addChild(m_starMatrix, 0);
     setBoard(m_starMatrix);
     // The daily board plays by the classic rules under its own name (known once it is dealt).
-    const std::optional<BoardInPlay>& dealt = boardplay::current();
-    sf::Label* modeWord = playshell::outlinedLabel(getWord(dealt && dealt->isDaily() ? "daily" : "classic"), 24);
-    modeWord->setAnchorPoint(sf::Vec2(0.5f, 0.5f));
-    modeWord->setPosition(plate->getContentSize().width / 2.0f, plate->getContentSize().height / 2.0f);
-    plate->addChild(modeWord);
+    if (const std::optional<BoardInPlay>& dealt = boardplay::current(); dealt && dealt->isDaily()) {
+        sf::Label* dailyWord = playshell::outlinedLabel(getWord("daily"), 24);
+        dailyWord->setAnchorPoint(modeWord->getAnchorPoint());
+        dailyWord->setPosition(modeWord->getPosition());
+        plate->addChild(dailyWord);
+        modeWord->removeFromParent();
+    }
 
     m_propLayer = PropLayer::create(this);
     m_propLayer->setName("PropLayer");
