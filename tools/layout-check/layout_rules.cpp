@@ -350,7 +350,8 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
         if (plate >= 0) {
             const Box b = pictureBox(*items[plate].node);
             const std::string picture = describeNode(*items[plate].node, items[plate].path);
-            if (t.ink.x0 < b.x0 - 0.5f || t.ink.x1 > b.x1 + 0.5f || t.ink.y0 < b.y0 - 0.5f || t.ink.y1 > b.y1 + 0.5f) {
+            // A unit and a half of give: the letters' antialiased rim may touch the plate's edge.
+            if (t.ink.x0 < b.x0 - 1.5f || t.ink.x1 > b.x1 + 1.5f || t.ink.y0 < b.y0 - 1.5f || t.ink.y1 > b.y1 + 1.5f) {
                 report("off-picture", t.what, "letters " + boxText(t.ink) + " stick out of " + picture + " at " + boxText(b));
             } else if (b.x0 < -2.0f || b.y0 < -2.0f || b.x1 > limits.screenWidth + 2.0f ||
                        b.y1 > limits.screenHeight + 2.0f) {
