@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "engine/input/text_input.h"
+
 namespace sf {
 
 Vec2 WindowMapping::toDesign(float windowX, float windowY) const {
@@ -93,6 +95,16 @@ bool SdlEventTranslator::translate(const SDL_Event& event, const WindowMapping& 
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const SDL_Keycode key = event.key.keysym.sym;
+            if (TextInput::isActive() && (key == SDLK_BACKSPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+                // A text field is listening: Backspace erases and Return confirms.
+                const KeyCode code = key == SDLK_BACKSPACE ? KeyCode::Erase : KeyCode::Enter;
+                if (event.type == SDL_KEYUP) {
+                    queue.push(InputEvent::keyUp(code));
+                } else {
+                    queue.push(InputEvent::keyDown(code));
+                }
+                return false;
+            }
             if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) {
                 if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
                     queue.push(InputEvent::keyDown(KeyCode::Back));
@@ -102,6 +114,10 @@ bool SdlEventTranslator::translate(const SDL_Event& event, const WindowMapping& 
             }
             return false;
         }
+        case SDL_TEXTINPUT:
+            // SDL sends typed text whether or not a field listens; only a listening one gets it.
+            if (TextInput::isActive()) queue.push(InputEvent::textInput(event.text.text));
+            return false;
         case SDL_QUIT:
             queue.push(InputEvent::of(InputEvent::Type::Quit));
             return false;

@@ -61,6 +61,10 @@ public:
     bool saveScreenshot(const std::string& path, std::string& error) override;
     bool isHeadless() const override { return false; }
     void shutdown() override;
+    // Typing and the clipboard go to SDL (sdl_window_typing.cpp).
+    void setTextInputActive(bool active) override;
+    bool setClipboardText(const std::string& text) override;
+    std::optional<std::string> getClipboardText() override;
 
     SDL_Window* window() const { return m_window; }
     // The letterbox as the window's mouse coordinates see it.

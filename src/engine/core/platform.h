@@ -6,6 +6,7 @@
 // Thread safety: main thread only.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace sf {
@@ -30,6 +31,14 @@ public:
     virtual bool isHeadless() const = 0;
     // The run is ending: close the window, release the device.
     virtual void shutdown() {}
+
+    // A text field starts or stops listening: a phone shows or hides its keyboard, a desktop
+    // turns typed-text events on or off. Platforms without typing ignore it.
+    virtual void setTextInputActive(bool active) { (void)active; }
+    // The system clipboard. False / nothing when this platform has none; Clipboard (clipboard.h)
+    // keeps its own copy either way.
+    virtual bool setClipboardText(const std::string& text) { (void)text; return false; }
+    virtual std::optional<std::string> getClipboardText() { return std::nullopt; }
 };
 
 class NullPlatform : public Platform {

@@ -38,6 +38,8 @@ void Random48::clearForcedSeed() { g_forced = false; }
 
 bool Random48::hasForcedSeed() { return g_forced; }
 
+long Random48::getForcedSeed() { return g_forcedSeed; }
+
 long Random48::next() { return static_cast<long>(step() >> 17); }
 
 double Random48::nextDouble() { return static_cast<double>(step()) / static_cast<double>(1ULL << 48); }

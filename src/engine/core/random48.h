@@ -21,6 +21,8 @@ public:
     static void forceSeed(long seedValue);
     static void clearForcedSeed();
     static bool hasForcedSeed();
+    // The forced seed (meaningful while hasForcedSeed()).
+    static long getForcedSeed();
 
     // Non-negative 31-bit integer, like lrand48().
     static long next();

@@ -178,7 +178,8 @@ void EventDispatcher::dispatch(const InputEvent& event) {
         case InputEvent::Type::TouchUp:
         case InputEvent::Type::TouchCancel: dispatchTouch(event); break;
         case InputEvent::Type::KeyDown:
-        case InputEvent::Type::KeyUp: dispatchKey(event); break;
+        case InputEvent::Type::KeyUp:
+        case InputEvent::Type::TextInput: dispatchKey(event); break;
         default: break;
     }
 }
@@ -256,7 +257,9 @@ void EventDispatcher::dispatchKey(const InputEvent& event) {
         CallGuard guard(listener);
         Event e;
         e.setCurrentTarget(listener->getSceneGraphNode());
-        if (event.type == InputEvent::Type::KeyDown) {
+        if (event.type == InputEvent::Type::TextInput) {
+            if (listener->onTextInput) listener->onTextInput(event.text, &e);
+        } else if (event.type == InputEvent::Type::KeyDown) {
             if (listener->onKeyPressed) listener->onKeyPressed(event.key, &e);
         } else if (listener->onKeyReleased) {
             listener->onKeyReleased(event.key, &e);

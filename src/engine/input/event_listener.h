@@ -4,6 +4,7 @@
 // listener that claims a touch hides it from every listener after it.
 
 #include <functional>
+#include <string>
 
 #include "engine/core/ref.h"
 #include "engine/input/key_code.h"
@@ -83,6 +84,8 @@ public:
 
     std::function<void(KeyCode, Event*)> onKeyPressed;
     std::function<void(KeyCode, Event*)> onKeyReleased;
+    // Text typed while text input is on (TextInput::start); UTF-8, one or more characters.
+    std::function<void(const std::string&, Event*)> onTextInput;
 
 private:
     EventListenerKeyboard() : EventListener(Type::Keyboard) {}

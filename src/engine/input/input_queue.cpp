@@ -30,6 +30,13 @@ InputEvent InputEvent::of(Type type) {
     return e;
 }
 
+InputEvent InputEvent::textInput(const std::string& text) {
+    InputEvent e;
+    e.type = Type::TextInput;
+    e.text = text;
+    return e;
+}
+
 void InputQueue::push(const InputEvent& event) {
     std::lock_guard lock(m_mutex);
     m_events.push_back(event);

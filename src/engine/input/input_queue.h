@@ -4,6 +4,7 @@
 // Thread safety: push may be called from any thread; takeAll from the main thread.
 
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/core/types.h"
@@ -12,17 +13,19 @@
 namespace sf {
 
 struct InputEvent {
-    enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Quit, Background, Foreground };
+    enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Quit, Background, Foreground, TextInput };
 
     Type type = Type::TouchDown;
     int touchId = 0;
     Vec2 location;  // design units, origin lower left
     KeyCode key = KeyCode::None;
+    std::string text;  // TextInput: UTF-8 typed while a text field listens
 
     static InputEvent touch(Type type, const Vec2& location, int id = 0);
     static InputEvent keyDown(KeyCode key);
     static InputEvent keyUp(KeyCode key);
     static InputEvent of(Type type);
+    static InputEvent textInput(const std::string& text);
 
     bool isLifecycle() const { return type == Type::Quit || type == Type::Background || type == Type::Foreground; }
 };

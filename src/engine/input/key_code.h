@@ -1,5 +1,6 @@
 #pragma once
 // Keys the game reacts to. The device's back key is 6 (on the desktop: Escape and Backspace).
+// While a text field listens, Backspace erases (Erase) and Return confirms (Enter) instead.
 
 namespace sf {
 
@@ -9,6 +10,7 @@ enum class KeyCode : int {
     Menu = 15,
     Enter = 35,
     Space = 59,
+    Erase = 67,
 };
 
 }  // namespace sf

@@ -40,6 +40,17 @@ std::optional<long> parseCount(const std::string& text) {
     return value;
 }
 
+// The text between the quotes of `text "..."`: nothing but blanks around it.
+std::optional<std::string> quotedText(const std::string& line) {
+    const std::size_t verb = line.find("text");
+    const std::size_t open = line.find('"');
+    const std::size_t close = line.rfind('"');
+    if (verb == std::string::npos || open == std::string::npos || close == open) return std::nullopt;
+    if (line.find_first_not_of(" \t", verb + 4) != open) return std::nullopt;
+    if (line.find_first_not_of(" \t\r", close + 1) != std::string::npos) return std::nullopt;
+    return line.substr(open + 1, close - open - 1);
+}
+
 }  // namespace
 
 std::string ScriptError::toString() const {
@@ -89,8 +100,21 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             command.point = Vec2(static_cast<float>(*x), static_cast<float>(*y));
         } else if (verb == "key") {
             if (!expectArgs(1, "key back")) return std::nullopt;
-            if (words[1] != "back") return fail("unknown key '" + words[1] + "' (only 'back' exists)");
-            command.kind = ScriptCommand::Kind::KeyBack;
+            if (words[1] == "back") {
+                command.kind = ScriptCommand::Kind::KeyBack;
+            } else if (words[1] == "erase") {
+                command.kind = ScriptCommand::Kind::KeyErase;
+            } else if (words[1] == "enter") {
+                command.kind = ScriptCommand::Kind::KeyEnter;
+            } else {
+                return fail("unknown key '" + words[1] + "' (back, erase or enter)");
+            }
+        } else if (verb == "text") {
+            const std::optional<std::string> typed = quotedText(raw);
+            if (!typed) return fail("expected 'text \"TYPED\"' (one quoted text, no '\"' or '#' inside)");
+            if (typed->empty()) return fail("'text' needs something to type");
+            command.kind = ScriptCommand::Kind::Text;
+            command.text = *typed;
         } else if (verb == "wait") {
             if (!expectArgs(1, "wait SECONDS")) return std::nullopt;
             const auto s = parseNumber(words[1]);

@@ -4,6 +4,8 @@
 //   tap X Y        finger down and up at design point (X, Y)        (one frame)
 //   down X Y | move X Y | up X Y                                    (one frame each)
 //   key back       the back key pressed and released                (one frame)
+//   key erase | key enter   Backspace / Return of a text field       (one frame)
+//   text "ABC"     types the text into the listening text field      (one frame)
 //   wait S         S game seconds, in whole frames of 1/60 s (S >= 0)
 //   frames N       N frames (N >= 0, an integer)
 //   clock +S       moves the wall clock by S seconds (or back with -S)
@@ -22,7 +24,7 @@
 namespace sf {
 
 struct ScriptCommand {
-    enum class Kind { Tap, Down, Move, Up, KeyBack, Wait, Frames, Clock, Dump, Shot, Quit };
+    enum class Kind { Tap, Down, Move, Up, KeyBack, KeyErase, KeyEnter, Text, Wait, Frames, Clock, Dump, Shot, Quit };
 
     Kind kind = Kind::Quit;
     int line = 0;
@@ -30,6 +32,7 @@ struct ScriptCommand {
     long frames = 0;       // wait (converted), frames
     double seconds = 0.0;  // wait, clock
     std::string path;      // dump, shot
+    std::string text;      // text
     bool withText = true;  // shot
 };
 

@@ -62,6 +62,18 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
             queue.pushKey(KeyCode::Back);
             stepFrames(1);
             return true;
+        case Kind::KeyErase:
+            queue.pushKey(KeyCode::Erase);
+            stepFrames(1);
+            return true;
+        case Kind::KeyEnter:
+            queue.pushKey(KeyCode::Enter);
+            stepFrames(1);
+            return true;
+        case Kind::Text:
+            queue.push(InputEvent::textInput(command.text));
+            stepFrames(1);
+            return true;
         case Kind::Wait:
         case Kind::Frames:
             stepFrames(command.frames);

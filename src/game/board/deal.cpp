@@ -13,9 +13,14 @@ void dealColours(Grid& grid) {
     }
 }
 
-void seedForNewBoard() {
+std::uint32_t seedForNewBoard() {
     const long now = static_cast<long>(sf::Clock::now().seconds);
-    sf::Random48::seedPoint(now + sf::Random48::next());
+    const long value = now + sf::Random48::next();
+    sf::Random48::seedPoint(value);
+    // The generator keeps the low 32 bits of a seed; they name the board.
+    return static_cast<std::uint32_t>(sf::Random48::hasForcedSeed() ? sf::Random48::getForcedSeed() : value);
 }
+
+void seedBoard(std::uint32_t seed) { sf::Random48::seed(static_cast<long>(seed)); }
 
 }  // namespace board

@@ -1,6 +1,7 @@
 #include "game/board/star_matrix_classic.h"
 
 #include "game/board/board_effects.h"
+#include "game/data/board_in_play.h"
 #include "game/data/game_data.h"
 
 StarMatrixCalssic* StarMatrixCalssic::create(ClassicBoardLayer* layer) {
@@ -44,4 +45,13 @@ void StarMatrixCalssic::onLoneWhileHighlighted() { BoardEffects::get().playNotCr
 
 void StarMatrixCalssic::onRefusedPop() { BoardEffects::get().playNotCrush(); }
 
-void StarMatrixCalssic::onBoardCleared() { m_layer->gotoGameOver(); }
+void StarMatrixCalssic::onBoardCleared() {
+    boardplay::finish(m_leftAtEnd);
+    m_layer->gotoGameOver();
+}
+
+void StarMatrixCalssic::seedDeal() {
+    // A fresh seed is drawn either way, so the generator moves on alike for every board.
+    const std::uint32_t fresh = board::seedForNewBoard();
+    board::seedBoard(boardplay::deal(fresh).seed);
+}

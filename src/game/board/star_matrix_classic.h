@@ -19,6 +19,8 @@ protected:
     void onLoneWhileHighlighted() override;
     void onRefusedPop() override;
     void onBoardCleared() override;
+    // A requested board (a code, a retry, the daily board) or a fresh one; see board_in_play.h.
+    void seedDeal() override;
 
 private:
     StarMatrixCalssic() = default;

@@ -37,7 +37,7 @@ int TwoTapBoard::touchState() { return GAMEDATA::getInstance()->m_touchState; }
 void TwoTapBoard::setTouchState(int state) { GAMEDATA::getInstance()->m_touchState = state; }
 
 void TwoTapBoard::initMatrix() {
-    board::seedForNewBoard();
+    seedDeal();
     board::Grid grid;
     board::dealColours(grid);
     for (int i = 0; i < board::kSize; ++i) {
@@ -242,7 +242,8 @@ void TwoTapBoard::checkEnd() {
         return;
     }
     m_playOver = true;
-    twoTapLayer()->floatLeftStarMsg(getLeftStarNum());
+    m_leftAtEnd = getLeftStarNum();
+    twoTapLayer()->floatLeftStarMsg(m_leftAtEnd);
 }
 
 void TwoTapBoard::clearMatrixOneByOne() {

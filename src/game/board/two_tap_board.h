@@ -11,6 +11,7 @@
 
 #include "engine/core/ref.h"
 #include "game/board/board_layers.h"
+#include "game/board/deal.h"
 #include "game/board/star_board.h"
 
 class TwoTapBoard : public StarBoard {
@@ -56,6 +57,8 @@ public:
     // No pair is left (or the board has been cleared): only the clearing runs now.
     bool isPlayOver() const { return m_playOver; }
     bool isCleared() const { return m_cleared; }
+    // Pieces on the board when play ended (0 before).
+    int getLeftAtEnd() const { return m_leftAtEnd; }
     const StarList& getSelectedList() const { return m_selectedList; }
     const StarList& getHighlightList() const { return m_highlightList; }
     int getLastColor(int i, int j) const { return m_lastColors[i][j]; }
@@ -65,6 +68,8 @@ protected:
     bool initBoard();
 
     virtual TwoTapBoardLayer* twoTapLayer() const = 0;
+    // Seeds the generator for the deal of a fresh board.
+    virtual void seedDeal() { board::seedForNewBoard(); }
     // Where the points of a pop go, and how an undo takes them back.
     virtual void addToScore(int gain) = 0;
     virtual void takeBackScore(int gain) = 0;
@@ -95,6 +100,7 @@ protected:
     int m_lastGain = 0;
     bool m_playOver = false;
     bool m_cleared = false;
+    int m_leftAtEnd = 0;
 
 private:
     void pick(const sf::Vec2& p);

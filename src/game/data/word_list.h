@@ -10,7 +10,7 @@
 std::string getWord(std::string_view key);
 
 // Every key the screens look up. The table writer refuses a word list that lacks one.
-inline constexpr std::array<std::string_view, 38> kWordKeys = {
+inline constexpr std::array<std::string_view, 64> kWordKeys = {
     "coin",      "diamond",   "physical",   "heighestScore", "time",      "classic",
     "timeProp1", "timeProp2", "timeProp3",  "timeProp4",     "heighest",  "weekHeighest",
     "head1",     "playerLevel", "every",    "progress",      "task1",     "dailyLand1",
@@ -18,4 +18,9 @@ inline constexpr std::array<std::string_view, 38> kWordKeys = {
     "streng6",   "streng7",   "streng8",    "streng9",       "streng10",  "dressUp1",
     "dressUp2",  "dressUp3",  "dressUp4",   "pk1",           "pk2",       "pk3",
     "pk4",       "pk5",
+    // Board codes and the daily board.
+    "codeButton", "dailyButton", "codeTitle", "codeHint", "codePlaceholder", "codePaste", "codePlay",
+    "codeEmpty", "codeTooLong", "codeTooShort", "codeBadChar", "codeTypo", "codeNewer", "boardCode",
+    "codeBest", "retryBoard", "daily", "dailyTitle", "dailyCounted", "dailyPractice", "dailyPiecesLeft",
+    "dailyBest", "dailyStreak", "dailyCopy", "dailyCopied", "dailyLeftWord",
 };

@@ -12,6 +12,7 @@
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
 #include "game/data/game_data.h"
+#include "game/frontend/board_menu_buttons.h"
 #include "game/frontend/main_layer_routes.h"
 #include "game/frontend/main_menu_scene.h"
 #include "game/frontend/single_model_layer.h"
@@ -175,6 +176,7 @@ void MenuLayer::initButtonMenu() {
             m_spritePackage, [this](sf::Touch* touch) { return onPackageTouchBegan(touch); },
             [this](sf::Touch* touch) { onPackageTouchEnded(touch); });
     }
+    addBoardMenuButtons(this);
 }
 
 void MenuLayer::onEnter() {

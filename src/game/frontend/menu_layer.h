@@ -1,7 +1,7 @@
 #pragma once
 // The title menu: PK, single-player, leaderboards, help, about, the sound switch and the gift
-// package. Each new title menu also runs the weekly leaderboard check, names a new player and
-// opens the daily login reward when it is due.
+// package (and the board buttons of board_menu_buttons.h). Each new title menu also runs the
+// weekly leaderboard check, names a new player and opens the daily login reward when it is due.
 // Thread safety: main thread only.
 
 #include "game/frontend/shell_bridge.h"

@@ -7,8 +7,10 @@
 #include "engine/render/label_atlas.h"
 #include "engine/render/sprite.h"
 #include "game/board/star_matrix_classic.h"
+#include "game/data/board_in_play.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
+#include "game/play/board_code_card.h"
 #include "game/play/play_backdrop.h"
 #include "game/play/play_handoff.h"
 
@@ -74,6 +76,14 @@ bool GameClassicLayer::init() {
     m_starMatrix->setName("StarMatrixCalssic");
     addChild(m_starMatrix, 0);
     setBoard(m_starMatrix);
+    // The daily board plays by the classic rules under its own name (known once it is dealt).
+    if (const std::optional<BoardInPlay>& dealt = boardplay::current(); dealt && dealt->isDaily()) {
+        sf::Label* dailyWord = playshell::outlinedLabel(getWord("daily"), 24);
+        dailyWord->setAnchorPoint(modeWord->getAnchorPoint());
+        dailyWord->setPosition(modeWord->getPosition());
+        plate->addChild(dailyWord);
+        modeWord->removeFromParent();
+    }
 
     m_propLayer = PropLayer::create(this);
     m_propLayer->setName("PropLayer");
@@ -81,6 +91,7 @@ bool GameClassicLayer::init() {
     addChild(m_propLayer, 1);
 
     createPauseButton();
+    showBoardBestTip(this);
     return true;
 }
 

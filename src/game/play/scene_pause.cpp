@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "game/data/game_data.h"
+#include "game/play/board_code_card.h"
 #include "game/play/play_handoff.h"
 #include "game/play/play_shell.h"
 
@@ -85,6 +86,7 @@ void ScenePause::initButton() {
         menu->setPosition(visible.width / 2.0f, b.y);
         addChild(menu);
     }
+    addBoardCodeCard(this);
 }
 
 void ScenePause::goOnCallBack() {

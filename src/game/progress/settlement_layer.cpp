@@ -16,6 +16,7 @@
 #include "game/frontend/main_menu_scene.h"
 #include "game/frontend/menu_layer.h"
 #include "game/frontend/touch_helpers.h"
+#include "game/progress/settlement_board_code.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ bool SettlementLayer::init() {
     buildScorePanel();
     buildLevelPanel();
     buildLines();
+    addBoardCodeLines(this, m_result);
     return true;
 }
 

@@ -29,7 +29,7 @@ TEST(ScriptParse, BadLinesNameFileAndLine) {
         {"down ten 20", "s.txt:1: 'down' needs two numbers, got 'ten 20'"},
         {"tap 481 10", "s.txt:1: point (481, 10) is off the 480 x 800 screen"},
         {"move -1 10", "s.txt:1: point (-1, 10) is off the 480 x 800 screen"},
-        {"key home", "s.txt:1: unknown key 'home' (only 'back' exists)"},
+        {"key home", "s.txt:1: unknown key 'home' (back, erase or enter)"},
         {"wait", "s.txt:1: expected 'wait SECONDS'"},
         {"wait -2", "s.txt:1: 'wait' cannot go back in time (-2)"},
         {"wait nan", "s.txt:1: 'wait' needs a number of seconds, got 'nan'"},
