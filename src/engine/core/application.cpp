@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
 #include "engine/input/input_queue.h"
@@ -40,9 +41,45 @@ void Application::onLifecycleEvent(const InputEvent& event) {
     switch (event.type) {
         case InputEvent::Type::Background: applicationDidEnterBackground(); break;
         case InputEvent::Type::Foreground: applicationWillEnterForeground(); break;
-        case InputEvent::Type::Quit: Director::getInstance()->end(); break;
+        case InputEvent::Type::FocusLost:
+            if (!m_focusLost) {
+                m_focusLost = true;
+                applicationDidEnterBackground();
+                applicationDidLoseFocus();
+            }
+            break;
+        case InputEvent::Type::FocusGained:
+            if (m_focusLost) {
+                m_focusLost = false;
+                applicationWillEnterForeground();
+                applicationDidRegainFocus();
+            }
+            break;
+        case InputEvent::Type::Quit:
+            if (!m_terminating) {
+                m_terminating = true;
+                applicationWillTerminate();
+            }
+            Director::getInstance()->end();
+            break;
         default: break;
     }
+}
+
+void Application::applicationDidLoseFocus() {
+    AudioEngine& audio = AudioEngine::getInstance();
+    if (!m_musicHeld && audio.isMusicPlaying()) {
+        m_musicHeld = true;
+        audio.pauseMusic();
+    }
+}
+
+void Application::applicationDidRegainFocus() { resumeHeldMusic(); }
+
+void Application::resumeHeldMusic() {
+    if (!m_musicHeld) return;
+    m_musicHeld = false;
+    AudioEngine::getInstance().resumeMusic();
 }
 
 void Application::stepFrame(float dt) {

@@ -30,6 +30,13 @@ InputEvent InputEvent::of(Type type) {
     return e;
 }
 
+InputEvent InputEvent::hover(const Vec2& location) {
+    InputEvent e;
+    e.type = Type::Hover;
+    e.location = location;
+    return e;
+}
+
 void InputQueue::push(const InputEvent& event) {
     std::lock_guard lock(m_mutex);
     m_events.push_back(event);

@@ -1,5 +1,6 @@
 #pragma once
-// Keys the game reacts to. The device's back key is 6 (on the desktop: Escape and Backspace).
+// Keys the game reacts to. The device's back key is 6 (on the desktop: Escape and Backspace);
+// the letter keys exist only on a desktop keyboard (P pauses a game, M switches the sound).
 
 namespace sf {
 
@@ -9,6 +10,8 @@ enum class KeyCode : int {
     Menu = 15,
     Enter = 35,
     Space = 59,
+    M = 136,
+    P = 139,
 };
 
 }  // namespace sf
