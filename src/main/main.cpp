@@ -30,6 +30,10 @@ constexpr int kExitScriptError = 2;
 constexpr const char* kWindowStateFile = "window.ini";
 constexpr const char* kWindowIcon = "MainUi/icon.png";
 
+#ifndef STARFOLD_INSTALLED_RES
+#define STARFOLD_INSTALLED_RES "../share/starfold/res"
+#endif
+
 // The resource folder beside the running program: <prefix>/share/starfold/res for an installed
 // game (the program in <prefix>/bin), <build>/res for a build tree (the program in <build>/src).
 std::string resourcesBesideProgram() {
@@ -37,7 +41,7 @@ std::string resourcesBesideProgram() {
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return "";
     const std::filesystem::path dir = program.parent_path();
-    for (const std::filesystem::path& candidate : {dir / ".." / "share" / "starfold" / "res", dir / ".." / "res"}) {
+    for (const std::filesystem::path& candidate : {dir / STARFOLD_INSTALLED_RES, dir / ".." / "res"}) {
         if (std::filesystem::is_directory(candidate / "Config", ec)) {
             return std::filesystem::weakly_canonical(candidate, ec).string();
         }

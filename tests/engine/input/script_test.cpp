@@ -210,11 +210,24 @@ TEST(RunOptionsParse, FlagsAndErrors) {
         {{"--seed"}, "--seed needs a value"},
         {{"--seed", "x1"}, "--seed needs an integer, got 'x1'"},
         {{"--frames", "-3"}, "--frames needs a whole number >= 0, got '-3'"},
+        // As long as a script's frames may be, not for ever.
+        {{"--frames", "1000000000000"}, "--frames 1000000000000 is longer than a day (at most 5184000)"},
         {{"--fast"}, "unknown option '--fast'"},
     };
     for (const auto& [args, expected] : bad) {
         EXPECT_FALSE(RunOptions::parse(args, error));
         EXPECT_EQ(error, expected);
+    }
+    const auto longest = RunOptions::parse({"--frames", std::to_string(Script::kMaxFrames), "--version"}, error);
+    ASSERT_TRUE(longest) << error;
+    EXPECT_TRUE(longest->version);
+}
+
+TEST(RunOptionsParse, UsageNamesEveryOption) {
+    const std::string usage = RunOptions::usage("starfold");
+    for (const char* option : {"--headless", "--data-dir", "--res-dir", "--seed", "--script", "--frames", "--screenshot",
+                               "--shots-dir", "--start", "--version", "--help"}) {
+        EXPECT_NE(usage.find(std::string("  ") + option), std::string::npos) << option;
     }
 }
 
