@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -109,8 +110,14 @@ TEST_F(DesktopCli, TheWindowFitsASmallAndALargeScreen) {
         {
             sf::testing::XvfbSession display(c.screen);
             ASSERT_TRUE(display.ok()) << display.error();
-            r = shell("env DISPLAY=" + display.display() + " " + quoted(kBinary) + " --data-dir " + quoted(data) +
-                      " --seed 7 --frames 240 --screenshot " + quoted(shot));
+            // Under the sanitizers: closing the display unloads X11 extension libraries whose
+            // start-up buffers would then count as leaks of an unknown module. The game's own
+            // leaks are checked by every headless run.
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            const std::string sanitizer =
+                std::string(" ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") + "detect_leaks=0";
+            r = shell("env DISPLAY=" + display.display() + sanitizer + " " + quoted(kBinary) + " --data-dir " +
+                      quoted(data) + " --seed 7 --frames 240 --screenshot " + quoted(shot));
         }
         ASSERT_EQ(r.status, 0) << c.screen << "\n" << r.output;
         sf::installSdlMedia();

@@ -83,4 +83,25 @@ TEST(DesktopJourney, MOnTheTitleIsTheSoundButtonAndClosingThereKeepsNoGame) {
     EXPECT_EQ(j.saved("saveLevel", 0), 0);
 }
 
+// The hover lights of a dump: whether each lit-up picture made so far is showing.
+std::vector<bool> glows(const json& tree) {
+    std::vector<bool> out;
+    if (tree.value("name", "") == "hoverGlow") out.push_back(tree.value("visible", false));
+    if (tree.contains("children")) {
+        for (const json& child : tree["children"]) {
+            for (bool g : glows(child)) out.push_back(g);
+        }
+    }
+    return out;
+}
+
+TEST(DesktopJourney, ThePointerLightsTheButtonUnderItButNotOneUnderAPopUp) {
+    const Journey j = run("desktop_hover_title", 7);
+    ASSERT_EQ(j.status(), 0) << "see " << j.log();
+    EXPECT_EQ(glows(j.read("lit.json")["scene"]), std::vector<bool>{true});
+    EXPECT_EQ(glows(j.read("unlit.json")["scene"]), std::vector<bool>{false});
+    // Only the CLAIM button was ever lit: the covered help button never was.
+    EXPECT_EQ(glows(j.read("covered.json")["scene"]), std::vector<bool>{false});
+}
+
 }  // namespace

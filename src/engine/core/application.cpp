@@ -90,7 +90,14 @@ void Application::stepFrame(float dt) {
     // Headless runs draw only when a screenshot asks for the picture: nobody looks in between,
     // and long scripted games then cost logic time alone.
     if (platform && platform->isHeadless()) return;
-    if (director->isAnimating() && Director::isFrameDirty()) director->drawScene();
+    if (shouldDraw()) director->drawScene();
+}
+
+bool Application::shouldDraw() const {
+    // A desktop window without focus may still be in view: an uncovered part is drawn again.
+    // A phone in the background has nothing to draw on.
+    const Director* director = Director::getInstance();
+    return Director::isFrameDirty() && (director->isAnimating() || m_focusLost);
 }
 
 int Application::run(Platform* platform) {
@@ -113,7 +120,7 @@ int Application::run(Platform* platform) {
             ++steps;
         }
         if (next <= now) next = now + frame;
-        if (director->isAnimating() && Director::isFrameDirty()) director->drawScene();
+        if (shouldDraw()) director->drawScene();
         std::this_thread::sleep_until(next);
     }
     // Scenes go before the platform: their textures belong to its renderer.

@@ -53,6 +53,7 @@ protected:
 
 private:
     void onLifecycleEvent(const InputEvent& event);
+    bool shouldDraw() const;
 
     bool m_focusLost = false;
     bool m_musicHeld = false;

@@ -74,7 +74,7 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             return false;
         };
 
-        if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
+        if (verb == "tap" || verb == "down" || verb == "move" || verb == "up" || verb == "point") {
             const std::string usage = verb + " X Y";
             if (!expectArgs(2, usage.c_str())) return std::nullopt;
             const auto x = parseNumber(words[1]);
@@ -83,10 +83,11 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             if (*x < 0.0 || *x > kDesignWidth || *y < 0.0 || *y > kDesignHeight) {
                 return fail("point (" + words[1] + ", " + words[2] + ") is off the 480 x 800 screen");
             }
-            command.kind = verb == "tap"    ? ScriptCommand::Kind::Tap
-                           : verb == "down" ? ScriptCommand::Kind::Down
-                           : verb == "move" ? ScriptCommand::Kind::Move
-                                            : ScriptCommand::Kind::Up;
+            command.kind = verb == "tap"     ? ScriptCommand::Kind::Tap
+                           : verb == "down"  ? ScriptCommand::Kind::Down
+                           : verb == "move"  ? ScriptCommand::Kind::Move
+                           : verb == "point" ? ScriptCommand::Kind::Point
+                                             : ScriptCommand::Kind::Up;
             command.point = Vec2(static_cast<float>(*x), static_cast<float>(*y));
         } else if (verb == "key") {
             if (!expectArgs(1, "key back|p|space|m")) return std::nullopt;

@@ -3,6 +3,7 @@
 // comment, blank lines are ignored.
 //   tap X Y        finger down and up at design point (X, Y)        (one frame)
 //   down X Y | move X Y | up X Y                                    (one frame each)
+//   point X Y      the pointer rests at (X, Y) with no button held   (one frame)
 //   key K          a key pressed and released: back, p, space or m  (one frame)
 //   focus out|in   the window loses / regains the player's focus     (one frame)
 //   close          the window's close button                        (one frame)
@@ -24,11 +25,11 @@
 namespace sf {
 
 struct ScriptCommand {
-    enum class Kind { Tap, Down, Move, Up, Key, Focus, Close, Wait, Frames, Clock, Dump, Shot, Quit };
+    enum class Kind { Tap, Down, Move, Up, Point, Key, Focus, Close, Wait, Frames, Clock, Dump, Shot, Quit };
 
     Kind kind = Kind::Quit;
     int line = 0;
-    Vec2 point;            // tap, down, move, up
+    Vec2 point;            // tap, down, move, up, point
     long frames = 0;       // wait (converted), frames
     double seconds = 0.0;  // wait, clock
     std::string path;      // dump, shot

@@ -58,6 +58,10 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
             queue.push(InputEvent::touch(Type::TouchUp, command.point));
             stepFrames(1);
             return true;
+        case Kind::Point:
+            queue.push(InputEvent::hover(command.point));
+            stepFrames(1);
+            return true;
         case Kind::Key:
             queue.pushKey(command.key);
             stepFrames(1);

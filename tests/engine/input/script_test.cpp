@@ -57,13 +57,13 @@ TEST(ScriptParse, EveryCommandWithCommentsAndSigns) {
         "tap 240 400   # the middle\n"
         "down 0 0\nmove 480 800\nup 1.5 2.5\n"
         "key back\nwait 0.5\nframes 3\nclock +3600\nclock -60\nclock 5\n"
-        "dump out.json\nshot a.png\nkey p\nkey space\nkey m\nfocus out\nfocus in\nclose\nquit\n",
+        "dump out.json\nshot a.png\nkey p\nkey space\nkey m\nfocus out\nfocus in\nclose\npoint 10 20\nquit\n",
         "s", error);
     ASSERT_TRUE(script) << error.toString();
     using K = ScriptCommand::Kind;
     const std::vector<K> kinds{K::Tap,   K::Down,  K::Move, K::Up,  K::Key,  K::Wait,  K::Frames, K::Clock,
                                K::Clock, K::Clock, K::Dump, K::Shot, K::Key, K::Key,   K::Key,    K::Focus,
-                               K::Focus, K::Close, K::Quit};
+                               K::Focus, K::Close, K::Point, K::Quit};
     ASSERT_EQ(script->commands.size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(script->commands[i].kind, kinds[i]) << i;
     EXPECT_EQ(script->commands[0].point, Vec2(240, 400));
@@ -78,6 +78,7 @@ TEST(ScriptParse, EveryCommandWithCommentsAndSigns) {
     for (std::size_t i = 1; i < keys.size(); ++i) EXPECT_EQ(script->commands[11 + i].key, keys[i]) << i;
     EXPECT_FALSE(script->commands[15].focusIn);
     EXPECT_TRUE(script->commands[16].focusIn);
+    EXPECT_EQ(script->commands[18].point, Vec2(10, 20));
 }
 
 TEST(ScriptParse, MissingFileIsAnError) {
