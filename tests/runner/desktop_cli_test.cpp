@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,8 @@
 
 #include "common/data_temp_dir.h"
 #include "common/render_xvfb.h"
+#include "common/window_manager.h"
+#include "engine/core/platform_window_state.h"
 #include "engine/backend/sdl_media.h"
 #include "engine/render/media.h"
 
@@ -93,15 +96,15 @@ TEST_F(DesktopCli, BadRunsStopWithTheirReason) {
     EXPECT_NE(none.output.find("no display: run with --headless"), std::string::npos) << none.output;
 }
 
-// Inputs: a small and a large screen. Expected: the game's window at the largest 3:5 size that
-// fits, as its own screenshot and its kept place show. The pictures stay in <build>/shots.
+// Inputs: a small and a large screen with a window manager. Expected: the game's window at the
+// largest 3:5 size whose frame fits, centred, as its own screenshot and its kept place show. The
+// window's pictures stay in <build>/shots.
 TEST_F(DesktopCli, TheWindowFitsASmallAndALargeScreen) {
     const struct {
         const char* screen;
         int width;
         int height;
-        int x;
-    } cases[] = {{"1366x768x24", 460, 768, 453}, {"2560x1440x24", 864, 1440, 848}};
+    } cases[] = {{"1366x768x24", 1366, 768}, {"2560x1440x24", 2560, 1440}};
     for (const auto& c : cases) {
         const std::string data = dir.file(std::string("data_") + c.screen);
         const std::string shot = std::string(STARFOLD_BINARY_DIR) + "/shots/window_" + c.screen + ".png";
@@ -110,6 +113,8 @@ TEST_F(DesktopCli, TheWindowFitsASmallAndALargeScreen) {
         {
             sf::testing::XvfbSession display(c.screen);
             ASSERT_TRUE(display.ok()) << display.error();
+            sf::testing::WindowManagerSession manager;
+            ASSERT_TRUE(manager.ok()) << manager.error();
             // Under the sanitizers: closing the display unloads X11 extension libraries whose
             // start-up buffers would then count as leaks of an unknown module. The game's own
             // leaks are checked by every headless run.
@@ -123,13 +128,18 @@ TEST_F(DesktopCli, TheWindowFitsASmallAndALargeScreen) {
         sf::installSdlMedia();
         std::optional<sf::Image> png = sf::imageCodec()->decode(shot);
         ASSERT_TRUE(png.has_value()) << shot;
-        EXPECT_EQ(png->width, c.width) << c.screen;
-        EXPECT_EQ(png->height, c.height) << c.screen;
-        const std::string kept = sftest::readAll(data + "/window.ini");
-        EXPECT_NE(kept.find("x=" + std::to_string(c.x) + "\ny=0\nwidth=" + std::to_string(c.width) + "\nheight=" +
-                            std::to_string(c.height) + "\nfullscreen=0\n"),
-                  std::string::npos)
-            << c.screen << "\n" << kept;
+        const std::optional<sf::WindowState> kept = sf::WindowState::parse(sftest::readAll(data + "/window.ini"));
+        ASSERT_TRUE(kept.has_value()) << c.screen;
+        const sf::WindowRect w = kept->windowed;
+        EXPECT_EQ(png->width, w.width) << c.screen;
+        EXPECT_EQ(png->height, w.height) << c.screen;
+        EXPECT_LE(std::abs(w.width * 5 - w.height * 3), 5) << c.screen << ": " << w.width << " x " << w.height;
+        // All of it on the screen, the title bar above it included, and nearly as tall as the screen.
+        EXPECT_GT(w.y, 0) << c.screen;
+        EXPECT_LE(w.y + w.height, c.height) << c.screen;
+        EXPECT_GT(w.height, c.height - 60) << c.screen;
+        EXPECT_LE(std::abs(w.x + w.width / 2 - c.width / 2), 2) << c.screen;
+        EXPECT_FALSE(kept->fullscreen);
     }
 }
 

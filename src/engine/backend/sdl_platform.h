@@ -82,7 +82,8 @@ private:
     void setIcon(const std::string& iconPath);
     // The kept place when it still fits a display, else the largest fit on the first display.
     WindowRect chooseWindowRect(int shapeWidth, int shapeHeight);
-    // Once the window manager's frame is known, shrinks a fitted window so the frame fits too.
+    // Once the window manager's frame is known, shrinks a fitted window so the frame fits too,
+    // or puts a kept window's inside back where it was.
     void fitFrameOnce();
     std::optional<WindowState> loadState() const;
     void saveState();
@@ -105,6 +106,11 @@ private:
     bool m_restored = false;
     // The shape of a fitted window still waiting for its frame check (width 0: none).
     WindowRect m_fitShape;
+    // A kept place still waiting for the frame to be known (width 0: none).
+    WindowRect m_restoreRect;
+    // Window events seen while waiting for the frame; a window manager tells it within a few.
+    int m_frameWaits = 0;
+    static constexpr int kMaxFrameWaits = 12;
     bool m_videoStarted = false;
     bool m_captureNext = false;
     std::optional<Image> m_captured;

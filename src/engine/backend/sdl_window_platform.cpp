@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_media.h"
@@ -34,6 +35,42 @@ namespace {
 // Drivers that open no window a person can see.
 bool isInvisibleDriver(const char* driver) {
     return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+// The GL renderer's own name (GL_RENDERER) names a CPU rasteriser.
+bool isSoftwareGl() {
+    SDL_GLContext context = SDL_GL_GetCurrentContext();
+    if (context == nullptr) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string renderer(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (renderer.find(cpu) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The window an event belongs to; 0 for events of the whole app.
+Uint32 windowOf(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_WINDOWEVENT: return event.window.windowID;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return event.key.windowID;
+        case SDL_MOUSEMOTION: return event.motion.windowID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return event.button.windowID;
+        case SDL_MOUSEWHEEL: return event.wheel.windowID;
+        default: return 0;
+    }
 }
 
 WindowRect usableArea(int display) {
@@ -78,6 +115,9 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
         return;
     }
     m_fitShape = config.fitToDisplay && !m_restored ? WindowRect{0, 0, config.width, config.height} : WindowRect{};
+    if (m_restored && !m_restoreFullscreen) {
+        m_restoreRect = place;
+    }
     setIcon(config.iconPath);
     if (m_restoreFullscreen) {
         m_windowed = place;
@@ -86,6 +126,12 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
         rememberWindowedRect();
     }
     m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (m_sdlRenderer != nullptr && isSoftwareGl()) {
+        // A GL that rasterises on the CPU gains nothing over SDL's own software renderer, and
+        // Mesa's keeps drawing into the window's first size after a resize or fullscreen.
+        SDL_DestroyRenderer(m_sdlRenderer);
+        m_sdlRenderer = nullptr;
+    }
     if (m_sdlRenderer == nullptr) {
         m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -146,7 +192,7 @@ WindowRect SdlWindowPlatform::chooseWindowRect(int shapeWidth, int shapeHeight) 
 }
 
 void SdlWindowPlatform::fitFrameOnce() {
-    if (m_fitShape.width <= 0 || m_window == nullptr || isFullscreen()) {
+    if ((m_fitShape.width <= 0 && m_restoreRect.width <= 0) || m_window == nullptr || isFullscreen()) {
         return;
     }
     // The frame a window manager adds (title bar, borders) is known once the window is shown;
@@ -156,6 +202,22 @@ void SdlWindowPlatform::fitFrameOnce() {
     int bottom = 0;
     int right = 0;
     if (SDL_GetWindowBordersSize(m_window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0) {
+        // No frame yet, or none at all (no window manager): after a few window events the
+        // window is taken as it is.
+        if (++m_frameWaits > kMaxFrameWaits) {
+            m_fitShape = WindowRect{};
+            m_restoreRect = WindowRect{};
+        }
+        return;
+    }
+    m_frameWaits = 0;
+    if (m_restoreRect.width > 0) {
+        // A new window is placed by its frame's corner; the kept place is the inside's. SDL
+        // moves the inside once it knows the frame.
+        const WindowRect kept = m_restoreRect;
+        m_restoreRect = WindowRect{};
+        SDL_SetWindowPosition(m_window, kept.x, kept.y);
+        m_windowed = kept;
         return;
     }
     const int display = std::max(SDL_GetWindowDisplayIndex(m_window), 0);
@@ -232,10 +294,13 @@ void SdlWindowPlatform::setFullscreen(bool fullscreen) {
         }
     } else {
         SDL_SetWindowFullscreen(m_window, 0);
-        // Back to where the player had it, whatever the window manager remembers.
+        // Back to where the player had it, whatever the window manager remembers; once the
+        // frame is back the inside is put in place again.
         if (m_windowed.width > 0 && m_windowed.height > 0) {
             SDL_SetWindowSize(m_window, m_windowed.width, m_windowed.height);
             SDL_SetWindowPosition(m_window, m_windowed.x, m_windowed.y);
+            m_restoreRect = m_windowed;
+            m_frameWaits = 0;
         }
     }
     Director::markDirty();
@@ -330,16 +395,25 @@ void SdlWindowPlatform::pollEvents(InputQueue& queue) {
     if (!m_renderer) {
         return;
     }
+    const Uint32 ours = SDL_GetWindowID(m_window);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        // Another window of the process (a dialog a library opened) speaks for itself.
+        const Uint32 from = windowOf(event);
+        if (from != 0 && from != ours) {
+            continue;
+        }
         if (handleWindowKey(event)) {
             continue;
         }
         if (event.type == SDL_WINDOWEVENT) {
-            if (event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            const Uint8 what = event.window.event;
+            const bool placed = what == SDL_WINDOWEVENT_MOVED || what == SDL_WINDOWEVENT_SIZE_CHANGED;
+            if (placed || what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_EXPOSED) {
                 fitFrameOnce();
             }
-            if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // While a place waits for its frame, the window is not yet where the player left it.
+            if (placed && m_fitShape.width <= 0 && m_restoreRect.width <= 0) {
                 rememberWindowedRect();
             }
         }

@@ -1,12 +1,15 @@
-// The desktop window on its own X server of a chosen size, driven through SDL's event queue as
-// the window system would drive it: the size it opens at, F11 and Alt+Enter, the place it keeps
-// between runs, focus loss, the hover light with the hand cursor, the icon and the title.
+// The desktop window on its own X server of a chosen size with a window manager, as on a desktop:
+// the size it opens at (frame and title bar included), F11 and Alt+Enter, the place it keeps
+// between runs, focus moving to another window and minimising, the hover light with the hand
+// cursor, the icon and the title. Keys and the pointer go through SDL's own event queue.
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 
@@ -24,9 +27,11 @@
 
 #include "common/render_fixture.h"
 #include "common/render_xvfb.h"
+#include "common/window_manager.h"
 #include "engine/backend/sdl_platform.h"
 #include "engine/core/actions.h"
 #include "engine/core/platform_window_state.h"
+#include "engine/render/layer_color.h"
 #include "engine/render/menu.h"
 #include "engine/render/menu_item.h"
 #include "engine/render/media.h"
@@ -34,19 +39,25 @@
 namespace sf::testing {
 namespace {
 
+const Color4B kRed(255, 0, 0, 255);
+
 class DesktopWindow : public RenderTest {
 protected:
     void TearDown() override {
         director->setPlatform(nullptr);
         closeWindow();
+        manager.reset();
         display.reset();
         RenderTest::TearDown();
     }
 
-    // A private X server of that screen size; a server that does not start fails the test.
+    // A private X server of that screen size with its window manager; either failing to start
+    // fails the test.
     void startDisplay(const std::string& screen) {
         display = std::make_unique<XvfbSession>(screen);
         ASSERT_TRUE(display->ok()) << "no X server for the window test: " << display->error();
+        manager = std::make_unique<WindowManagerSession>();
+        ASSERT_TRUE(manager->ok()) << "no window manager for the window test: " << manager->error();
     }
 
     void openWindow(PlatformConfig config) {
@@ -78,13 +89,43 @@ protected:
         return config;
     }
 
-    // Lets the X server answer: a few rounds of events, handed to the engine's queue.
-    void settle() {
-        for (int i = 0; i < 10; ++i) {
+    // Lets the X server and the window manager answer: rounds of events, handed to the engine's
+    // queue, until done() holds (or about two seconds have passed).
+    void settle(const std::function<bool()>& done = nullptr) {
+        for (int i = 0; i < 100; ++i) {
             window->pollEvents(*director->getInputQueue());
+            if (i >= 10 && (!done || done())) return;
             SDL_Delay(20);
         }
-        window->pollEvents(*director->getInputQueue());
+    }
+
+    // The window with the frame the window manager puts around it.
+    WindowRect frame() const {
+        int top = 0;
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        SDL_GetWindowBordersSize(window->window(), &top, &left, &bottom, &right);
+        const WindowRect inside = rect();
+        return WindowRect{inside.x - left, inside.y - top, inside.width + left + right, inside.height + top + bottom};
+    }
+
+    WindowRect usable() const {
+        SDL_Rect b{};
+        SDL_GetDisplayUsableBounds(0, &b);
+        return WindowRect{b.x, b.y, b.w, b.h};
+    }
+
+    // Inputs: the display's usable area. Expected: the window in 3:5 (to a pixel), its frame as
+    // tall as the area (the shape is taller than any screen), centred, all of it inside.
+    void expectLargestFit(const std::string& what) {
+        const WindowRect inside = rect();
+        const WindowRect framed = frame();
+        const WindowRect area = usable();
+        EXPECT_TRUE(area.contains(framed)) << what;
+        EXPECT_GE(framed.height, area.height - 1) << what;
+        EXPECT_LE(std::abs(inside.width * 5 - inside.height * 3), 5) << what << ": " << inside.width << " x " << inside.height;
+        EXPECT_LE(std::abs((framed.x + framed.width / 2) - (area.x + area.width / 2)), 1) << what;
     }
 
     WindowRect rect() const {
@@ -94,11 +135,6 @@ protected:
         return r;
     }
 
-    WindowRect displayBounds() const {
-        SDL_Rect b{};
-        SDL_GetDisplayBounds(0, &b);
-        return WindowRect{b.x, b.y, b.w, b.h};
-    }
 
     void pushKey(SDL_Keycode sym, Uint16 mod) {
         for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
@@ -111,14 +147,6 @@ protected:
             ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
         }
         settle();
-    }
-
-    void pushWindowEvent(Uint8 what) {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.windowID = SDL_GetWindowID(window->window());
-        e.window.event = what;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
 
     // Moves the pointer (no button) over a design point.
@@ -134,19 +162,46 @@ protected:
         director->stepFrame(1.0f / 60.0f);
     }
 
+    // The window's own picture: the red design area in the middle, black bars at the sides.
+    void expectLetterboxed(int width, int height, const std::string& what) {
+        const std::string shot = (resources->path() / "letterbox.png").string();
+        std::string error;
+        bool saved = false;
+        {
+#if defined(SF_TEST_WITH_ASAN)
+            __lsan::ScopedDisabler driver;
+#endif
+            saved = window->saveScreenshot(shot, error);
+        }
+        ASSERT_TRUE(saved) << error;
+        std::optional<Image> png = imageCodec()->decode(shot);
+        ASSERT_TRUE(png.has_value());
+        ASSERT_EQ(png->width, width) << what;
+        ASSERT_EQ(png->height, height) << what;
+        auto at = [&](int x, int y) {
+            const std::uint8_t* p = png->pixel(x, y);
+            return Color4B(p[0], p[1], p[2], 255);
+        };
+        EXPECT_TRUE(near(at(width / 2, height / 2), kRed)) << what << " " << describe(at(width / 2, height / 2));
+        EXPECT_TRUE(near(at(10, height / 2), Color4B(0, 0, 0, 255))) << what << " " << describe(at(10, height / 2));
+        EXPECT_TRUE(near(at(width - 10, height / 2), Color4B(0, 0, 0, 255)))
+            << what << " " << describe(at(width - 10, height / 2));
+    }
+
     std::string statePath() const { return (resources->path() / "data" / "window.ini").string(); }
 
     std::unique_ptr<XvfbSession> display;
+    std::unique_ptr<WindowManagerSession> manager;
     std::unique_ptr<SdlWindowPlatform> window;
 };
 
 TEST_F(DesktopWindow, SmallScreenGetsTheLargestFitAndTheFullscreenKeysGoToTheDisplayAndBack) {
     startDisplay("1366x768x24");
     openWindow(fitted());
-    // Inputs: a 1366 x 768 screen. Expected: 3:5 at the full height, centred, all of it on screen.
+    settle([this] { return frame().height > rect().height; });
     const WindowRect opened = rect();
-    EXPECT_EQ(opened, (WindowRect{453, 0, 460, 768}));
-    EXPECT_TRUE(displayBounds().contains(opened));
+    expectLargestFit("1366 x 768");
+    EXPECT_GT(frame().height, opened.height) << "the window manager's title bar fits too";
     EXPECT_FALSE(window->isFullscreen());
 
     const struct {
@@ -154,14 +209,20 @@ TEST_F(DesktopWindow, SmallScreenGetsTheLargestFitAndTheFullscreenKeysGoToTheDis
         SDL_Keycode sym;
         Uint16 mod;
     } keys[] = {{"F11", SDLK_F11, KMOD_NONE}, {"Alt+Enter", SDLK_RETURN, KMOD_LALT}};
+    scene->addChild(LayerColor::create(kRed));
     for (const auto& key : keys) {
         pushKey(key.sym, key.mod);
+        settle([this] { return rect().width == 1366; });
         EXPECT_TRUE(window->isFullscreen()) << key.name;
+        EXPECT_EQ(rect().x, 0) << key.name;
+        EXPECT_EQ(rect().y, 0) << key.name;
         EXPECT_EQ(rect().width, 1366) << key.name;
         EXPECT_EQ(rect().height, 768) << key.name;
         // The design area stays whole: letterboxed across the wide screen.
         EXPECT_FLOAT_EQ(window->mapping().scale, 0.96f) << key.name;
+        expectLetterboxed(1366, 768, key.name);
         pushKey(key.sym, key.mod);
+        settle([&] { return rect() == opened; });
         EXPECT_FALSE(window->isFullscreen()) << key.name;
         EXPECT_EQ(rect(), opened) << key.name;
     }
@@ -175,7 +236,9 @@ TEST_F(DesktopWindow, SmallScreenGetsTheLargestFitAndTheFullscreenKeysGoToTheDis
 TEST_F(DesktopWindow, LargeScreenGetsALargeWindow) {
     startDisplay("2560x1600x24");
     openWindow(fitted());
-    EXPECT_EQ(rect(), (WindowRect{800, 0, 960, 1600}));
+    settle([this] { return frame().height > rect().height; });
+    expectLargestFit("2560 x 1600");
+    EXPECT_GT(rect().height, 1500);
 }
 
 TEST_F(DesktopWindow, KeepsItsPlaceSizeAndFullscreenWhileTheyStillFit) {
@@ -184,23 +247,35 @@ TEST_F(DesktopWindow, KeepsItsPlaceSizeAndFullscreenWhileTheyStillFit) {
     config.windowStatePath = statePath();
     std::filesystem::create_directories(resources->path() / "data");
     openWindow(config);
+    settle([this] { return frame().height > rect().height; });
+    const WindowRect fittedRect = rect();
+    // The player moves and resizes it.
     SDL_SetWindowSize(window->window(), 300, 500);
-    SDL_SetWindowPosition(window->window(), 100, 50);
-    settle();
+    SDL_SetWindowPosition(window->window(), 100, 60);
+    settle([&] { return rect().width == 300 && rect().x != fittedRect.x; });
+    const WindowRect moved = rect();
+    ASSERT_EQ(moved.width, 300);
     closeWindow();
     ASSERT_TRUE(std::filesystem::exists(statePath()));
 
     openWindow(config);
-    EXPECT_EQ(rect(), (WindowRect{100, 50, 300, 500}));
+    settle([&] { return rect() == moved; });
+    EXPECT_EQ(rect(), moved);
     pushKey(SDLK_F11, KMOD_NONE);
+    settle([this] { return rect().width == 1366; });
     ASSERT_TRUE(window->isFullscreen());
     closeWindow();
 
     // Fullscreen comes back, and leaving it returns to the window as it was.
     openWindow(config);
+    settle([this] { return rect().width == 1366; });
     EXPECT_TRUE(window->isFullscreen());
+    EXPECT_EQ(rect(), (WindowRect{0, 0, 1366, 768}));
+    scene->addChild(LayerColor::create(kRed));
+    expectLetterboxed(1366, 768, "fullscreen at start");
     pushKey(SDLK_F11, KMOD_NONE);
-    EXPECT_EQ(rect(), (WindowRect{100, 50, 300, 500}));
+    settle([&] { return rect() == moved; });
+    EXPECT_EQ(rect(), moved);
     closeWindow();
 
     // A place that no longer fits (a smaller screen, a damaged file) gives the fitted window.
@@ -217,29 +292,58 @@ TEST_F(DesktopWindow, KeepsItsPlaceSizeAndFullscreenWhileTheyStillFit) {
         ::testing::internal::CaptureStderr();
         openWindow(config);
         ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(rect(), (WindowRect{453, 0, 460, 768})) << c.name;
+        settle([&] { return rect() == fittedRect; });
+        EXPECT_EQ(rect(), fittedRect) << c.name;
         closeWindow();
     }
 }
 
-TEST_F(DesktopWindow, FocusLossStopsTheFramesUntilFocusReturns) {
+TEST_F(DesktopWindow, AnotherWindowTakingFocusOrMinimisingStopsTheFramesUntilItsBack) {
     startDisplay("1366x768x24");
     openWindow(fitted());
+    SDL_RaiseWindow(window->window());
+    settle([this] { return (SDL_GetWindowFlags(window->window()) & SDL_WINDOW_INPUT_FOCUS) != 0; });
+    ASSERT_NE(SDL_GetWindowFlags(window->window()) & SDL_WINDOW_INPUT_FOCUS, 0u) << "the window never had focus";
+    director->getInputQueue()->clear();
+    director->stepFrame(1.0f / 60.0f);
     Node* node = Node::create();
     scene->addChild(node);
     node->runAction(MoveBy::create(1.0f, Vec2(60.0f, 0.0f)));
-    director->getInputQueue()->clear();
-    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-    window->pollEvents(*director->getInputQueue());
+
+    SDL_Window* other = SDL_CreateWindow("Other", 0, 0, 200, 200, SDL_WINDOW_SHOWN);
+    ASSERT_NE(other, nullptr) << SDL_GetError();
+    SDL_RaiseWindow(other);
+    settle([this] {
+        director->stepFrame(1.0f / 60.0f);
+        return !director->isAnimating();
+    });
     for (int i = 0; i < 30; ++i) director->stepFrame(1.0f / 60.0f);
-    EXPECT_FALSE(director->isAnimating());
+    EXPECT_FALSE(director->isAnimating()) << "another window took the focus";
     EXPECT_FLOAT_EQ(node->getPositionX(), 0.0f);
 
-    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
-    window->pollEvents(*director->getInputQueue());
+    SDL_RaiseWindow(window->window());
+    settle([this] {
+        director->stepFrame(1.0f / 60.0f);
+        return director->isAnimating();
+    });
+    EXPECT_TRUE(director->isAnimating()) << "focus came back";
+    SDL_DestroyWindow(other);
+
+    SDL_MinimizeWindow(window->window());
+    settle([this] {
+        director->stepFrame(1.0f / 60.0f);
+        return !director->isAnimating();
+    });
+    EXPECT_FALSE(director->isAnimating()) << "minimised";
+    SDL_RestoreWindow(window->window());
+    SDL_RaiseWindow(window->window());
+    settle([this] {
+        director->stepFrame(1.0f / 60.0f);
+        return director->isAnimating();
+    });
+    EXPECT_TRUE(director->isAnimating()) << "restored";
     for (int i = 0; i < 30; ++i) director->stepFrame(1.0f / 60.0f);
-    EXPECT_TRUE(director->isAnimating());
-    EXPECT_NEAR(node->getPositionX(), 30.0f, 1.5f);
+    EXPECT_GT(node->getPositionX(), 25.0f);
 }
 
 TEST_F(DesktopWindow, PointerOverAButtonLightsItAndShowsTheHand) {
