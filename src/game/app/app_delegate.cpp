@@ -93,8 +93,4 @@ void AppDelegate::applicationDidRegainFocus() {
     }
 }
 
-void AppDelegate::applicationWillTerminate() {
-    keepGameOnQuit();
-    // Every write is flushed as it happens; this retries one that failed before the app goes.
-    GAMEDATA::getInstance()->store().flush();
-}
+void AppDelegate::applicationWillTerminate() { keepGameOnQuit(); }
