@@ -137,6 +137,8 @@ void Director::updatePointer() {
     if (!m_hoverKnown || !m_animating) return;
     const bool overItem = m_eventDispatcher->dispatchHover(m_hoverPoint);
     if (m_platform) m_platform->setHandCursor(overItem);
+    // Out of the window: everything has been told; nothing to look at again until it is back.
+    if (m_hoverPoint.x == InputEvent::kNoPointer) m_hoverKnown = false;
 }
 
 void Director::stepFrame(float dt) {
