@@ -90,9 +90,9 @@ protected:
     }
 
     // Lets the X server and the window manager answer: rounds of events, handed to the engine's
-    // queue, until done() holds (or about two seconds have passed).
+    // queue, until done() holds (or about five seconds have passed on a busy machine).
     void settle(const std::function<bool()>& done = nullptr) {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 250; ++i) {
             window->pollEvents(*director->getInputQueue());
             if (i >= 10 && (!done || done())) return;
             SDL_Delay(20);
