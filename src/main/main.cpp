@@ -1,5 +1,7 @@
 // The desktop entry point: reads the command line, picks a window or a headless platform, launches
 // the game and either runs the window loop or steps fixed frames through an input script.
+// Resources are looked for beside the program first (an installed tree, then a build tree), so an
+// installed game moved elsewhere still finds its own.
 
 #include <chrono>
 #include <filesystem>
@@ -24,6 +26,35 @@ namespace {
 
 constexpr int kExitBadUsage = 2;
 constexpr int kExitScriptError = 2;
+
+// The window's place between runs, beside the save.
+constexpr const char* kWindowStateFile = "window.ini";
+constexpr const char* kWindowIcon = "MainUi/icon.png";
+
+#ifndef STARFOLD_INSTALLED_RES
+#define STARFOLD_INSTALLED_RES "../share/starfold/res"
+#endif
+
+// The resource folder beside the running program: <prefix>/share/starfold/res for an installed
+// game (the program in <prefix>/bin), <build>/res for a build tree (the program in <build>/src).
+std::string resourcesBesideProgram() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "";
+    const std::filesystem::path dir = program.parent_path();
+    for (const std::filesystem::path& candidate : {dir / STARFOLD_INSTALLED_RES, dir / ".." / "res"}) {
+        if (std::filesystem::is_directory(candidate / "Config", ec)) {
+            return std::filesystem::weakly_canonical(candidate, ec).string();
+        }
+    }
+    return "";
+}
+
+std::string helpText(const std::string& program) {
+    return sf::RunOptions::usage(program) + "Save: " + sf::FileUtils::dataDirPath() +
+           "/save.xml (delete it to start over; --data-dir DIR keeps another one)\n" +
+           "Resources: " + sf::FileUtils::resourceRoot() + "\n";
+}
 
 bool takeScreenshot(const std::string& path, bool withText, std::string& error) {
     sf::Director* director = sf::Director::getInstance();
@@ -125,13 +156,22 @@ int main(int argc, char** argv) {
         return kExitBadUsage;
     }
     const sf::RunOptions& options = *parsed;
-    if (options.help) {
-        std::fputs(sf::RunOptions::usage(argv[0]).c_str(), stdout);
+    if (options.version) {
+        std::printf("%s\n", sf::RunOptions::versionLine().c_str());
         return 0;
     }
-    if (!options.resDir.empty()) sf::FileUtils::setResourceRoot(options.resDir);
+    const char* resEnv = std::getenv("STARFOLD_RES_DIR");
+    if (!options.resDir.empty()) {
+        sf::FileUtils::setResourceRoot(options.resDir);
+    } else if (resEnv == nullptr || *resEnv == '\0') {
+        sf::FileUtils::setResourceRoot(resourcesBesideProgram());
+    }
     // An absolute folder, so the save is found again whatever the working folder is later.
     if (!options.dataDir.empty()) sf::FileUtils::setDataDir(std::filesystem::absolute(options.dataDir).string());
+    if (options.help) {
+        std::fputs(helpText(argv[0]).c_str(), stdout);
+        return 0;
+    }
     if (options.seed) sf::Random48::forceSeed(*options.seed);
     if (!options.startMode.empty()) AppDelegate::setStartMode(options.startMode == "level" ? 2 : 1);
 
@@ -139,9 +179,13 @@ int main(int argc, char** argv) {
     AppDelegate app;
     if (options.headless) return runSteppedFrames(app, options, sf::createHeadlessPlatform(config));
 
+    config.fitToDisplay = true;
+    config.windowStatePath = sf::FileUtils::dataDir() + "/" + kWindowStateFile;
+    config.iconPath = kWindowIcon;
     std::unique_ptr<sf::Platform> window = sf::createWindowPlatform(config);
     if (!window) {
-        std::fprintf(stderr, "starfold: this build has no window backend; use --headless\n");
+        // Nothing a person could see: no display, or SDL fell back to a driver that shows nothing.
+        std::fprintf(stderr, "no display: run with --headless\n");
         return 1;
     }
     if (!options.scriptPath.empty() || options.frames || !options.screenshotPath.empty()) {

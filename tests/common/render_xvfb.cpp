@@ -23,8 +23,10 @@ bool displayInUse(int n) {
 
 }  // namespace
 
-XvfbSession::XvfbSession() {
-    if (const char* existing = std::getenv("DISPLAY"); existing != nullptr && *existing != '\0') {
+XvfbSession::XvfbSession(const std::string& screenSize) {
+    if (const char* existing = std::getenv("DISPLAY"); existing != nullptr) m_previousDisplay = existing;
+    if (const char* existing = std::getenv("DISPLAY");
+        screenSize.empty() && existing != nullptr && *existing != '\0') {
         m_display = existing;
         m_ok = true;
         return;
@@ -44,7 +46,7 @@ XvfbSession::XvfbSession() {
     }
     m_display = ":" + std::to_string(number);
     std::string display = m_display;
-    std::string screen = "1280x1024x24";
+    std::string screen = screenSize.empty() ? "1280x1024x24" : screenSize;
     char arg0[] = "Xvfb";
     char screenFlag[] = "-screen";
     char screenNumber[] = "0";
@@ -82,7 +84,11 @@ XvfbSession::XvfbSession() {
 
 XvfbSession::~XvfbSession() {
     if (m_pid > 0) {
-        ::unsetenv("DISPLAY");
+        if (m_previousDisplay.empty()) {
+            ::unsetenv("DISPLAY");
+        } else {
+            ::setenv("DISPLAY", m_previousDisplay.c_str(), 1);
+        }
         ::kill(m_pid, SIGTERM);
         int status = 0;
         ::waitpid(m_pid, &status, 0);

@@ -1,6 +1,7 @@
 #pragma once
 // A display for window tests: the one in DISPLAY, or a private Xvfb server started on a free
-// display number and stopped again when the session ends.
+// display number and stopped again when the session ends. Given a screen ("1366x768x24") it
+// always starts its own server of that size.
 
 #include <string>
 #include <sys/types.h>
@@ -9,7 +10,7 @@ namespace sf::testing {
 
 class XvfbSession {
 public:
-    XvfbSession();
+    explicit XvfbSession(const std::string& screen = "");
     ~XvfbSession();
     XvfbSession(const XvfbSession&) = delete;
     XvfbSession& operator=(const XvfbSession&) = delete;
@@ -24,6 +25,7 @@ private:
     bool m_ok = false;
     std::string m_error;
     std::string m_display;
+    std::string m_previousDisplay;
 };
 
 }  // namespace sf::testing

@@ -17,6 +17,7 @@ void drawPicture(Canvas& c, const AssetFile& f, const Style& s) {
   if (kind == "logo") return drawLogo(c, f, s);
   if (kind == "icon") return drawIconPicture(c, f, s);
   if (kind == "star") return drawStarPiece(c, f, s);
+  if (kind == "appicon") return drawAppIcon(c, f, s);
   if (kind == "swatch") return drawSwatch(c, f, s);
   if (kind == "avatar") return drawAvatar(c, f, s);
   if (kind == "particle") return drawParticle(c, f, s);

@@ -28,6 +28,7 @@ void drawLight(Canvas& c, const AssetFile& f, const Style& s);
 void drawLogo(Canvas& c, const AssetFile& f, const Style& s);
 void drawIconPicture(Canvas& c, const AssetFile& f, const Style& s);
 void drawStarPiece(Canvas& c, const AssetFile& f, const Style& s);
+void drawAppIcon(Canvas& c, const AssetFile& f, const Style& s);
 void drawSwatch(Canvas& c, const AssetFile& f, const Style& s);
 void drawAvatar(Canvas& c, const AssetFile& f, const Style& s);
 void drawParticle(Canvas& c, const AssetFile& f, const Style& s);

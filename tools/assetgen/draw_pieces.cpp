@@ -291,3 +291,29 @@ void drawDigits(Canvas& c, const AssetFile& f, const Style& s) {
 }
 
 }  // namespace assetgen
+
+namespace assetgen {
+
+// The window icon: four pieces of the board on a rounded night tile, readable at 16 pixels.
+void drawAppIcon(Canvas& c, const AssetFile&, const Style& s) {
+  cairo_t* cr = c.cr();
+  const double size = std::min(c.width(), c.height());
+  const Rgba night = s.color("palette.night");
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, size);
+  const Rgba top = lighten(night, 0.25);
+  cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, 1);
+  cairo_pattern_add_color_stop_rgba(g, 1, night.r, night.g, night.b, 1);
+  roundedRect(cr, size * 0.03, size * 0.03, size * 0.94, size * 0.94, size * 0.2);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  const double cell = size * 0.43;
+  const double a = size * 0.285;
+  const double b = size * 0.715;
+  const int colours[4] = {0, 2, 3, 1};
+  const double xs[4] = {a, b, a, b};
+  const double ys[4] = {a, a, b, b};
+  for (int i = 0; i < 4; ++i) drawPiece(c, colours[i], 0, xs[i], ys[i], cell, s);
+}
+
+}  // namespace assetgen

@@ -51,6 +51,32 @@ void SdlEventTranslator::end(int id, const Vec2& design, bool cancelled, InputQu
     }
 }
 
+KeyCode SdlEventTranslator::engineKey(int sym, int mod) {
+    if (sym == SDLK_ESCAPE || sym == SDLK_BACKSPACE || sym == SDLK_AC_BACK) {
+        return KeyCode::Back;
+    }
+    // Letter shortcuts only bare: Ctrl+M or Alt+P belong to the desktop, not the game.
+    if ((mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) {
+        return KeyCode::None;
+    }
+    switch (sym) {
+        case SDLK_p: return KeyCode::P;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_m: return KeyCode::M;
+        default: return KeyCode::None;
+    }
+}
+
+void SdlEventTranslator::setAttention(bool focused, bool minimized, InputQueue& queue) {
+    const bool before = m_focused && !m_minimized;
+    m_focused = focused;
+    m_minimized = minimized;
+    const bool now = m_focused && !m_minimized;
+    if (before != now) {
+        queue.push(InputEvent::of(now ? InputEvent::Type::FocusGained : InputEvent::Type::FocusLost));
+    }
+}
+
 bool SdlEventTranslator::translate(const SDL_Event& event, const WindowMapping& mapping, float windowWidth,
                                    float windowHeight, InputQueue& queue) {
     switch (event.type) {
@@ -61,12 +87,19 @@ bool SdlEventTranslator::translate(const SDL_Event& event, const WindowMapping& 
                       mapping, queue);
             }
             return false;
-        case SDL_MOUSEMOTION:
-            if (m_mouseDown && event.motion.which != SDL_TOUCH_MOUSEID) {
-                move(0, mapping.toDesign(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)),
-                     queue);
+        case SDL_MOUSEMOTION: {
+            if (event.motion.which == SDL_TOUCH_MOUSEID) {
+                return false;
+            }
+            const Vec2 design =
+                mapping.toDesign(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            if (m_mouseDown) {
+                move(0, design, queue);
+            } else {
+                queue.push(InputEvent::hover(design));
             }
             return false;
+        }
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
                 m_mouseDown = false;
@@ -94,23 +127,26 @@ bool SdlEventTranslator::translate(const SDL_Event& event, const WindowMapping& 
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            const SDL_Keycode key = event.key.keysym.sym;
-            if (TextInput::isActive() && (key == SDLK_BACKSPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
-                // A text field is listening: Backspace erases and Return confirms.
-                const KeyCode code = key == SDLK_BACKSPACE ? KeyCode::Erase : KeyCode::Enter;
-                if (event.type == SDL_KEYUP) {
-                    queue.push(InputEvent::keyUp(code));
-                } else {
-                    queue.push(InputEvent::keyDown(code));
+            const SDL_Keycode sym = event.key.keysym.sym;
+            KeyCode key = engineKey(sym, event.key.keysym.mod);
+            if (TextInput::isActive()) {
+                // A text field is listening: Backspace erases, Return confirms, and letters and
+                // the space bar are typed text, not the desktop shortcuts.
+                if (sym == SDLK_BACKSPACE) {
+                    key = KeyCode::Erase;
+                } else if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
+                    key = KeyCode::Enter;
+                } else if (key != KeyCode::Back) {
+                    key = KeyCode::None;
                 }
+            }
+            if (key == KeyCode::None) {
                 return false;
             }
-            if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) {
-                if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
-                    queue.push(InputEvent::keyDown(KeyCode::Back));
-                } else if (event.type == SDL_KEYUP) {
-                    queue.push(InputEvent::keyUp(KeyCode::Back));
-                }
+            if (event.type == SDL_KEYDOWN && (event.key.repeat == 0 || key == KeyCode::Erase)) {
+                queue.push(InputEvent::keyDown(key));
+            } else if (event.type == SDL_KEYUP) {
+                queue.push(InputEvent::keyUp(key));
             }
             return false;
         }
@@ -130,24 +166,26 @@ bool SdlEventTranslator::translate(const SDL_Event& event, const WindowMapping& 
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    // A minimised desktop window is the phone's background.
-                    if (!m_minimized) {
-                        m_minimized = true;
-                        queue.push(InputEvent::of(InputEvent::Type::Background));
-                    }
+                    setAttention(m_focused, true, queue);
                     return false;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                    if (m_minimized) {
-                        m_minimized = false;
-                        queue.push(InputEvent::of(InputEvent::Type::Foreground));
-                    }
+                    setAttention(m_focused, false, queue);
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    setAttention(false, m_minimized, queue);
+                    return false;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    setAttention(true, m_minimized, queue);
                     return true;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     return true;
                 case SDL_WINDOWEVENT_LEAVE:
+                    if (!m_mouseDown) {
+                        queue.push(InputEvent::hover(Vec2(InputEvent::kNoPointer, InputEvent::kNoPointer)));
+                    }
                     return false;
                 default:
                     return false;

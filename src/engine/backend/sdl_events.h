@@ -1,7 +1,9 @@
 #pragma once
 // SDL events into engine input: mouse and fingers become touches in design coordinates (origin
-// lower left, letterbox removed), Escape / Backspace / AC_BACK become the back key (6), and the
-// app's background and foreground notices become lifecycle events.
+// lower left, letterbox removed), a mouse moving with no button held becomes a hover, Escape /
+// Backspace / AC_BACK become the back key (6), bare P, Space and M their engine keys, and the
+// app's background and foreground notices become lifecycle events. A desktop window that loses
+// focus or is minimised sends one FocusLost, and one FocusGained when it is back in front.
 // Limits: a touch that begins on the letterbox bars is ignored; one that began inside keeps
 // reporting (unclamped) until it ends. Depends on: SDL2, engine/input/input_queue.h.
 
@@ -35,7 +37,11 @@ public:
     bool translate(const SDL_Event& event, const WindowMapping& mapping, float windowWidth, float windowHeight,
                    InputQueue& queue);
 
+    // The engine key of an SDL key with its modifiers; None for keys the game does not use.
+    static KeyCode engineKey(int sym, int mod);
+
 private:
+    void setAttention(bool focused, bool minimized, InputQueue& queue);
     void begin(int id, const Vec2& design, const WindowMapping& mapping, InputQueue& queue);
     void move(int id, const Vec2& design, InputQueue& queue);
     void end(int id, const Vec2& design, bool cancelled, InputQueue& queue);
@@ -46,6 +52,7 @@ private:
     std::map<std::int64_t, int> m_fingers;       // SDL finger id -> engine touch id
     int m_nextFingerId = 1;                       // 0 is the mouse
     bool m_minimized = false;
+    bool m_focused = true;
 };
 
 }  // namespace sf

@@ -13,9 +13,13 @@
 #include "engine/backend/sdl_renderer.h"
 #include "engine/core/platform.h"
 
+#include "engine/core/platform_window_state.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Cursor;
+union SDL_Event;
 
 namespace sf {
 
@@ -60,21 +64,57 @@ public:
     // Draws the current scene once more and writes that frame.
     bool saveScreenshot(const std::string& path, std::string& error) override;
     bool isHeadless() const override { return false; }
+    // Keeps the window's place (when a state file is set), then closes it.
     void shutdown() override;
     // Typing and the clipboard go to SDL (sdl_window_typing.cpp).
     void setTextInputActive(bool active) override;
     bool setClipboardText(const std::string& text) override;
     std::optional<std::string> getClipboardText() override;
+    void setHandCursor(bool hand) override;
 
     SDL_Window* window() const { return m_window; }
     // The letterbox as the window's mouse coordinates see it.
     WindowMapping mapping();
 
+    // Desktop fullscreen (the display's size, letterboxed) and back to the window as it was.
+    bool isFullscreen() const;
+    void toggleFullscreen();
+    bool isHandCursor() const { return m_handShown; }
+    bool hasIcon() const { return m_hasIcon; }
+
 private:
+    void setIcon(const std::string& iconPath);
+    // The kept place when it still fits a display, else the largest fit on the first display.
+    WindowRect chooseWindowRect(int shapeWidth, int shapeHeight);
+    // Once the window manager's frame is known, shrinks a fitted window so the frame fits too,
+    // or puts a kept window's inside back where it was.
+    void fitFrameOnce();
+    std::optional<WindowState> loadState() const;
+    void saveState();
+    void rememberWindowedRect();
+    void setFullscreen(bool fullscreen);
+    // F11 and Alt+Enter belong to the window, not the game; true when the event was one.
+    bool handleWindowKey(const SDL_Event& event);
+
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> m_renderer;
     SdlEventTranslator m_translator;
+    std::string m_statePath;
+    WindowRect m_windowed;
+    SDL_Cursor* m_arrowCursor = nullptr;
+    SDL_Cursor* m_handCursor = nullptr;
+    bool m_handShown = false;
+    bool m_hasIcon = false;
+    bool m_restoreFullscreen = false;
+    bool m_restored = false;
+    // The shape of a fitted window still waiting for its frame check (width 0: none).
+    WindowRect m_fitShape;
+    // A kept place still waiting for the frame to be known (width 0: none).
+    WindowRect m_restoreRect;
+    // Window events seen while waiting for the frame; a window manager tells it within a few.
+    int m_frameWaits = 0;
+    static constexpr int kMaxFrameWaits = 12;
     bool m_videoStarted = false;
     bool m_captureNext = false;
     std::optional<Image> m_captured;

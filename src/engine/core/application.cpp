@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
 #include "engine/input/input_queue.h"
@@ -40,9 +41,45 @@ void Application::onLifecycleEvent(const InputEvent& event) {
     switch (event.type) {
         case InputEvent::Type::Background: applicationDidEnterBackground(); break;
         case InputEvent::Type::Foreground: applicationWillEnterForeground(); break;
-        case InputEvent::Type::Quit: Director::getInstance()->end(); break;
+        case InputEvent::Type::FocusLost:
+            if (!m_focusLost) {
+                m_focusLost = true;
+                applicationDidEnterBackground();
+                applicationDidLoseFocus();
+            }
+            break;
+        case InputEvent::Type::FocusGained:
+            if (m_focusLost) {
+                m_focusLost = false;
+                applicationWillEnterForeground();
+                applicationDidRegainFocus();
+            }
+            break;
+        case InputEvent::Type::Quit:
+            if (!m_terminating) {
+                m_terminating = true;
+                applicationWillTerminate();
+            }
+            Director::getInstance()->end();
+            break;
         default: break;
     }
+}
+
+void Application::applicationDidLoseFocus() {
+    AudioEngine& audio = AudioEngine::getInstance();
+    if (!m_musicHeld && audio.isMusicPlaying()) {
+        m_musicHeld = true;
+        audio.pauseMusic();
+    }
+}
+
+void Application::applicationDidRegainFocus() { resumeHeldMusic(); }
+
+void Application::resumeHeldMusic() {
+    if (!m_musicHeld) return;
+    m_musicHeld = false;
+    AudioEngine::getInstance().resumeMusic();
 }
 
 void Application::stepFrame(float dt) {
@@ -53,7 +90,14 @@ void Application::stepFrame(float dt) {
     // Headless runs draw only when a screenshot asks for the picture: nobody looks in between,
     // and long scripted games then cost logic time alone.
     if (platform && platform->isHeadless()) return;
-    if (director->isAnimating() && Director::isFrameDirty()) director->drawScene();
+    if (shouldDraw()) director->drawScene();
+}
+
+bool Application::shouldDraw() const {
+    // A desktop window without focus may still be in view: an uncovered part is drawn again.
+    // A phone in the background has nothing to draw on.
+    const Director* director = Director::getInstance();
+    return Director::isFrameDirty() && (director->isAnimating() || m_focusLost);
 }
 
 int Application::run(Platform* platform) {
@@ -76,7 +120,7 @@ int Application::run(Platform* platform) {
             ++steps;
         }
         if (next <= now) next = now + frame;
-        if (director->isAnimating() && Director::isFrameDirty()) director->drawScene();
+        if (shouldDraw()) director->drawScene();
         std::this_thread::sleep_until(next);
     }
     // Scenes go before the platform: their textures belong to its renderer.

@@ -2,6 +2,8 @@
 // The application object: the game derives from it and fills in the launch and lifecycle steps.
 // run() is the window loop (60 frames a second, sleeping the rest of each frame, drawing only
 // frames whose picture changed); headless runs call launch() once and then stepFrame() per frame.
+// A desktop window that loses focus is treated like the phone's background (frames stop) and
+// also holds the music; the game may override the focus and terminate steps (defaults below).
 // Thread safety: main thread only.
 
 namespace sf {
@@ -23,6 +25,15 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // After applicationDidEnterBackground when the desktop window lost focus or was minimised:
+    // pauses the music if it plays (held until focus returns).
+    virtual void applicationDidLoseFocus();
+    // After applicationWillEnterForeground when focus came back: resumes the held music. A game
+    // that shows its pause screen instead overrides this and keeps the music paused.
+    virtual void applicationDidRegainFocus();
+    // The player ends the app (window closed, or a quit request): the last moment to keep what is
+    // in progress. Called once, before the run ends.
+    virtual void applicationWillTerminate() {}
 
     // Hands the platform (if any) to the director and calls applicationDidFinishLaunching, which
     // creates a window platform itself when none was given.
@@ -33,9 +44,20 @@ public:
     // platform; returns the process exit status.
     int run(Platform* platform);
 
+protected:
+    // Resumes the music that focus loss paused, if any; later calls do nothing.
+    void resumeHeldMusic();
+    // The game took the held music over (its pause screen resumes it later).
+    void keepMusicPaused() { m_musicHeld = false; }
+    bool isMusicHeld() const { return m_musicHeld; }
+
 private:
     void onLifecycleEvent(const InputEvent& event);
+    bool shouldDraw() const;
 
+    bool m_focusLost = false;
+    bool m_musicHeld = false;
+    bool m_terminating = false;
 };
 
 }  // namespace sf

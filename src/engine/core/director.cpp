@@ -117,15 +117,28 @@ void Director::handleEvents() {
                 m_lifecycleHandler(event);
             } else if (event.type == InputEvent::Type::Quit) {
                 end();
-            } else if (event.type == InputEvent::Type::Background) {
+            } else if (event.type == InputEvent::Type::Background || event.type == InputEvent::Type::FocusLost) {
                 stopAnimation();
             } else {
                 startAnimation();
             }
             continue;
         }
+        if (event.type == InputEvent::Type::Hover) {
+            m_hoverPoint = event.location;
+            m_hoverKnown = true;
+        }
         if (m_animating) m_eventDispatcher->dispatch(event);
+        if (event.type == InputEvent::Type::Hover) updatePointer();
     }
+}
+
+void Director::updatePointer() {
+    if (!m_hoverKnown || !m_animating) return;
+    const bool overItem = m_eventDispatcher->dispatchHover(m_hoverPoint);
+    if (m_platform) m_platform->setHandCursor(overItem);
+    // Out of the window: everything has been told; nothing to look at again until it is back.
+    if (m_hoverPoint.x == InputEvent::kNoPointer) m_hoverKnown = false;
 }
 
 void Director::stepFrame(float dt) {
@@ -140,7 +153,10 @@ void Director::stepFrame(float dt) {
             m_actionManager->update(scaled);
             m_scheduler->update(scaled);
         }
+        const bool changed = m_changePending;
         applySceneChange();
+        // What lies under a resting pointer changes with the screen: look again now and then.
+        if (m_hoverKnown && (changed || m_totalFrames % kHoverRefreshFrames == 0)) updatePointer();
     }
     AutoreleasePool::getInstance().drain();
 }
@@ -205,6 +221,7 @@ void Director::reset() {
     m_animating = true;
     m_paused = false;
     m_ending = false;
+    m_hoverKnown = false;
     markDirty();
 }
 

@@ -99,6 +99,8 @@ private:
 
     void applySceneChange();
     void handleEvents();
+    // Asks the listeners what the resting pointer is over and sets the cursor to match.
+    void updatePointer();
     void releaseScenes();
 
     std::vector<Scene*> m_scenes;   // retained; back() runs from the end of the frame on
@@ -121,6 +123,10 @@ private:
     bool m_animating = true;
     bool m_paused = false;
     bool m_ending = false;
+
+    Vec2 m_hoverPoint;
+    bool m_hoverKnown = false;
+    static constexpr std::uint64_t kHoverRefreshFrames = 10;
 
     static inline bool s_dirty = true;
 };

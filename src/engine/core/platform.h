@@ -39,6 +39,9 @@ public:
     // keeps its own copy either way.
     virtual bool setClipboardText(const std::string& text) { (void)text; return false; }
     virtual std::optional<std::string> getClipboardText() { return std::nullopt; }
+    // A pointing hand while the pointer rests over something tappable, else the arrow. Only a
+    // desktop window has a pointer; the others ignore it.
+    virtual void setHandCursor(bool) {}
 };
 
 class NullPlatform : public Platform {
@@ -56,6 +59,14 @@ struct PlatformConfig {
     int width = 480;
     int height = 800;
     float zoom = 1.0f;
+    // Window only. fitToDisplay: open at the largest size of width:height that fits the usable
+    // area of the display, centred (width, height and zoom then give only the shape).
+    bool fitToDisplay = false;
+    // A file that keeps the window's place, size and fullscreen state between runs; the window
+    // comes back there when it still fits a display. Empty: nothing is kept.
+    std::string windowStatePath;
+    // A PNG (resource name or absolute path) shown as the window's icon; empty: none.
+    std::string iconPath;
 };
 
 // Backends define these. Until a backend is linked the defaults give a NullPlatform for headless

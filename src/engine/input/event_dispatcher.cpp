@@ -250,6 +250,41 @@ void EventDispatcher::cancelAllTouches() {
     }
 }
 
+namespace {
+
+// Whether a shown node covers the point: the part of the screen its touches come from.
+bool coversPoint(Node* node, const Vec2& location) {
+    for (const Node* n = node; n != nullptr; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    const Vec2 local = node->convertToNodeSpace(location);
+    const Size size = node->getContentSize();
+    return local.x >= 0.0f && local.y >= 0.0f && local.x <= size.width && local.y <= size.height;
+}
+
+}  // namespace
+
+bool EventDispatcher::dispatchHover(const Vec2& location) {
+    if (!m_enabled) return false;
+    bool reachable = true;
+    bool overItem = false;
+    for (EventListener* l : orderedListeners(EventListener::Type::TouchOneByOne)) {
+        if (!isListening(l)) continue;
+        auto* listener = static_cast<EventListenerTouchOneByOne*>(l);
+        if (listener->onTouchHover) {
+            CallGuard guard(listener);
+            if (listener->onTouchHover(location, reachable) && reachable) {
+                overItem = true;
+                reachable = false;
+            }
+        } else if (reachable && listener->isSwallowTouches() && listener->getSceneGraphNode() != nullptr &&
+                   coversPoint(listener->getSceneGraphNode(), location)) {
+            reachable = false;
+        }
+    }
+    return overItem;
+}
+
 void EventDispatcher::dispatchKey(const InputEvent& event) {
     for (EventListener* l : orderedListeners(EventListener::Type::Keyboard)) {
         if (!isListening(l)) continue;

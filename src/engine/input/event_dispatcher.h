@@ -52,6 +52,10 @@ public:
     void dispatch(const InputEvent& event);
     // Cancels every claimed touch (the app left the foreground).
     void cancelAllTouches();
+    // Tells the touch listeners, front-most first, where the pointer rests; returns whether a
+    // tappable item is under it. A swallowing listener without a hover handler whose node is
+    // shown and contains the point hides the point from those behind it (a modal overlay).
+    bool dispatchHover(const Vec2& location);
 
 private:
     std::vector<EventListener*> orderedListeners(EventListener::Type type) const;

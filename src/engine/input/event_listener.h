@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/ref.h"
+#include "engine/core/types.h"
 #include "engine/input/key_code.h"
 
 namespace sf {
@@ -69,6 +70,10 @@ public:
     std::function<void(Touch*, Event*)> onTouchMoved;
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
+    // The pointer rests at location (design units) with no button held. reachable is false when
+    // a listener in front already holds the pointer; the handler then shows nothing hovered.
+    // Returns whether something tappable lies there (the pointer becomes a hand).
+    std::function<bool(const Vec2& location, bool reachable)> onTouchHover;
 
     void setSwallowTouches(bool swallow) { m_swallow = swallow; }
     bool isSwallowTouches() const { return m_swallow; }

@@ -34,6 +34,10 @@ InputEvent InputEvent::textInput(const std::string& text) {
     InputEvent e;
     e.type = Type::TextInput;
     e.text = text;
+InputEvent InputEvent::hover(const Vec2& location) {
+    InputEvent e;
+    e.type = Type::Hover;
+    e.location = location;
     return e;
 }
 

@@ -13,7 +13,13 @@
 namespace sf {
 
 struct InputEvent {
-    enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Quit, Background, Foreground, TextInput };
+    // Hover: the pointer moved with no button held (desktop only); location is where it rests,
+    // kNoPointer when it left the window. FocusLost / FocusGained: the desktop window lost the
+    // player's attention (another window took focus, or it was minimised) and got it back.
+    enum class Type {
+        TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Quit, Background, Foreground,
+        Hover, FocusLost, FocusGained, TextInput
+    };
 
     Type type = Type::TouchDown;
     int touchId = 0;
@@ -26,8 +32,15 @@ struct InputEvent {
     static InputEvent keyUp(KeyCode key);
     static InputEvent of(Type type);
     static InputEvent textInput(const std::string& text);
+    static InputEvent hover(const Vec2& location);
 
-    bool isLifecycle() const { return type == Type::Quit || type == Type::Background || type == Type::Foreground; }
+    // A point no node contains: the pointer has left the window.
+    static constexpr float kNoPointer = -1.0e6f;
+
+    bool isLifecycle() const {
+        return type == Type::Quit || type == Type::Background || type == Type::Foreground || type == Type::FocusLost ||
+               type == Type::FocusGained;
+    }
 };
 
 class InputQueue {

@@ -2,6 +2,12 @@
 
 #include <charconv>
 
+#include "engine/input/script.h"
+
+#ifndef STARFOLD_VERSION
+#define STARFOLD_VERSION "unknown"
+#endif
+
 namespace sf {
 namespace {
 
@@ -31,6 +37,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             options.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--data-dir") {
             if (!value(options.dataDir)) return std::nullopt;
         } else if (arg == "--res-dir") {
@@ -61,6 +69,10 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
                 error = "--frames needs a whole number >= 0, got '" + text + "'";
                 return std::nullopt;
             }
+            if (*options.frames > Script::kMaxFrames) {
+                error = "--frames " + text + " is longer than a day (at most " + std::to_string(Script::kMaxFrames) + ")";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
@@ -73,15 +85,23 @@ std::string RunOptions::usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--data-dir DIR] [--res-dir DIR] [--seed N] [--script FILE]\n"
            "       [--frames N] [--screenshot FILE] [--shots-dir DIR] [--start level|classic]\n"
+           "       [--version] [--help]\n"
            "  --headless         no window; frames are stepped at a fixed 1/60 s\n"
            "  --data-dir DIR     folder of the save file (default: the user's data folder)\n"
-           "  --res-dir DIR      resource folder (default: the build's)\n"
+           "  --res-dir DIR      resource folder (default: beside the program)\n"
            "  --seed N           every random seeding point seeds from N\n"
            "  --script FILE      play an input script (tap, key, wait, clock, dump, shot, quit)\n"
            "  --frames N         frames to run after the script (headless) or before quitting\n"
+           "                     (at most a day: " + std::to_string(Script::kMaxFrames) + ")\n"
            "  --screenshot FILE  write the last frame as a PNG at the end of the run\n"
            "  --shots-dir DIR    folder for the script's relative screenshot paths\n"
-           "  --start MODE       start straight into a level or classic game (developer)\n";
+           "  --start MODE       start straight into a level or classic game (developer)\n"
+           "  --version          print the version and stop\n"
+           "  --help             print this and stop\n"
+           "In a window: Escape goes back, P or Space pauses a game, M switches the sound,\n"
+           "F11 or Alt+Enter switches fullscreen.\n";
 }
+
+std::string RunOptions::versionLine() { return std::string("starfold ") + STARFOLD_VERSION; }
 
 }  // namespace sf

@@ -9,7 +9,8 @@
 //   --screenshot FILE  PNG of the last frame, written at the end of the run
 //   --shots-dir DIR    folder for the script's relative screenshot paths
 //   --start MODE       developer start straight into a game: level or classic
-//   --help
+//   --version          prints the version
+//   --help             prints the options and where the save and the resources are
 
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ namespace sf {
 struct RunOptions {
     bool headless = false;
     bool help = false;
+    bool version = false;
     std::string dataDir;
     std::string resDir;
     std::optional<long> seed;
@@ -32,6 +34,8 @@ struct RunOptions {
     // On a bad argument returns nothing and says why in error.
     static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);
     static std::string usage(const std::string& program);
+    // "starfold VERSION"
+    static std::string versionLine();
 };
 
 }  // namespace sf

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -84,7 +85,7 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             return false;
         };
 
-        if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
+        if (verb == "tap" || verb == "down" || verb == "move" || verb == "up" || verb == "point") {
             const std::string usage = verb + " X Y";
             if (!expectArgs(2, usage.c_str())) return std::nullopt;
             const auto x = parseNumber(words[1]);
@@ -93,28 +94,45 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             if (*x < 0.0 || *x > kDesignWidth || *y < 0.0 || *y > kDesignHeight) {
                 return fail("point (" + words[1] + ", " + words[2] + ") is off the 480 x 800 screen");
             }
-            command.kind = verb == "tap"    ? ScriptCommand::Kind::Tap
-                           : verb == "down" ? ScriptCommand::Kind::Down
-                           : verb == "move" ? ScriptCommand::Kind::Move
-                                            : ScriptCommand::Kind::Up;
+            command.kind = verb == "tap"     ? ScriptCommand::Kind::Tap
+                           : verb == "down"  ? ScriptCommand::Kind::Down
+                           : verb == "move"  ? ScriptCommand::Kind::Move
+                           : verb == "point" ? ScriptCommand::Kind::Point
+                                             : ScriptCommand::Kind::Up;
             command.point = Vec2(static_cast<float>(*x), static_cast<float>(*y));
         } else if (verb == "key") {
-            if (!expectArgs(1, "key back")) return std::nullopt;
-            if (words[1] == "back") {
-                command.kind = ScriptCommand::Kind::KeyBack;
-            } else if (words[1] == "erase") {
-                command.kind = ScriptCommand::Kind::KeyErase;
-            } else if (words[1] == "enter") {
-                command.kind = ScriptCommand::Kind::KeyEnter;
+            if (!expectArgs(1, "key back|erase|enter|p|space|m")) return std::nullopt;
+            const std::string& name = words[1];
+            if (name == "back") {
+                command.key = KeyCode::Back;
+            } else if (name == "erase") {
+                command.key = KeyCode::Erase;
+            } else if (name == "enter") {
+                command.key = KeyCode::Enter;
+            } else if (name == "p") {
+                command.key = KeyCode::P;
+            } else if (name == "space") {
+                command.key = KeyCode::Space;
+            } else if (name == "m") {
+                command.key = KeyCode::M;
             } else {
-                return fail("unknown key '" + words[1] + "' (back, erase or enter)");
+                return fail("unknown key '" + name + "' (back, erase, enter, p, space or m)");
             }
+            command.kind = ScriptCommand::Kind::Key;
         } else if (verb == "text") {
             const std::optional<std::string> typed = quotedText(raw);
             if (!typed) return fail("expected 'text \"TYPED\"' (one quoted text, no '\"' or '#' inside)");
             if (typed->empty()) return fail("'text' needs something to type");
             command.kind = ScriptCommand::Kind::Text;
             command.text = *typed;
+        } else if (verb == "focus") {
+            if (!expectArgs(1, "focus out|in")) return std::nullopt;
+            if (words[1] != "out" && words[1] != "in") return fail("'focus' needs out or in, got '" + words[1] + "'");
+            command.kind = ScriptCommand::Kind::Focus;
+            command.focusIn = words[1] == "in";
+        } else if (verb == "close") {
+            if (!expectArgs(0, "close")) return std::nullopt;
+            command.kind = ScriptCommand::Kind::Close;
         } else if (verb == "wait") {
             if (!expectArgs(1, "wait SECONDS")) return std::nullopt;
             const auto s = parseNumber(words[1]);
@@ -128,7 +146,7 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             if (!expectArgs(1, "frames N")) return std::nullopt;
             const auto n = parseCount(words[1]);
             if (!n || *n < 0) return fail("'frames' needs a whole number >= 0, got '" + words[1] + "'");
-            if (*n > static_cast<long>(kMaxWaitSeconds * 60.0)) return fail("'frames " + words[1] + "' is longer than a day");
+            if (*n > Script::kMaxFrames) return fail("'frames " + words[1] + "' is longer than a day");
             command.kind = ScriptCommand::Kind::Frames;
             command.frames = *n;
         } else if (verb == "clock") {
@@ -158,6 +176,13 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
 }
 
 std::optional<Script> Script::load(const std::string& path, ScriptError& error) {
+    // A folder opens like a file on Linux and reads as empty: it would run nothing, silently.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = ScriptError{path, 0, std::filesystem::is_directory(path, ec) ? "is a folder, not a script"
+                                                                             : "cannot open the script"};
+        return std::nullopt;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = ScriptError{path, 0, "cannot open the script"};
@@ -165,6 +190,10 @@ std::optional<Script> Script::load(const std::string& path, ScriptError& error) 
     }
     std::ostringstream text;
     text << file.rdbuf();
+    if (file.bad()) {
+        error = ScriptError{path, 0, "cannot read the script"};
+        return std::nullopt;
+    }
     return parse(text.str(), path, error);
 }
 

@@ -3,9 +3,12 @@
 // comment, blank lines are ignored.
 //   tap X Y        finger down and up at design point (X, Y)        (one frame)
 //   down X Y | move X Y | up X Y                                    (one frame each)
-//   key back       the back key pressed and released                (one frame)
-//   key erase | key enter   Backspace / Return of a text field       (one frame)
+//   point X Y      the pointer rests at (X, Y) with no button held   (one frame)
+//   key K          a key pressed and released: back, p, space or m  (one frame);
+//                  erase and enter are Backspace / Return of a text field
 //   text "ABC"     types the text into the listening text field      (one frame)
+//   focus out|in   the window loses / regains the player's focus     (one frame)
+//   close          the window's close button                        (one frame)
 //   wait S         S game seconds, in whole frames of 1/60 s (S >= 0)
 //   frames N       N frames (N >= 0, an integer)
 //   clock +S       moves the wall clock by S seconds (or back with -S)
@@ -20,20 +23,23 @@
 #include <vector>
 
 #include "engine/core/types.h"
+#include "engine/input/key_code.h"
 
 namespace sf {
 
 struct ScriptCommand {
-    enum class Kind { Tap, Down, Move, Up, KeyBack, KeyErase, KeyEnter, Text, Wait, Frames, Clock, Dump, Shot, Quit };
+    enum class Kind { Tap, Down, Move, Up, Point, Key, Text, Focus, Close, Wait, Frames, Clock, Dump, Shot, Quit };
 
     Kind kind = Kind::Quit;
     int line = 0;
-    Vec2 point;            // tap, down, move, up
+    Vec2 point;            // tap, down, move, up, point
     long frames = 0;       // wait (converted), frames
     double seconds = 0.0;  // wait, clock
     std::string path;      // dump, shot
     std::string text;      // text
     bool withText = true;  // shot
+    KeyCode key = KeyCode::Back;  // key
+    bool focusIn = false;          // focus
 };
 
 struct ScriptError {
@@ -45,6 +51,9 @@ struct ScriptError {
 };
 
 struct Script {
+    // The longest run a count of frames may ask for: a day of game time (a larger one is a typo).
+    static constexpr long kMaxFrames = 86400L * 60L;
+
     std::string file;
     std::vector<ScriptCommand> commands;
 

@@ -58,16 +58,20 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
             queue.push(InputEvent::touch(Type::TouchUp, command.point));
             stepFrames(1);
             return true;
-        case Kind::KeyBack:
-            queue.pushKey(KeyCode::Back);
+        case Kind::Point:
+            queue.push(InputEvent::hover(command.point));
             stepFrames(1);
             return true;
-        case Kind::KeyErase:
-            queue.pushKey(KeyCode::Erase);
+        case Kind::Key:
+            queue.pushKey(command.key);
             stepFrames(1);
             return true;
-        case Kind::KeyEnter:
-            queue.pushKey(KeyCode::Enter);
+        case Kind::Focus:
+            queue.push(InputEvent::of(command.focusIn ? Type::FocusGained : Type::FocusLost));
+            stepFrames(1);
+            return true;
+        case Kind::Close:
+            queue.push(InputEvent::of(Type::Quit));
             stepFrames(1);
             return true;
         case Kind::Text:

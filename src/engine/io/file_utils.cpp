@@ -67,6 +67,11 @@ std::string FileUtils::dataDir() {
     return dir;
 }
 
+std::string FileUtils::dataDirPath() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_dataOverride.empty() ? defaultDataDir() : g_dataOverride;
+}
+
 void FileUtils::setDataDir(std::string path) {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_dataOverride = path.empty() ? std::string() : withoutTrailingSlash(std::move(path));

@@ -26,6 +26,8 @@ public:
     static std::string dataDir();
     // Overrides the data folder; an empty path goes back to the user's default.
     static void setDataDir(std::string path);
+    // The data folder's path as dataDir() gives it, without creating it (for messages).
+    static std::string dataDirPath();
 
     // The full path of a resource: an absolute path is kept, anything else is taken relative to
     // the resource root ("Config/word.plist" -> "<root>/Config/word.plist").

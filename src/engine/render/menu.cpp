@@ -61,13 +61,35 @@ void Menu::onEnter() {
     listener->onTouchMoved = [this](Touch* touch, Event*) { touchMoved(touch->getLocation()); };
     listener->onTouchEnded = [this](Touch* touch, Event*) { touchEnded(touch->getLocation()); };
     listener->onTouchCancelled = [this](Touch*, Event*) { touchCancelled(); };
+    listener->onTouchHover = [this](const Vec2& location, bool reachable) { return hover(location, reachable); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     m_listener = listener;
 }
 
 void Menu::onExit() {
     touchCancelled();
+    setHoveredItem(nullptr);
     Layer::onExit();
+}
+
+bool Menu::hover(const Vec2& world, bool reachable) {
+    // The same items a press would reach.
+    MenuItem* item = reachable && m_enabled && !m_tracking && isShownOnScreen(this) ? itemAt(world) : nullptr;
+    setHoveredItem(item);
+    return item != nullptr;
+}
+
+void Menu::setHoveredItem(MenuItem* item) {
+    if (m_hovered.get() == item) {
+        return;
+    }
+    if (m_hovered) {
+        m_hovered->setHovered(false);
+    }
+    m_hovered = item;
+    if (item != nullptr) {
+        item->setHovered(true);
+    }
 }
 
 MenuItem* Menu::itemAt(const Vec2& world) const {
@@ -97,6 +119,7 @@ bool Menu::touchBegan(const Vec2& world) {
     m_pressed = item;
     item->retain();
     item->selected();
+    setHoveredItem(nullptr);
     return true;
 }
 

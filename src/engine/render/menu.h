@@ -2,13 +2,15 @@
 // A container of menu items that turns touches into presses: a touch that begins on an enabled,
 // visible item presses it, moving keeps the item under the finger pressed, and releasing on it
 // runs its callback. A menu ignores touches while it or any ancestor is hidden or it is disabled;
-// it claims and swallows the touches it takes. Like a layer it covers the screen and is placed
+// it claims and swallows the touches it takes. On the desktop the item under a resting pointer
+// shows itself hovered (and the pointer becomes a hand). Like a layer it covers the screen and is placed
 // by its corner at the screen centre; items sit around that point.
 // Thread safety: main thread only.
 
 #include <initializer_list>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/render/menu_item.h"
 
@@ -53,8 +55,11 @@ private:
     void touchMoved(const Vec2& world);
     void touchEnded(const Vec2& world);
     void touchCancelled();
+    bool hover(const Vec2& world, bool reachable);
+    void setHoveredItem(MenuItem* item);
 
     EventListenerTouchOneByOne* m_listener = nullptr;
+    RefPtr<MenuItem> m_hovered;
     MenuItem* m_pressed = nullptr;
     bool m_tracking = false;
     bool m_enabled = true;

@@ -52,6 +52,13 @@ void MenuItem::unselected() {
     m_selected = false;
 }
 
+void MenuItem::setHovered(bool hovered) {
+    if (m_hovered != hovered) {
+        m_hovered = hovered;
+        Director::markDirty();
+    }
+}
+
 void MenuItem::activate() {
     if (m_enabled && m_callback) {
         // The callback may drop the last other reference (a screen closing itself).
@@ -141,6 +148,27 @@ void MenuItemSprite::unselected() {
     updateImagesVisibility();
 }
 
+void MenuItemSprite::setHovered(bool hovered) {
+    MenuItem::setHovered(hovered);
+    auto* normal = dynamic_cast<Sprite*>(m_normal);
+    if (hovered && m_glow == nullptr && normal != nullptr && normal->getTexture() != nullptr) {
+        Sprite* glow = normal->getSpriteFrame() != nullptr
+                           ? Sprite::createWithSpriteFrame(normal->getSpriteFrame())
+                           : Sprite::createWithTexture(normal->getTexture(), normal->getTextureRect());
+        if (glow != nullptr) {
+            glow->setName("hoverGlow");
+            glow->setAnchorPoint(Vec2());
+            glow->setPosition(Vec2());
+            glow->setBlendMode(BlendMode::Additive);
+            // About a third brighter: plainly lit, the picture still readable.
+            glow->setOpacity(80);
+            addChild(glow, 0);
+            m_glow = glow;
+        }
+    }
+    updateImagesVisibility();
+}
+
 void MenuItemSprite::updateImagesVisibility() {
     Node* shown = m_normal;
     if (!isEnabled() && m_disabled != nullptr) {
@@ -152,6 +180,9 @@ void MenuItemSprite::updateImagesVisibility() {
         if (image != nullptr) {
             image->setVisible(image == shown);
         }
+    }
+    if (m_glow != nullptr) {
+        m_glow->setVisible(isHovered() && isEnabled() && !isSelected() && shown == m_normal);
     }
 }
 
@@ -211,6 +242,13 @@ void MenuItemLabel::selected() {
         setScale(m_scaleBackup * 1.2f);
     }
     MenuItem::selected();
+}
+
+void MenuItemLabel::setHovered(bool hovered) {
+    if (hovered != isHovered() && !isSelected()) {
+        setScale(getScale() * (hovered ? 1.05f : 1.0f / 1.05f));
+    }
+    MenuItem::setHovered(hovered);
 }
 
 void MenuItemLabel::unselected() {

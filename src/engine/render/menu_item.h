@@ -1,8 +1,8 @@
 #pragma once
 // Buttons for menus. A MenuItem is a node with a callback, an enabled flag and a pressed state;
-// MenuItemSprite shows one of three child nodes (normal, pressed, disabled), MenuItemImage builds
-// those from picture files, MenuItemLabel wraps a label (greyed when disabled, enlarged while
-// pressed). The anchor is the centre; opacity and tint cascade to the pictures.
+// MenuItemSprite shows one of three child nodes (normal, pressed, disabled), lit up while the
+// pointer rests on it, MenuItemImage builds those from picture files, MenuItemLabel wraps a
+// label (greyed when disabled, enlarged while pressed, slightly while hovered). The anchor is the centre; opacity and tint cascade to the pictures.
 // Thread safety: main thread only.
 
 #include <functional>
@@ -28,6 +28,9 @@ public:
     virtual void selected();
     virtual void unselected();
     virtual void activate();
+    // The pointer rests on the item (desktop): it shows that a click would press it.
+    virtual void setHovered(bool hovered);
+    bool isHovered() const { return m_hovered; }
 
     // The item's touch area in its parent's space.
     Rect rect() const;
@@ -40,6 +43,7 @@ private:
     Callback m_callback;
     bool m_enabled = true;
     bool m_selected = false;
+    bool m_hovered = false;
 };
 
 class MenuItemSprite : public MenuItem {
@@ -60,6 +64,8 @@ public:
     void setEnabled(bool enabled) override;
     void selected() override;
     void unselected() override;
+    // Hovered: the normal picture lit by a copy of itself drawn additively (made on first hover).
+    void setHovered(bool hovered) override;
 
 protected:
     MenuItemSprite() = default;
@@ -71,6 +77,7 @@ private:
     Node* m_normal = nullptr;
     Node* m_pressed = nullptr;
     Node* m_disabled = nullptr;
+    Node* m_glow = nullptr;
 };
 
 class MenuItemImage : public MenuItemSprite {
@@ -98,6 +105,7 @@ public:
     void setEnabled(bool enabled) override;
     void selected() override;
     void unselected() override;
+    void setHovered(bool hovered) override;
 
 protected:
     MenuItemLabel() = default;

@@ -13,6 +13,7 @@
 #include "game/frontend/front_end.h"
 #include "game/pk/pk_screens.h"
 #include "game/play/game_time_layer_install.h"
+#include "game/play/play_interrupt.h"
 #include "game/play/play_start.h"
 
 int AppDelegate::s_startMode = 0;
@@ -83,3 +84,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() { sf::Director::getInstance()->stopAnimation(); }
 
 void AppDelegate::applicationWillEnterForeground() { sf::Director::getInstance()->startAnimation(); }
+
+void AppDelegate::applicationDidRegainFocus() {
+    if (pauseGameInProgress()) {
+        keepMusicPaused();
+    } else {
+        resumeHeldMusic();
+    }
+}
+
+void AppDelegate::applicationWillTerminate() { keepGameOnQuit(); }

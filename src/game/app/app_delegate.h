@@ -14,6 +14,11 @@ public:
     void applicationDidEnterBackground() override;
     // Restarts the frame loop where it stopped.
     void applicationWillEnterForeground() override;
+    // The desktop window is back in front: a game in progress shows its pause screen (its
+    // music stays paused until Continue); elsewhere the music plays on.
+    void applicationDidRegainFocus() override;
+    // Window closed or quit chosen: a level game in progress keeps its level to continue.
+    void applicationWillTerminate() override;
 
     // Developer start: the launch goes straight into a game of this mode (1 classic, 2 level;
     // 0 the normal start).

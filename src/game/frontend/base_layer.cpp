@@ -11,6 +11,7 @@
 #include "engine/render/menu.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
+#include "game/app/audio.h"
 #include "game/data/game_data.h"
 
 namespace {
@@ -72,13 +73,44 @@ bool TBaseLayer::isPromptOpen() {
 
 void TBaseLayer::onKeyPressed(sf::KeyCode, sf::Event*) {}
 
-void TBaseLayer::onKeyReleased(sf::KeyCode key, sf::Event*) {
+void TBaseLayer::onKeyReleased(sf::KeyCode key, sf::Event* event) {
+    if (key == sf::KeyCode::M || key == sf::KeyCode::P || key == sf::KeyCode::Space) {
+        // The front-most shown layer takes the key; the ones behind it never hear it.
+        if (!sf::Menu::isShownOnScreen(this)) return;
+        if (key == sf::KeyCode::M) {
+            toggleSound();
+        } else if (m_tipLayer != nullptr || isPromptOpen() || !onPauseKey()) {
+            return;
+        }
+        if (event != nullptr) event->stopPropagation();
+        return;
+    }
     if (!isBackKey(key)) return;
     // Keys reach the front-most layers first: a hidden layer lets the key pass to the one behind
     // it, and once a prompt is open nobody opens another.
     if (!sf::Menu::isShownOnScreen(this)) return;
     if (m_tipLayer != nullptr || isPromptOpen()) return;
     createTipLayer();
+}
+
+void TBaseLayer::toggleSound() {
+    GAMEDATA* data = GAMEDATA::getInstance();
+    if (data->getAudioSwitch() == 0) {
+        data->setAudioSwitch(1);
+        Audio::getInstance()->stopBGM();
+    } else {
+        data->setAudioSwitch(0);
+        startScreenMusic();
+    }
+    notifySoundSwitched();
+}
+
+void TBaseLayer::startScreenMusic() { Audio::getInstance()->playMainBGM(); }
+
+void TBaseLayer::notifySoundSwitched() {
+    // A copy: a layer's redraw must not disturb the walk.
+    const std::vector<TBaseLayer*> layers = enteredLayers();
+    for (TBaseLayer* layer : layers) layer->soundSwitched();
 }
 
 void TBaseLayer::createTipLayer() {

@@ -4,6 +4,8 @@
 // front-most visible base layer of the running scene, and only while no prompt is open there.
 // The prompt's first button closes it; the second ends the app through the engine (a quit
 // request), with the save already written.
+// Desktop keys, also on the front-most shown base layer only: M switches the sound (the title's
+// sound switch), P and Space ask the layer to pause its game (play layers answer).
 // Derived layers that override onEnter call TBaseLayer::onEnter first.
 // Main thread only.
 
@@ -36,7 +38,19 @@ public:
     // Whether any base layer of the running scene shows its prompt.
     static bool isPromptOpen();
 
+    // Flips the player's sound switch: off stops the music, on starts this screen's music.
+    virtual void toggleSound();
+    // The switch changed (from any screen): layers that show it redraw it.
+    virtual void soundSwitched() {}
+    // Tells every entered base layer that the switch changed.
+    static void notifySoundSwitched();
+
 protected:
+    // P or Space: pause the game this layer plays; true when the key was used.
+    virtual bool onPauseKey() { return false; }
+    // The music of this screen when the sound comes back on.
+    virtual void startScreenMusic();
+
     TBaseLayer() = default;
     ~TBaseLayer() override;
 

@@ -239,6 +239,12 @@ void MenuLayer::onAudioTouchEnded(sf::Touch* touch) {
     m_audioButton->setTexture(data->getAudioSwitch() != 0 ? kSoundOff : kSoundOn);
 }
 
+void MenuLayer::soundSwitched() {
+    if (m_audioButton != nullptr) {
+        m_audioButton->setTexture(GAMEDATA::getInstance()->getAudioSwitch() != 0 ? kSoundOff : kSoundOn);
+    }
+}
+
 bool MenuLayer::onPackageTouchBegan(sf::Touch* touch) {
     if (m_spritePackage == nullptr || m_spritePackage != m_ownPackageButton) return false;
     if (!touchHitsNode(m_spritePackage, touch)) return false;

@@ -34,6 +34,8 @@ public:
 
     virtual bool onAudioTouchBegan(sf::Touch* touch);
     virtual void onAudioTouchEnded(sf::Touch* touch);
+    // The switch changed by the M key: the sound button shows it.
+    void soundSwitched() override;
     virtual bool onPackageTouchBegan(sf::Touch* touch);
     virtual void onPackageTouchEnded(sf::Touch* touch);
 

@@ -12,7 +12,10 @@ bool touchHitsNode(const sf::Node* node, const sf::Touch* touch) {
     return node->hitTest(touch->getLocation());
 }
 
-void addTouchHandler(sf::Node* node, std::function<bool(sf::Touch*)> began, std::function<void(sf::Touch*)> ended) {
+namespace {
+
+sf::EventListenerTouchOneByOne* makeHandler(sf::Node* node, std::function<bool(sf::Touch*)> began,
+                                            std::function<void(sf::Touch*)> ended) {
     auto* listener = sf::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [began = std::move(began)](sf::Touch* touch, sf::Event*) { return began(touch); };
@@ -20,12 +23,27 @@ void addTouchHandler(sf::Node* node, std::function<bool(sf::Touch*)> began, std:
         if (ended) ended(touch);
     };
     node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    return listener;
+}
+
+}  // namespace
+
+void addTouchHandler(sf::Node* node, std::function<bool(sf::Touch*)> began, std::function<void(sf::Touch*)> ended) {
+    sf::EventListenerTouchOneByOne* listener = makeHandler(node, std::move(began), std::move(ended));
+    // A sprite button: the desktop pointer shows a hand over it.
+    listener->onTouchHover = [node](const sf::Vec2& location, bool reachable) {
+        const sf::Touch probe(0, location);
+        return reachable && touchHitsNode(node, &probe);
+    };
 }
 
 void swallowAllTouches(sf::Node* node) {
-    addTouchHandler(node, [](sf::Touch*) { return true; }, nullptr);
+    // No hover answer: a modal overlay hides what lies under it from the pointer too.
+    makeHandler(node, [](sf::Touch*) { return true; }, nullptr);
 }
 
 void swallowWhile(sf::Node* node, const bool* listening) {
-    addTouchHandler(node, [listening](sf::Touch*) { return *listening; }, nullptr);
+    sf::EventListenerTouchOneByOne* listener = makeHandler(node, [listening](sf::Touch*) { return *listening; }, nullptr);
+    // A screen's own full-area listener: the buttons on and around it keep their hover.
+    listener->onTouchHover = [](const sf::Vec2&, bool) { return false; };
 }

@@ -97,6 +97,10 @@ public:
 protected:
     GameTimeLayer();
     ~GameTimeLayer() override;
+    // P or Space pause a time game like its pause button (a duel has none); the sound comes back
+    // with the game's music.
+    bool onPauseKey() override;
+    void startScreenMusic() override;
 
 private:
     void buildHeader();

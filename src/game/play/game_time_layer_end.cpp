@@ -201,6 +201,20 @@ void GameTimeLayer::goToSettlement() {
     if (next->getMenuLayer() == nullptr) next->EnterMenuLayer();
 }
 
+bool GameTimeLayer::onPauseKey() {
+    if (m_isPk) return false;
+    puaseCallBack();
+    return true;
+}
+
+void GameTimeLayer::startScreenMusic() {
+    if (m_isPk) {
+        Audio::getInstance()->playClassicBGM();
+    } else {
+        Audio::getInstance()->playBGM();
+    }
+}
+
 void GameTimeLayer::puaseCallBack() {
     sf::Director* director = sf::Director::getInstance();
     // One pause per press, none in a duel, and none once the game is ending.

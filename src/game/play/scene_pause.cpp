@@ -2,6 +2,8 @@
 
 #include "engine/core/director.h"
 #include "engine/core/ref.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/input/event_listener.h"
 #include "engine/render/menu.h"
 #include "engine/render/menu_item.h"
 #include "engine/render/render_texture.h"
@@ -45,7 +47,31 @@ bool ScenePause::init(sf::Texture* snapshot, int saveLevel) {
     }
     m_saveLevel = saveLevel;
     initButton();
+    // Desktop keys: P or Space continue (they paused), M switches the sound like on any screen.
+    auto* keys = sf::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](sf::KeyCode key, sf::Event*) {
+        if (key == sf::KeyCode::P || key == sf::KeyCode::Space) {
+            goOnCallBack();
+        } else if (key == sf::KeyCode::M) {
+            toggleSound();
+        }
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
     return true;
+}
+
+void ScenePause::toggleSound() {
+    GAMEDATA* data = GAMEDATA::getInstance();
+    if (data->getAudioSwitch() == 0) {
+        data->setAudioSwitch(1);
+        playshell::stopMusic();
+    } else {
+        data->setAudioSwitch(0);
+        // Loaded and held: Continue resumes it with the game.
+        playshell::playGameMusic(false);
+        playshell::pauseMusic();
+    }
+    TBaseLayer::notifySoundSwitched();
 }
 
 void ScenePause::initButton() {

@@ -1,7 +1,8 @@
 #pragma once
 // ScenePause: pushed over a game by its pause button. It shows a darkened still of the game, a
 // legend of the four props, Continue (back to the game exactly where it stopped) and Leave
-// (to the front end; a level game stores its level so that it can be continued).
+// (to the front end; a level game stores its level so that it can be continued). On a desktop
+// keyboard P or Space continue and M switches the sound.
 // Main thread only.
 
 #include "engine/core/scene.h"
@@ -19,6 +20,8 @@ public:
     void initButton();
     void goOnCallBack();
     void backMenuCallBack();
+    // The M key: flips the sound switch; the game's music, when back on, waits for Continue.
+    void toggleSound();
 
     int getSaveLevel() const { return m_saveLevel; }
 

@@ -271,5 +271,16 @@ void TwoTapPlayLayer<BoardLayer>::puaseCallBack() {
     }
 }
 
+template <class BoardLayer>
+bool TwoTapPlayLayer<BoardLayer>::onPauseKey() {
+    puaseCallBack();
+    return true;
+}
+
+template <class BoardLayer>
+void TwoTapPlayLayer<BoardLayer>::startScreenMusic() {
+    playshell::playGameMusic(false);
+}
+
 template class TwoTapPlayLayer<LevelBoardLayer>;
 template class TwoTapPlayLayer<ClassicBoardLayer>;

@@ -62,6 +62,9 @@ public:
 
 protected:
     TwoTapPlayLayer() = default;
+    // P or Space pause the game like its pause button; the sound comes back with the game music.
+    bool onPauseKey() override;
+    void startScreenMusic() override;
     // Steps shared by both screens' construction: the update, the tap listener and the strip.
     bool initPlayLayer();
     // The link box at its place on the screen.

@@ -5,6 +5,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
 #include "engine/input/touch.h"
+#include "engine/render/menu.h"
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
 
@@ -29,6 +30,10 @@ void attach(sf::Sprite* sprite, std::function<void()> action) {
     };
     listener->onTouchEnded = [run = std::move(action)](sf::Touch*, sf::Event*) {
         if (run) run();
+    };
+    // The desktop pointer shows a hand over the button.
+    listener->onTouchHover = [sprite](const sf::Vec2& at, bool reachable) {
+        return reachable && sf::Menu::isShownOnScreen(sprite) && contains(sprite, at.x, at.y);
     };
     sprite->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, sprite);
 }

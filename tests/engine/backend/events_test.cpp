@@ -120,19 +120,93 @@ TEST(SdlEvents, LifecycleNotices) {
     background.type = SDL_APP_WILLENTERBACKGROUND;
     SDL_Event foreground{};
     foreground.type = SDL_APP_DIDENTERFOREGROUND;
-    SDL_Event minimised{};
-    minimised.type = SDL_WINDOWEVENT;
-    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
-    SDL_Event restored = minimised;
-    restored.window.event = SDL_WINDOWEVENT_RESTORED;
-    const auto events = run(translator, {background, foreground, minimised, restored, restored, quit});
+    const auto events = run(translator, {background, foreground, quit});
     const std::vector<InputEvent::Type> expected = {InputEvent::Type::Background, InputEvent::Type::Foreground,
-                                                    InputEvent::Type::Background, InputEvent::Type::Foreground,
                                                     InputEvent::Type::Quit};
     ASSERT_EQ(events.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(events[i].type, expected[i]) << i;
     }
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+// Inputs: window notices in order. Expected: one FocusLost when the window stops having the
+// player's attention (focus gone or minimised, whichever first) and one FocusGained when it has
+// both back; repeats in between say nothing.
+TEST(SdlEvents, FocusAndMinimiseGiveOneNoticeEachWay) {
+    using T = InputEvent::Type;
+    const struct {
+        const char* name;
+        std::vector<Uint8> notices;
+        std::vector<T> expected;
+    } cases[] = {
+        {"focus out and back", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, {T::FocusLost, T::FocusGained}},
+        {"minimise and restore",
+         {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_RESTORED},
+         {T::FocusLost, T::FocusGained}},
+        {"minimise takes the focus too",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED},
+         {T::FocusLost, T::FocusGained}},
+        {"restored but another window keeps the focus",
+         {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED},
+         {T::FocusLost}},
+        {"focus at start says nothing", {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_SHOWN}, {}},
+    };
+    for (const auto& c : cases) {
+        SdlEventTranslator translator;
+        std::vector<SDL_Event> events;
+        for (Uint8 n : c.notices) events.push_back(windowEvent(n));
+        const auto got = run(translator, events);
+        ASSERT_EQ(got.size(), c.expected.size()) << c.name;
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].type, c.expected[i]) << c.name << " " << i;
+    }
+}
+
+TEST(SdlEvents, GameKeysAreBareLettersAndSpace) {
+    const struct {
+        SDL_Keycode code;
+        Uint16 mod;
+        KeyCode expected;
+    } cases[] = {
+        {SDLK_p, KMOD_NONE, KeyCode::P},      {SDLK_SPACE, KMOD_NONE, KeyCode::Space},
+        {SDLK_m, KMOD_NONE, KeyCode::M},      {SDLK_m, KMOD_LSHIFT, KeyCode::M},
+        {SDLK_m, KMOD_LCTRL, KeyCode::None},  {SDLK_p, KMOD_LALT, KeyCode::None},
+        {SDLK_F11, KMOD_NONE, KeyCode::None}, {SDLK_RETURN, KMOD_LALT, KeyCode::None},
+        {SDLK_ESCAPE, KMOD_LCTRL, KeyCode::Back},
+    };
+    for (const auto& c : cases) {
+        SdlEventTranslator translator;
+        SDL_Event down = key(SDL_KEYDOWN, c.code);
+        down.key.keysym.mod = c.mod;
+        SDL_Event up = key(SDL_KEYUP, c.code);
+        up.key.keysym.mod = c.mod;
+        const auto events = run(translator, {down, up});
+        if (c.expected == KeyCode::None) {
+            EXPECT_TRUE(events.empty()) << SDL_GetKeyName(c.code) << " mod " << c.mod;
+            continue;
+        }
+        ASSERT_EQ(events.size(), 2u) << SDL_GetKeyName(c.code);
+        EXPECT_EQ(events[0].type, InputEvent::Type::KeyDown);
+        EXPECT_EQ(events[1].type, InputEvent::Type::KeyUp);
+        EXPECT_EQ(events[0].key, c.expected) << SDL_GetKeyName(c.code);
+    }
+}
+
+TEST(SdlEvents, MotionWithNoButtonIsAHoverAndLeavingClearsIt) {
+    SdlEventTranslator translator;
+    const auto events = run(translator, {mouse(SDL_MOUSEMOTION, 195, 450), windowEvent(SDL_WINDOWEVENT_LEAVE)});
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].type, InputEvent::Type::Hover);
+    EXPECT_NEAR(events[0].location.x, 100.0f, 0.01f);
+    EXPECT_NEAR(events[0].location.y, 200.0f, 0.01f);
+    EXPECT_EQ(events[1].type, InputEvent::Type::Hover);
+    EXPECT_EQ(events[1].location.x, InputEvent::kNoPointer);
 }
 
 }  // namespace

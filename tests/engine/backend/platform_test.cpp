@@ -136,7 +136,7 @@ TEST_F(WindowPlatform, ClickArrivesInDesignCoordinatesAfterLetterboxing) {
     window->pollEvents(queue);
     std::vector<InputEvent> touches;
     for (const InputEvent& e : queue.takeAll()) {
-        if (!e.isLifecycle()) {
+        if (!e.isLifecycle() && e.type != InputEvent::Type::Hover) {
             touches.push_back(e);
         }
     }

@@ -29,7 +29,9 @@ TEST(ScriptParse, BadLinesNameFileAndLine) {
         {"down ten 20", "s.txt:1: 'down' needs two numbers, got 'ten 20'"},
         {"tap 481 10", "s.txt:1: point (481, 10) is off the 480 x 800 screen"},
         {"move -1 10", "s.txt:1: point (-1, 10) is off the 480 x 800 screen"},
-        {"key home", "s.txt:1: unknown key 'home' (back, erase or enter)"},
+        {"key home", "s.txt:1: unknown key 'home' (back, erase, enter, p, space or m)"},
+        {"focus away", "s.txt:1: 'focus' needs out or in, got 'away'"},
+        {"close now", "s.txt:1: expected 'close'"},
         {"wait", "s.txt:1: expected 'wait SECONDS'"},
         {"wait -2", "s.txt:1: 'wait' cannot go back in time (-2)"},
         {"wait nan", "s.txt:1: 'wait' needs a number of seconds, got 'nan'"},
@@ -55,12 +57,13 @@ TEST(ScriptParse, EveryCommandWithCommentsAndSigns) {
         "tap 240 400   # the middle\n"
         "down 0 0\nmove 480 800\nup 1.5 2.5\n"
         "key back\nwait 0.5\nframes 3\nclock +3600\nclock -60\nclock 5\n"
-        "dump out.json\nshot a.png\nquit\n",
+        "dump out.json\nshot a.png\nkey p\nkey space\nkey m\nfocus out\nfocus in\nclose\npoint 10 20\nquit\n",
         "s", error);
     ASSERT_TRUE(script) << error.toString();
     using K = ScriptCommand::Kind;
-    const std::vector<K> kinds{K::Tap, K::Down, K::Move, K::Up, K::KeyBack, K::Wait, K::Frames,
-                               K::Clock, K::Clock, K::Clock, K::Dump, K::Shot, K::Quit};
+    const std::vector<K> kinds{K::Tap,   K::Down,  K::Move, K::Up,  K::Key,  K::Wait,  K::Frames, K::Clock,
+                               K::Clock, K::Clock, K::Dump, K::Shot, K::Key, K::Key,   K::Key,    K::Focus,
+                               K::Focus, K::Close, K::Point, K::Quit};
     ASSERT_EQ(script->commands.size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(script->commands[i].kind, kinds[i]) << i;
     EXPECT_EQ(script->commands[0].point, Vec2(240, 400));
@@ -70,12 +73,25 @@ TEST(ScriptParse, EveryCommandWithCommentsAndSigns) {
     EXPECT_EQ(script->commands[7].seconds, 3600.0);
     EXPECT_EQ(script->commands[8].seconds, -60.0);
     EXPECT_EQ(script->commands[10].path, "out.json");
+    const std::vector<KeyCode> keys{KeyCode::Back, KeyCode::P, KeyCode::Space, KeyCode::M};
+    EXPECT_EQ(script->commands[4].key, keys[0]);
+    for (std::size_t i = 1; i < keys.size(); ++i) EXPECT_EQ(script->commands[11 + i].key, keys[i]) << i;
+    EXPECT_FALSE(script->commands[15].focusIn);
+    EXPECT_TRUE(script->commands[16].focusIn);
+    EXPECT_EQ(script->commands[18].point, Vec2(10, 20));
 }
 
 TEST(ScriptParse, MissingFileIsAnError) {
     ScriptError error;
     EXPECT_FALSE(Script::load("/nonexistent/x.script", error));
     EXPECT_EQ(error.toString(), "/nonexistent/x.script: cannot open the script");
+}
+
+TEST(ScriptParse, AFolderIsNoScript) {
+    // A folder opens like an empty file and would run nothing at all.
+    ScriptError error;
+    EXPECT_FALSE(Script::load("/tmp", error));
+    EXPECT_EQ(error.toString(), "/tmp: is a folder, not a script");
 }
 
 class ScriptRunTest : public testing::EngineTest {
@@ -207,11 +223,24 @@ TEST(RunOptionsParse, FlagsAndErrors) {
         {{"--seed"}, "--seed needs a value"},
         {{"--seed", "x1"}, "--seed needs an integer, got 'x1'"},
         {{"--frames", "-3"}, "--frames needs a whole number >= 0, got '-3'"},
+        // As long as a script's frames may be, not for ever.
+        {{"--frames", "1000000000000"}, "--frames 1000000000000 is longer than a day (at most 5184000)"},
         {{"--fast"}, "unknown option '--fast'"},
     };
     for (const auto& [args, expected] : bad) {
         EXPECT_FALSE(RunOptions::parse(args, error));
         EXPECT_EQ(error, expected);
+    }
+    const auto longest = RunOptions::parse({"--frames", std::to_string(Script::kMaxFrames), "--version"}, error);
+    ASSERT_TRUE(longest) << error;
+    EXPECT_TRUE(longest->version);
+}
+
+TEST(RunOptionsParse, UsageNamesEveryOption) {
+    const std::string usage = RunOptions::usage("starfold");
+    for (const char* option : {"--headless", "--data-dir", "--res-dir", "--seed", "--script", "--frames", "--screenshot",
+                               "--shots-dir", "--start", "--version", "--help"}) {
+        EXPECT_NE(usage.find(std::string("  ") + option), std::string::npos) << option;
     }
 }
 

@@ -178,5 +178,41 @@ TEST_F(MenuTest, LabelItemActsLikeAPictureItem) {
     EXPECT_EQ(labelPresses, 1);
 }
 
+// Inputs: the pointer resting on the item, then with a swallowing full-screen overlay in front,
+// then pressed. Expected: the item is lit and reported tappable only when a click would reach it.
+TEST_F(MenuTest, PointerRestingOnTheItemLightsItOnlyWhereAClickWouldReachIt) {
+    EventDispatcher* events = director->getEventDispatcher();
+    EXPECT_TRUE(events->dispatchHover(Vec2(240.0f, 400.0f)));
+    EXPECT_TRUE(item->isHovered());
+    // The normal picture lit, not the pressed one (how much lighter: the window test measures it).
+    Node* glow = item->getChildByName("hoverGlow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->isVisible());
+    EXPECT_TRUE(near(pixelAt(drawFrame(), 240.0f, 400.0f), kNormal));
+
+    EXPECT_FALSE(events->dispatchHover(Vec2(100.0f, 100.0f)));
+    EXPECT_FALSE(item->isHovered());
+    EXPECT_FALSE(glow->isVisible());
+
+    Layer* overlay = Layer::create();
+    scene->addChild(overlay, 1000);
+    auto* blocker = EventListenerTouchOneByOne::create();
+    blocker->setSwallowTouches(true);
+    blocker->onTouchBegan = [](Touch*, Event*) { return true; };
+    events->addEventListenerWithSceneGraphPriority(blocker, overlay);
+    EXPECT_FALSE(events->dispatchHover(Vec2(240.0f, 400.0f)));
+    EXPECT_FALSE(item->isHovered());
+    overlay->removeFromParent();
+    EXPECT_TRUE(events->dispatchHover(Vec2(240.0f, 400.0f)));
+
+    // Pressed, the pressed picture shows and the light goes.
+    down(240.0f, 400.0f);
+    EXPECT_FALSE(item->isHovered());
+    EXPECT_FALSE(glow->isVisible());
+    EXPECT_TRUE(near(pixelAt(drawFrame(), 240.0f, 400.0f), kPressed));
+    up(240.0f, 400.0f);
+    EXPECT_EQ(presses, 1);
+}
+
 }  // namespace
 }  // namespace sf::testing

@@ -1,0 +1,182 @@
+// The desktop binary as a player and a packager meet it: --version and --help, the refusals of a
+// bad command line, a window build without a real display, the window it opens on a small and a
+// large screen, and an installed game moved to another folder.
+
+#include <array>
+#include <cstdio>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "common/data_temp_dir.h"
+#include "common/render_xvfb.h"
+#include "common/window_manager.h"
+#include "engine/core/platform_window_state.h"
+#include "engine/backend/sdl_media.h"
+#include "engine/render/media.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+};
+
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+RunResult shell(const std::string& command) {
+    RunResult result;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
+    const int raw = ::pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+const std::string kBinary = std::string(STARFOLD_BINARY_DIR) + "/src/starfold";
+
+class DesktopCli : public ::testing::Test {
+protected:
+    RunResult starfold(const std::string& args) {
+        return shell(quoted(kBinary) + " --data-dir " + quoted(dir.file("data")) + " " + args);
+    }
+    sftest::TempDir dir{"desktop_cli"};
+};
+
+TEST_F(DesktopCli, VersionAndHelpSayWhatAPlayerNeeds) {
+    const RunResult version = starfold("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("starfold ", 0), 0u) << version.output;
+    EXPECT_NE(version.output.find('.'), std::string::npos) << version.output;
+
+    const RunResult help = starfold("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("Save: " + dir.file("data") + "/save.xml"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("--version"), std::string::npos);
+    EXPECT_NE(help.output.find("F11"), std::string::npos);
+    // Asking for help changes nothing on disk.
+    EXPECT_FALSE(fs::exists(dir.file("data")));
+}
+
+TEST_F(DesktopCli, BadRunsStopWithTheirReason) {
+    fs::create_directories(dir.file("scripts"));
+    const struct {
+        const char* name;
+        std::string args;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"a folder as the script", "--headless --script " + quoted(dir.file("scripts")), 2,
+         dir.file("scripts") + ": is a folder, not a script"},
+        {"frames for ever", "--headless --frames 1000000000000", 2, "--frames 1000000000000 is longer than a day"},
+        // SDL would fall back to a driver that draws into memory: a window nobody sees.
+        {"no real display", "", 1, "no display: run with --headless"},
+    };
+    for (const auto& c : cases) {
+        const std::string env = std::string(c.name) == "no real display" ? "env SDL_VIDEODRIVER=offscreen " : "";
+        const RunResult r = shell(env + quoted(kBinary) + " --data-dir " + quoted(dir.file("data")) + " " + c.args);
+        EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.name << "\n" << r.output;
+    }
+    // No display at all: the same answer.
+    const RunResult none = shell("env -u DISPLAY -u WAYLAND_DISPLAY " + quoted(kBinary) + " --data-dir " +
+                                 quoted(dir.file("data")) + " --frames 5");
+    EXPECT_EQ(none.status, 1) << none.output;
+    EXPECT_NE(none.output.find("no display: run with --headless"), std::string::npos) << none.output;
+}
+
+// Inputs: a small and a large screen with a window manager. Expected: the game's window at the
+// largest 3:5 size whose frame fits, centred, as its own screenshot and its kept place show. The
+// window's pictures stay in <build>/shots.
+TEST_F(DesktopCli, TheWindowFitsASmallAndALargeScreen) {
+    const struct {
+        const char* screen;
+        int width;
+        int height;
+    } cases[] = {{"1366x768x24", 1366, 768}, {"2560x1440x24", 2560, 1440}};
+    for (const auto& c : cases) {
+        const std::string data = dir.file(std::string("data_") + c.screen);
+        const std::string shot = std::string(STARFOLD_BINARY_DIR) + "/shots/window_" + c.screen + ".png";
+        fs::remove(shot);
+        RunResult r;
+        {
+            sf::testing::XvfbSession display(c.screen);
+            ASSERT_TRUE(display.ok()) << display.error();
+            sf::testing::WindowManagerSession manager;
+            ASSERT_TRUE(manager.ok()) << manager.error();
+            // Under the sanitizers: closing the display unloads X11 extension libraries whose
+            // start-up buffers would then count as leaks of an unknown module. The game's own
+            // leaks are checked by every headless run.
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            const std::string sanitizer =
+                std::string(" ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") + "detect_leaks=0";
+            r = shell("env DISPLAY=" + display.display() + sanitizer + " " + quoted(kBinary) + " --data-dir " +
+                      quoted(data) + " --seed 7 --frames 240 --screenshot " + quoted(shot));
+        }
+        ASSERT_EQ(r.status, 0) << c.screen << "\n" << r.output;
+        sf::installSdlMedia();
+        std::optional<sf::Image> png = sf::imageCodec()->decode(shot);
+        ASSERT_TRUE(png.has_value()) << shot;
+        const std::optional<sf::WindowState> kept = sf::WindowState::parse(sftest::readAll(data + "/window.ini"));
+        ASSERT_TRUE(kept.has_value()) << c.screen;
+        const sf::WindowRect w = kept->windowed;
+        EXPECT_EQ(png->width, w.width) << c.screen;
+        EXPECT_EQ(png->height, w.height) << c.screen;
+        EXPECT_LE(std::abs(w.width * 5 - w.height * 3), 5) << c.screen << ": " << w.width << " x " << w.height;
+        // All of it on the screen, the title bar above it included, and nearly as tall as the screen.
+        EXPECT_GT(w.y, 0) << c.screen;
+        EXPECT_LE(w.y + w.height, c.height) << c.screen;
+        EXPECT_GT(w.height, c.height - 60) << c.screen;
+        EXPECT_LE(std::abs(w.x + w.width / 2 - c.width / 2), 2) << c.screen;
+        EXPECT_FALSE(kept->fullscreen);
+    }
+}
+
+TEST(InstalledGame, AMovedInstallRunsFromItsOwnResources) {
+    sftest::TempDir dir("installed_game");
+    const fs::path first = dir.path() / "first";
+    const fs::path moved = dir.path() / "elsewhere" / "starfold";
+    const RunResult install =
+        shell("cmake --install " + quoted(STARFOLD_BINARY_DIR) + " --prefix " + quoted(first.string()));
+    ASSERT_EQ(install.status, 0) << install.output;
+    fs::create_directories(moved.parent_path());
+    fs::rename(first, moved);
+
+    EXPECT_TRUE(fs::is_regular_file(moved / "bin" / "starfold"));
+    EXPECT_TRUE(fs::is_regular_file(moved / "share" / "starfold" / "res" / "Config" / "word.plist"));
+    EXPECT_TRUE(fs::is_regular_file(moved / "share" / "icons" / "hicolor" / "128x128" / "apps" / "starfold.png"));
+    const std::string desktop = sftest::readAll((moved / "share" / "applications" / "starfold.desktop").string());
+    EXPECT_NE(desktop.find("Exec=starfold"), std::string::npos) << desktop;
+    EXPECT_NE(desktop.find("Icon=starfold"), std::string::npos) << desktop;
+
+    // The build's own resources must play no part: the moved game names and uses its own.
+    const std::string program = "env -u STARFOLD_RES_DIR " + quoted((moved / "bin" / "starfold").string());
+    const RunResult help = shell(program + " --help");
+    EXPECT_NE(help.output.find("Resources: " + (moved / "share" / "starfold" / "res").string()), std::string::npos)
+        << help.output;
+    const std::string script = dir.file("title.script");
+    const std::string dump = dir.file("title.json");
+    sftest::writeAll(script, "wait 4\ndump " + dump + "\nshot " + dir.file("title.png") + "\nquit\n");
+    const RunResult played = shell(program + " --headless --seed 7 --data-dir " + quoted(dir.file("data")) +
+                                   " --script " + quoted(script));
+    ASSERT_EQ(played.status, 0) << played.output;
+    std::ifstream in(dump);
+    ASSERT_TRUE(in) << played.output;
+    const nlohmann::json state = nlohmann::json::parse(in);
+    EXPECT_EQ(state["state"]["assets"]["missing"], 0) << state["state"]["assets"]["missingFiles"];
+    EXPECT_GT(state["state"]["assets"]["textures"].get<int>(), 80);
+    EXPECT_TRUE(fs::is_regular_file(dir.file("title.png")));
+}
+
+}  // namespace
