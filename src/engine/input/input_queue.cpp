@@ -34,6 +34,9 @@ InputEvent InputEvent::textInput(const std::string& text) {
     InputEvent e;
     e.type = Type::TextInput;
     e.text = text;
+    return e;
+}
+
 InputEvent InputEvent::hover(const Vec2& location) {
     InputEvent e;
     e.type = Type::Hover;

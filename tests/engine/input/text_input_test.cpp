@@ -26,7 +26,7 @@ TEST(TextScript, QuotedTextOrAClearError) {
         {"text \"AB\" C", nullptr, "s:1: expected 'text \"TYPED\"' (one quoted text, no '\"' or '#' inside)"},
         {"text \"AB", nullptr, "s:1: expected 'text \"TYPED\"' (one quoted text, no '\"' or '#' inside)"},
         {"text \"\"", nullptr, "s:1: 'text' needs something to type"},
-        {"key tab", nullptr, "s:1: unknown key 'tab' (back, erase or enter)"},
+        {"key tab", nullptr, "s:1: unknown key 'tab' (back, erase, enter, p, space or m)"},
     };
     for (const auto& c : cases) {
         ScriptError error;
