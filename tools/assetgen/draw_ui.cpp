@@ -32,6 +32,21 @@ std::string lineBreaks(std::string text) {
 
 double margin(const Style& s) { return s.number("panel.shadow_blur") * 0.8 + 2; }
 
+// The soft shadow under a panel, sized so it fades out before the picture's edge: a shadow cut
+// off at the edge shows as a hard darker rectangle around the plate.
+struct PanelShadow {
+  double blur, dy, alpha;
+};
+
+PanelShadow panelShadow(const Style& s, bool roomy) {
+  if (roomy) {
+    return {s.number("panel.shadow_blur"), s.number("panel.shadow_offset"), s.number("panel.shadow_alpha")};
+  }
+  // Wells, pills and bars keep only a few pixels around their plate: a tight contact shadow.
+  return {s.number("panel.small_shadow_blur"), s.number("panel.small_shadow_offset"),
+          s.number("panel.small_shadow_alpha")};
+}
+
 }  // namespace
 
 void drawBackground(Canvas& c, const AssetFile& f, const Style& s) {
@@ -98,10 +113,16 @@ void drawPanel(Canvas& c, const AssetFile& f, const Style& s) {
   cairo_t* cr = c.cr();
   const std::string kind = f.param("style", "popup");
   const Tone tone = s.tone(f.param("tone", "panel"));
-  const double m = kind == "popup" || kind == "card" ? margin(s) : (kind == "flat" ? 0.0 : 3.0);
+  // shadow=tight gives a card the small margin and contact shadow of a well, for rows that stack
+  // closely and need most of their picture for the plate.
+  const bool roomy = (kind == "popup" || kind == "card") && f.param("shadow") != "tight";
+  const double m = roomy ? margin(s) : (kind == "flat" ? 0.0 : 3.0);
+  const PanelShadow shadow = panelShadow(s, roomy);
   // inset_top leaves clear rows above the body, for a plate whose box reaches past the screen's top.
   const double inset = f.number("inset_top", 0);
-  const double x = m, y = m * 0.6 + inset, w = c.width() - 2 * m, h = c.height() - m * 1.6 - inset;
+  // The shadow falls downwards, so the bottom keeps the offset's worth of extra room.
+  const double bottom = roomy ? m + shadow.dy : m;
+  const double x = m, y = m * 0.6 + inset, w = c.width() - 2 * m, h = c.height() - m * 0.6 - bottom - inset;
   double radius = f.number("radius", s.number("panel.radius"));
   if (kind == "plate" || kind == "frame" || kind == "bar") radius = h / 2;
   const double border = f.number("border", s.number("panel.border"));
@@ -140,8 +161,7 @@ void drawPanel(Canvas& c, const AssetFile& f, const Style& s) {
     return;
   }
   if (kind != "flat" && kind != "slot") {
-    softShadow(c, shape, s.number("panel.shadow_blur"), 0, s.number("panel.shadow_offset"),
-               withAlpha(s.color("palette.shadow"), s.number("panel.shadow_alpha")));
+    softShadow(c, shape, shadow.blur, 0, shadow.dy, withAlpha(s.color("palette.shadow"), shadow.alpha));
   }
   if (kind == "frame") {
     // A recessed track for progress bars.
@@ -260,15 +280,18 @@ void paintButtonBody(Canvas& c, const AssetFile& f, const Style& s) {
   cairo_t* cr = c.cr();
   const std::string shape = f.param("shape", "pill");
   const Tone tone = s.tone(f.param("tone", "green"));
+  // The face sits a pixel above the middle: its shadow falls downwards and must fade out inside
+  // the picture, also in the pressed look, which pushes the whole picture down.
   const double m = 4;
-  const double x = m, y = m * 0.5, w = c.width() - 2 * m, h = c.height() - 2 * m;
+  const double x = m, y = m * 0.75, w = c.width() - 2 * m, h = c.height() - 2 * m;
   double radius = shape == "pill" ? h / 2 : s.number("button.radius");
   if (shape == "tab") radius = h * 0.38;
   auto outer = [&](cairo_t* k) {
     if (shape == "round") circlePath(k, c.width() / 2.0, y + h / 2, std::min(w, h) / 2);
     else roundedRect(k, x, y, w, h, radius);
   };
-  softShadow(c, outer, 5, 0, 3, withAlpha(s.color("palette.shadow"), 0.45));
+  softShadow(c, outer, s.number("button.shadow_blur"), 0, s.number("button.shadow_offset"),
+             withAlpha(s.color("palette.shadow"), 0.45));
   // A darker lip below the face gives the button its depth.
   setColor(cr, tone.ink);
   outer(cr);

@@ -29,6 +29,9 @@ const sf::Color3B kOutline(92, 103, 175);
 const sf::Color3B kStarsText(158, 214, 255);
 const sf::Color3B kStarsOutline(92, 177, 199);
 const sf::Color3B kPlusText(255, 153, 18);
+// "999+" at full size runs past the row's left rim and under the avatar.
+constexpr float kCappedPlaceScale = 0.62f;
+constexpr float kCappedPlaceX = 38.0f;
 
 sf::Size visible() { return sf::Director::getInstance()->getVisibleSize(); }
 
@@ -145,9 +148,11 @@ void PkRankLayer::createRankCell(sf::Node* list, const RankData& row, int place,
     sf::LabelAtlas* digits =
         sf::LabelAtlas::create(capped ? "999" : pk::number(shown), "fonts/rank_place_num.png", 18, 22, '0');
     digits->setAnchorPoint(sf::Vec2(0.5f, 0.5f));
-    digits->setPosition(capped ? 32.0f : 40.0f, box.height / 3.0f + (capped ? 13.0f : 0.0f));
+    digits->setPosition(capped ? kCappedPlaceX : 40.0f, box.height / 3.0f + (capped ? 13.0f : 0.0f));
     cell->addChild(digits);
     if (capped) {
+        // "999+" shrinks to fit between the row's left rim and the avatar.
+        digits->setScale(kCappedPlaceScale);
         sf::Label* plus = CLabel::textAddOutline("+", kFont, 30.0f, kPlusText, kOutline, 1.0f);
         plus->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
         plus->setPosition(digits->getContentSize().width, digits->getContentSize().height / 2.0f);
