@@ -393,6 +393,13 @@ void drawCaption(Canvas& c, const AssetFile& f, const Style& s) {
   }
   const double size = f.number("size", c.height() * 0.62);
   TextStyle ts = captionStyle(s, f.param("tone", "caption"), size);
+  // outline=TONE rims the letters in that tone's ink, for a caption laid on a button of that tone
+  // that must match the captions drawn into buttons.
+  const std::string rim = f.param("outline");
+  if (!rim.empty()) {
+    ts.outline = s.tone(rim).ink;
+    ts.shadow = withAlpha(ts.outline, s.number("text.shadow_alpha"));
+  }
   drawText(c.cr(), text, c.width() / 2.0, c.height() / 2.0, ts, c.width() - 6);
 }
 

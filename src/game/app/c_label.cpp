@@ -13,6 +13,8 @@ sf::Label* plainLabel(const std::string& text, const std::string& font, float si
     return label;
 }
 
+}  // namespace
+
 // The front label of an outlined text. Whatever the caller changes after creation (the text, a
 // wrapping width, the alignment, the font size) reaches the four rim copies too, so they keep
 // wrapping line for line with the front and stay centred behind it.
@@ -72,8 +74,6 @@ private:
     std::array<sf::Label*, 4> m_rims{};
     std::array<sf::Vec2, 4> m_offsets{};
 };
-
-}  // namespace
 
 sf::Label* CLabel::textAddOutline(const char* text, const char* font, float size, const sf::Color3B& textColour,
                                   const sf::Color3B& outlineColour, float width) {
