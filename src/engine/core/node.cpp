@@ -399,6 +399,21 @@ Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().apply(Rect(0.0f, 0.0f, m_contentSize.width, m_contentSize.height));
 }
 
+Rect Node::getScreenBox() const {
+    return getNodeToWorldTransform().apply(Rect(0.0f, 0.0f, m_contentSize.width, m_contentSize.height));
+}
+
+void Node::setTouchArea(const Rect& area) {
+    m_touchArea = area;
+    m_hasTouchArea = true;
+}
+
+Rect Node::getTouchArea() const {
+    return m_hasTouchArea ? m_touchArea : Rect(0.0f, 0.0f, m_contentSize.width, m_contentSize.height);
+}
+
+bool Node::hitTest(const Vec2& worldPoint) const { return getTouchArea().containsPoint(convertToNodeSpace(worldPoint)); }
+
 // ---- drawing and inspection ----------------------------------------------------------------
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
@@ -431,6 +446,10 @@ std::string dynamicTypeName(const Node& node) {
 
 }  // namespace
 
+void describeBox(nlohmann::json& out, const char* key, const Rect& r) {
+    out[key] = {r.getMinX(), r.getMinY(), r.getMaxX(), r.getMaxY()};
+}
+
 void Node::describe(nlohmann::json& out) const {
     out["class"] = "Node";
     out["type"] = dynamicTypeName(*this);
@@ -440,6 +459,12 @@ void Node::describe(nlohmann::json& out) const {
     // Where the anchor sits on screen: the point a journey taps to hit this node.
     const Vec2 world = convertToWorldSpace(getAnchorPointInPoints());
     out["world"] = {world.x, world.y};
+    out["anchor"] = {m_anchorPoint.x, m_anchorPoint.y};
+    describeBox(out, "box", getScreenBox());
+    if (getEventDispatcher()->hasTouchListener(this)) {
+        out["touch"] = true;
+        describeBox(out, "hit", getNodeToWorldTransform().apply(getTouchArea()));
+    }
     out["z"] = m_localZOrder;
     out["visible"] = m_visible;
     out["opacity"] = m_opacity;

@@ -202,17 +202,7 @@ void Label::relayout() {
     Director::markDirty();
 }
 
-void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (m_text.empty() || m_textSize.width <= 0.0f) {
-        return;
-    }
-    const float scale = std::max(0.25f, renderer.contentScale());
-    if (std::fabs(scale - m_scale) > 0.01f) {
-        rasterise(scale);
-    }
-    if (!m_glyphs) {
-        return;
-    }
+Rect Label::textRect() const {
     const Size box = getContentSize();
     float x = 0.0f;
     if (m_hAlign == TextHAlignment::CENTER) {
@@ -226,6 +216,23 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     } else if (m_vAlign == TextVAlignment::BOTTOM) {
         y = 0.0f;
     }
+    return Rect(x, y, m_textSize.width, m_textSize.height);
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (m_text.empty() || m_textSize.width <= 0.0f) {
+        return;
+    }
+    const float scale = std::max(0.25f, renderer.contentScale());
+    if (std::fabs(scale - m_scale) > 0.01f) {
+        rasterise(scale);
+    }
+    if (!m_glyphs || renderer.isTextHidden()) {
+        return;
+    }
+    const Rect text = textRect();
+    const float x = text.origin.x;
+    const float y = text.origin.y;
     const Color4B tint = displayedTint(*this);
     Vertex quad[4];
     if (m_rim) {
@@ -244,6 +251,17 @@ void Label::describe(nlohmann::json& out) const {
     Node::describe(out);
     out["class"] = "Label";
     out["text"] = m_text;
+    // What layout checks need: where the text itself lands, how big it reads, and its colours.
+    const AffineTransform world = getNodeToWorldTransform();
+    describeBox(out, "textBox", world.apply(textRect()));
+    const Vec2 up = world.apply(Vec2(0.0f, 1.0f)) - world.apply(Vec2());
+    out["fontSize"] = m_fontSize * up.length();
+    const Color4B fill = multiply(m_textColor, displayedTint(*this));
+    out["textColor"] = {fill.r, fill.g, fill.b, fill.a};
+    if (m_outline > 0) {
+        out["outline"] = {{"width", m_outline},
+                          {"color", {m_outlineColor.r, m_outlineColor.g, m_outlineColor.b, m_outlineColor.a}}};
+    }
 }
 
 }  // namespace sf

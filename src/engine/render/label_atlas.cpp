@@ -43,7 +43,7 @@ void LabelAtlas::setString(const std::string& text) {
 }
 
 void LabelAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (!m_texture || m_text.empty() || m_itemWidth <= 0 || m_itemHeight <= 0) {
+    if (!m_texture || m_text.empty() || m_itemWidth <= 0 || m_itemHeight <= 0 || renderer.isTextHidden()) {
         return;
     }
     const int tw = m_texture->getPixelsWide();
@@ -86,6 +86,7 @@ void LabelAtlas::describe(nlohmann::json& out) const {
     Node::describe(out);
     out["class"] = "LabelAtlas";
     out["text"] = m_text;
+    describeBox(out, "textBox", getScreenBox());
     out["texture"] = m_file;
 }
 

@@ -62,13 +62,14 @@ void MenuItem::activate() {
 }
 
 Rect MenuItem::rect() const {
-    return getBoundingBox();
+    return getNodeToParentTransform().apply(getTouchArea());
 }
 
 void MenuItem::describe(nlohmann::json& out) const {
     Node::describe(out);
     out["class"] = "MenuItem";
     out["enabled"] = m_enabled;
+    describeBox(out, "hit", getNodeToWorldTransform().apply(getTouchArea()));
 }
 
 // ---- MenuItemSprite -------------------------------------------------------------------------
