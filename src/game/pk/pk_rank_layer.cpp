@@ -27,8 +27,11 @@ constexpr const char* kFont = "Microsoft Yahei";
 const sf::Color3B kWhite(255, 255, 255);
 const sf::Color3B kOutline(92, 103, 175);
 const sf::Color3B kStarsText(158, 214, 255);
-const sf::Color3B kStarsOutline(92, 177, 199);
+// A deep teal rim: the light blue figures need a dark edge to stand out.
+const sf::Color3B kStarsOutline(24, 74, 110);
 const sf::Color3B kPlusText(255, 153, 18);
+// The orange "+" gets a dark brown rim; the row's blue ink is too light behind orange.
+const sf::Color3B kPlusOutline(90, 40, 0);
 // "999+" at full size runs past the row's left rim and under the avatar.
 constexpr float kCappedPlaceScale = 0.62f;
 constexpr float kCappedPlaceX = 38.0f;
@@ -153,9 +156,9 @@ void PkRankLayer::createRankCell(sf::Node* list, const RankData& row, int place,
     if (capped) {
         // "999+" shrinks to fit between the row's left rim and the avatar.
         digits->setScale(kCappedPlaceScale);
-        sf::Label* plus = CLabel::textAddOutline("+", kFont, 30.0f, kPlusText, kOutline, 1.0f);
+        sf::Label* plus = CLabel::textAddOutline("+", kFont, 30.0f, kPlusText, kPlusOutline, 1.0f);
         plus->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
-        plus->setPosition(digits->getContentSize().width, digits->getContentSize().height / 2.0f);
+        plus->setPosition(digits->getContentSize().width + 3.0f, digits->getContentSize().height / 2.0f);
         digits->addChild(plus);
     }
 }

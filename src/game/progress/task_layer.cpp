@@ -27,6 +27,8 @@ namespace {
 
 const sf::Color3B kWhite(255, 255, 255);
 const sf::Color3B kInk(92, 103, 175);
+// Plain text has no rim of its own: a deeper ink than the outlines', dark enough to read on the card.
+const sf::Color3B kPlainInk(46, 52, 110);
 constexpr int kDrawTries = 200;
 // The card's rim and soft shadow take this much of its picture's right side.
 constexpr float kCardTextInset = 30.0f;
@@ -37,7 +39,7 @@ sf::Label* outlined(const std::string& text, float size) {
 
 sf::Label* plain(const std::string& text, float size) {
     sf::Label* label = sf::Label::createWithSystemFont(text, "Microsoft Yahei", size);
-    label->setTextColor(sf::Color4B(kInk, 255));
+    label->setTextColor(sf::Color4B(kPlainInk, 255));
     return label;
 }
 
@@ -184,8 +186,8 @@ void TaskLayer::initTaskInfo() {
     // Past the goal the card reads the goal: "12000/10000" would look like a counting fault.
     sf::Label* figures = plain(":" + std::to_string(std::min(p, g)) + "/" + std::to_string(g), 16.0f);
     figures->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
-    // The colon's own side bearing already makes the gap; more reads as a space before it.
-    figures->setPosition(progress->getPositionX() + progress->getContentSize().width, progress->getPositionY());
+    // The colon's own side bearing makes most of the gap; more reads as a space before it.
+    figures->setPosition(progress->getPositionX() + progress->getContentSize().width + 1.0f, progress->getPositionY());
     m_card->addChild(figures);
 
     sf::Sprite* barBg = sf::Sprite::create("MainUi/Task/exp_bar_bg.png");

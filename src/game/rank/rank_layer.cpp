@@ -40,8 +40,11 @@ const TabInfo& tabInfo(int board) {
 const sf::Color3B kWhite(255, 255, 255);
 const sf::Color3B kOutline(92, 103, 175);
 const sf::Color3B kScoreText(158, 214, 255);
-const sf::Color3B kScoreOutline(92, 177, 199);
+// A deep teal rim: the light blue figures need a dark edge to stand out.
+const sf::Color3B kScoreOutline(24, 74, 110);
 const sf::Color3B kPlusText(255, 153, 18);
+// The orange "+" gets a dark brown rim; the row's blue ink is too light behind orange.
+const sf::Color3B kPlusOutline(90, 40, 0);
 constexpr const char* kFont = "Microsoft Yahei";
 // "999+" at full size runs past the row's left rim and under the avatar.
 constexpr float kCappedPlaceScale = 0.62f;
@@ -285,7 +288,7 @@ void RankLayer::createRankCell(sf::Node* list, const RankData& row, int place, i
     if (capped) {
         // "999+" shrinks to fit between the row's left rim and the avatar.
         digits->setScale(kCappedPlaceScale);
-        sf::Label* plus = CLabel::textAddOutline("+", kFont, 30.0f, kPlusText, kOutline, 1.0f);
+        sf::Label* plus = CLabel::textAddOutline("+", kFont, 30.0f, kPlusText, kPlusOutline, 1.0f);
         plus->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
         plus->setScale(kCappedPlaceScale);
         plus->setPosition(digits->getPositionX() + digits->getContentSize().width * kCappedPlaceScale / 2.0f + 1.0f,
