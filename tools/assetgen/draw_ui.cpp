@@ -400,7 +400,9 @@ void drawCaption(Canvas& c, const AssetFile& f, const Style& s) {
     ts.outline = s.tone(rim).ink;
     ts.shadow = withAlpha(ts.outline, s.number("text.shadow_alpha"));
   }
-  drawText(c.cr(), text, c.width() / 2.0, c.height() / 2.0, ts, c.width() - 6);
+  // text_y (from the top) lowers the words in a caption the screen places above the middle of
+  // the plate they belong on.
+  drawText(c.cr(), text, c.width() / 2.0, f.number("text_y", c.height() / 2.0), ts, c.width() - 6);
 }
 
 void drawParagraphPicture(Canvas& c, const AssetFile& f, const Style& s) {
@@ -575,7 +577,10 @@ void drawLight(Canvas& c, const AssetFile& f, const Style& s) {
 
 void drawIconPicture(Canvas& c, const AssetFile& f, const Style& s) {
   const double size = std::min(c.width(), c.height());
-  drawIcon(c, f.param("icon"), c.width() / 2.0, c.height() / 2.0, size * f.number("scale", 0.9), s,
+  // at_x / at_y move a small mark into a corner of its picture (from the top left), for a mark
+  // the screen centres on something whose middle must stay visible.
+  drawIcon(c, f.param("icon"), f.number("at_x", c.width() / 2.0), f.number("at_y", c.height() / 2.0),
+           size * f.number("scale", 0.9), s,
            static_cast<int>(f.number("variant", f.entry->isPattern ? f.index : 0)));
   const std::string text = f.param("text");
   if (!text.empty()) {

@@ -98,6 +98,11 @@ void MainLayer::setNewHead(int headNumber) {
     if (m_head != nullptr) m_head->setTexture(avatarPicture(headNumber));
 }
 
+void MainLayer::setChooserShown(bool shown) {
+    if (m_startItem != nullptr) m_startItem->setVisible(!shown);
+    if (m_pkEnterItem != nullptr) m_pkEnterItem->setVisible(!shown);
+}
+
 void MainLayer::onEnter() {
     TBaseLayer::onEnter();
     sf::EventListenerTouchOneByOne* listener = sf::EventListenerTouchOneByOne::create();
