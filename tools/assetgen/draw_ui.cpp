@@ -290,13 +290,16 @@ void paintButtonBody(Canvas& c, const AssetFile& f, const Style& s) {
     if (shape == "round") circlePath(k, c.width() / 2.0, y + h / 2, std::min(w, h) / 2);
     else roundedRect(k, x, y, w, h, radius);
   };
-  softShadow(c, outer, s.number("button.shadow_blur"), 0, s.number("button.shadow_offset"),
+  // symmetric=1: a button the screen also shows turned by 180 degrees looks the same both ways
+  // up: shadow straight under it, no lip, shading mirrored about the middle.
+  const bool symmetric = f.param("symmetric") == "1";
+  softShadow(c, outer, s.number("button.shadow_blur"), 0, symmetric ? 0.0 : s.number("button.shadow_offset"),
              withAlpha(s.color("palette.shadow"), 0.45));
   // A darker lip below the face gives the button its depth.
   setColor(cr, tone.ink);
   outer(cr);
   cairo_fill(cr);
-  const double lip = std::max(2.0, h * 0.07);
+  const double lip = symmetric ? 0.0 : std::max(2.0, h * 0.07);
   const double b = std::max(2.0, h * 0.045);
   auto face = [&](cairo_t* k) {
     if (shape == "round") circlePath(k, c.width() / 2.0, y + h / 2 - lip / 2, std::min(w, h) / 2 - b);
@@ -308,7 +311,20 @@ void paintButtonBody(Canvas& c, const AssetFile& f, const Style& s) {
   cairo_fill(cr);
   const double faceTop = shape == "round" ? y + h / 2 - std::min(w, h) / 2 : y + b;
   const double faceBottom = shape == "round" ? y + h / 2 + std::min(w, h) / 2 - lip : y + h - b - lip;
-  glossFill(cr, face, tone, faceTop, faceBottom, s.number("button.gloss"));
+  if (symmetric) {
+    cairo_save(cr);
+    face(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, faceTop, 0, faceBottom);
+    cairo_pattern_add_color_stop_rgba(g, 0.0, tone.base.r, tone.base.g, tone.base.b, tone.base.a);
+    cairo_pattern_add_color_stop_rgba(g, 0.5, tone.light.r, tone.light.g, tone.light.b, tone.light.a);
+    cairo_pattern_add_color_stop_rgba(g, 1.0, tone.base.r, tone.base.g, tone.base.b, tone.base.a);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+  } else {
+    glossFill(cr, face, tone, faceTop, faceBottom, s.number("button.gloss"));
+  }
   const double cy = (faceTop + faceBottom) / 2;
   const std::string icon = f.param("icon");
   const std::string text = f.param("text");

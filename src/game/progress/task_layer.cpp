@@ -27,8 +27,8 @@ namespace {
 
 const sf::Color3B kWhite(255, 255, 255);
 const sf::Color3B kInk(92, 103, 175);
-// Plain text has no rim of its own: a deeper ink than the outlines', dark enough to read on the card.
-const sf::Color3B kPlainInk(46, 52, 110);
+// Plain text has no rim of its own: a pale ink that reads on the deep card.
+const sf::Color3B kPlainInk(255, 255, 255);
 constexpr int kDrawTries = 200;
 // The card's rim and soft shadow take this much of its picture's right side.
 constexpr float kCardTextInset = 30.0f;
