@@ -110,11 +110,37 @@ TEST(LayoutRules, EachRuleFlagsItsFaultAndPassesTheSoundCase) {
              s.plate(90, 390, 310, 450);
          },
          {"contrast"}},
+        // The number meant for the box sits just under it.
+        {"number hugging its box from below", [](Stop& s) {
+             s.plate(100, 700, 300, 740);
+             s.scene["children"].push_back(s.label("1030", 150, 676, 250, 699, 0xFFFFFF));
+         },
+         {"off-picture"}},
+        {"number well clear of a box", [](Stop& s) {
+             s.plate(100, 700, 300, 740);
+             s.scene["children"].push_back(s.label("1030", 150, 640, 250, 670, 0xFFFFFF));
+         },
+         {}},
+        {"text under a button drawn later", [](Stop& s) {
+             s.scene["children"].push_back(s.label("X3 stars", 100, 400, 220, 430, 0xFFFFFF));
+             s.plate(200, 380, 280, 460);
+         },
+         {"overlap"}},
         {"40 x 40 swatch and a 44 x 44 button", [](Stop& s) {
              s.scene["children"].push_back(s.button(10, 10, 50, 50));
              s.scene["children"].push_back(s.button(100, 10, 144, 54));
          },
          {"touch-size"}},
+        // A strip that swallows touches behind a row of buttons is no button itself.
+        {"buttons overlapping, and buttons on a strip", [](Stop& s) {
+             s.scene["children"].push_back(s.button(100, 100, 200, 160));
+             s.scene["children"].push_back(s.button(190, 100, 290, 160));
+             json strip = s.button(0, 80, 480, 180);
+             strip["class"] = "LayerColor";
+             strip["touch"] = true;
+             s.scene["children"].push_back(strip);
+         },
+         {"touch-overlap"}},
         // A dim over the whole screen: what lies below is seen only through the pop-up.
         {"faults under a later dim", [](Stop& s) {
              s.scene["children"].push_back(s.button(10, 10, 50, 50));

@@ -151,6 +151,16 @@ bool fullScreen(const Box& b, const Limits& limits) {
     return b.x0 <= 1.0f && b.y0 <= 1.0f && b.x1 >= limits.screenWidth - 1.0f && b.y1 >= limits.screenHeight - 1.0f;
 }
 
+// Light rays and glows that spill past the screen on both sides: decoration, not a plate.
+bool decoration(const Box& b, const Limits& limits) {
+    return b.width() > limits.screenWidth + 4.0f || b.height() > limits.screenHeight + 4.0f;
+}
+
+// A strip or panel that swallows touches behind a row of buttons: not a button itself.
+bool backdrop(const Box& hit, const Limits& limits) {
+    return hit.width() >= 0.9f * limits.screenWidth || hit.height() >= 0.9f * limits.screenHeight;
+}
+
 }  // namespace
 
 double contrastRatio(std::uint32_t a, std::uint32_t b) {
@@ -265,6 +275,17 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
         t.what = describeNode(n, items[i].path);
         t.textBox = readBox(n["textBox"]);
         if (t.textBox.empty()) continue;
+        // Outline copies are part of the text: where they run, the text runs.
+        for (const json& child : n.contains("children") ? n["children"] : json::array()) {
+            if (child.value("class", std::string()) != "Label" || child.value("text", std::string()) != words ||
+                !child.value("visible", true)) {
+                continue;
+            }
+            const Box copy = readBox(child["textBox"]);
+            if (copy.empty()) continue;
+            t.textBox = Box{std::min(t.textBox.x0, copy.x0), std::min(t.textBox.y0, copy.y0),
+                            std::max(t.textBox.x1, copy.x1), std::max(t.textBox.y1, copy.y1)};
+        }
         const float outline = n.contains("outline") ? n["outline"].value("width", 0.0f) : 0.0f;
         if (framesUsable) findInk(t, frame, textless, outline + 1.0f);
         texts.push_back(std::move(t));
@@ -297,6 +318,7 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
             if (cls == "LayerColor" && (!m.contains("color") || m["color"][3].get<int>() < 60)) continue;
             if (m.value("opacity", 255) < 60) continue;
             const Box b = readBox(m["box"]);
+            if (cls == "Sprite" && decoration(b, limits)) continue;
             if (!b.contains(cx, cy) || b.area() < t.ink.area()) continue;
             if (plate < 0 || items[j].order > items[plate].order) plate = j;
         }
@@ -318,11 +340,28 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
             if (m.value("class", std::string()) != "Sprite" || m.value("opacity", 255) < 60) continue;
             if (items[j].order >= items[t.item].order || (plate >= 0 && items[j].order <= items[plate].order)) continue;
             const Box b = readBox(m["box"]);
-            if (b.area() < std::max(2500.0f, 2.0f * t.ink.area()) || fullScreen(b, limits)) continue;
+            if (b.area() < 2500.0f || fullScreen(b, limits) || decoration(b, limits)) continue;
             const Box both = intersect(b, t.ink);
             if (both.width() < 3.0f || both.height() < 3.0f) continue;
             report("off-picture", t.what, "letters " + boxText(t.ink) + " cross the edge of " +
                                               describeNode(m, items[j].path) + " at " + boxText(b));
+            break;
+        }
+        // A picture drawn over the letters (not part of the label): the text is hidden under it.
+        for (int j = 0; j < static_cast<int>(items.size()); ++j) {
+            const json& m = *items[j].node;
+            const std::string cls = m.value("class", std::string());
+            if (cls != "Sprite" || m.value("opacity", 255) < 60 || items[j].order <= items[t.item].order) continue;
+            if (isAncestor(items, t.item, j)) continue;
+            const Box b = readBox(m["box"]);
+            if (b.area() < 400.0f || fullScreen(b, limits) || decoration(b, limits)) continue;
+            // The ink and the text box together: what the picture hides left no ink to measure.
+            const Box text{std::min(letters.x0, t.ink.x0), std::min(letters.y0, t.ink.y0), std::max(letters.x1, t.ink.x1),
+                           std::max(letters.y1, t.ink.y1)};
+            const Box both = intersect(b, text);
+            if (both.width() < 3.0f || both.height() < 3.0f) continue;
+            report("overlap", t.what, "letters " + boxText(text) + " lie under " + describeNode(m, items[j].path) +
+                                          " at " + boxText(b));
             break;
         }
         // Letters hugging a picture's edge from outside, along most of their width or height:
@@ -332,7 +371,7 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
             if (m.value("class", std::string()) != "Sprite" || m.value("opacity", 255) < 60) continue;
             if (items[j].order >= items[t.item].order || (plate >= 0 && items[j].order <= items[plate].order)) continue;
             const Box b = readBox(m["box"]);
-            if (b.area() < std::max(2500.0f, 2.0f * t.ink.area()) || fullScreen(b, limits)) continue;
+            if (b.area() < 2500.0f || fullScreen(b, limits) || decoration(b, limits)) continue;
             const float alongX = intersect(b, t.ink).width();
             const float alongY = intersect(b, t.ink).height();
             const float gapY = std::max(b.y0 - t.ink.y1, t.ink.y0 - b.y1);
@@ -382,17 +421,18 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
         }
     }
 
-    // Two labels whose letters cross.
+    // Two labels whose letters cross (outlines that merely touch, a unit or two, do not count).
     for (std::size_t a = 0; a < texts.size(); ++a) {
         for (std::size_t b = a + 1; b < texts.size(); ++b) {
             const Box both = intersect(texts[a].ink, texts[b].ink);
-            if (texts[a].ink.empty() || texts[b].ink.empty() || both.width() < 1.0f || both.height() < 1.0f) continue;
+            if (texts[a].ink.empty() || texts[b].ink.empty() || both.width() < 3.0f || both.height() < 3.0f) continue;
             report("overlap", texts[a].what, "letters " + boxText(texts[a].ink) + " cross " + texts[b].what + " at " +
                                                  boxText(both));
         }
     }
 
     // ---- touch targets --------------------------------------------------------------------------
+    std::vector<int> targets;
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         const json& n = *items[i].node;
         const std::string cls = n.value("class", std::string());
@@ -406,6 +446,19 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
             report("touch-size", describeNode(n, items[i].path),
                    "touch area " + fmt(hit.width()) + " x " + fmt(hit.height()) + " at " + boxText(hit) + ", needs " +
                        fmt(limits.minTouch) + " x " + fmt(limits.minTouch));
+        }
+        if (!backdrop(hit, limits)) targets.push_back(i);
+    }
+    // Two buttons on the same screen whose touch areas overlap: the front one takes the other's taps.
+    for (std::size_t a = 0; a < targets.size(); ++a) {
+        for (std::size_t b = a + 1; b < targets.size(); ++b) {
+            const int i = targets[a], j = targets[b];
+            if (isAncestor(items, i, j) || isAncestor(items, j, i)) continue;
+            const Box both = intersect(readBox((*items[i].node)["hit"]), readBox((*items[j].node)["hit"]));
+            if (both.width() < 3.0f || both.height() < 3.0f) continue;
+            report("touch-overlap", describeNode(*items[j].node, items[j].path),
+                   "touch area covers " + fmt(both.width()) + " x " + fmt(both.height()) + " of " +
+                       describeNode(*items[i].node, items[i].path) + " at " + boxText(both));
         }
     }
     return out;

@@ -2,7 +2,7 @@
 // Layout rules over one tour stop: its state dump and two frames of the same moment, one with
 // text and one without (what lies behind the text). Each visible label's text must lie on the
 // screen and inside the picture it sits on, no two labels may overlap, every touch target must
-// be at least 44 x 44 units, and text must stand out from what is behind it (4.5:1, 3:1 at 24
+// be at least 44 x 44 units without overlapping another, and text must stand out from what is behind it (4.5:1, 3:1 at 24
 // units and up). Whatever a later full-screen dim or touch blocker covers is left out: the
 // player sees it only through a pop-up.
 
@@ -24,7 +24,7 @@ struct Frame {
 
 struct Violation {
     std::string stop;
-    std::string rule;  // "off-screen", "off-picture", "overlap", "touch-size", "contrast"
+    std::string rule;  // "off-screen", "off-picture", "overlap", "touch-size", "touch-overlap", "contrast"
     std::string node;  // how the node reads in a report: kind, text, path
     std::string detail;
     std::string toString() const { return stop + ": " + rule + ": " + node + ": " + detail; }
