@@ -130,7 +130,8 @@ void drawPanel(Canvas& c, const AssetFile& f, const Style& s) {
   if (kind == "board") {
     // The board frame: a translucent tray with a faint cell grid, sized 9 x 50 plus its rim.
     const double rim = (c.width() - 450) / 2.0;
-    softShadow(c, shape, 10, 0, 4, withAlpha(s.color("palette.shadow"), 0.45));
+    // The rim leaves under two pixels above the tray: no room for a shadow to fade out in, so
+    // the translucent tray goes without one and its light rim outlines it.
     setColor(cr, withAlpha(s.color("palette.ink"), 0.55));
     shape(cr);
     cairo_fill(cr);
@@ -492,20 +493,21 @@ void drawBadge(Canvas& c, const AssetFile& f, const Style& s) {
   } else if (shape == "sash") {
     // A band from the lower left to the upper right, for a label turned by 45 degrees.
     path = [&](cairo_t* k) {
-      const double w = c.width(), h = c.height(), t = std::min(w, h) * 0.34;
+      const double w = c.width(), h = c.height(), t = std::min(w, h) * 0.34, e = 4;
       cairo_new_sub_path(k);
-      cairo_move_to(k, 2, h - 2 - t);
-      cairo_line_to(k, w - 2 - t, 2);
-      cairo_line_to(k, w - 2, 2);
-      cairo_line_to(k, w - 2, 2 + t);
-      cairo_line_to(k, 2 + t, h - 2);
-      cairo_line_to(k, 2, h - 2);
+      cairo_move_to(k, e, h - e - t);
+      cairo_line_to(k, w - e - t, e);
+      cairo_line_to(k, w - e, e);
+      cairo_line_to(k, w - e, e + t);
+      cairo_line_to(k, e + t, h - e);
+      cairo_line_to(k, e, h - e);
       cairo_close_path(k);
     };
   } else {
     path = [&](cairo_t* k) { roundedRect(k, 4, 4, c.width() - 8, c.height() - 10, (c.height() - 10) / 2); };
   }
-  softShadow(c, path, 6, 0, 3, withAlpha(s.color("palette.shadow"), 0.4));
+  // A tight shadow that fades out inside the few pixels around the badge.
+  softShadow(c, path, 2, 0, 1, withAlpha(s.color("palette.shadow"), 0.4));
   setColor(cr, tone.ink);
   path(cr);
   cairo_fill(cr);
@@ -592,11 +594,13 @@ void drawLight(Canvas& c, const AssetFile& f, const Style& s) {
 }
 
 void drawIconPicture(Canvas& c, const AssetFile& f, const Style& s) {
+  // Three pixels stay clear on every side, for the icon's outline and shadow to fade out in.
   const double size = std::min(c.width(), c.height());
+  const double room = 3.0;
   // at_x / at_y move a small mark into a corner of its picture (from the top left), for a mark
   // the screen centres on something whose middle must stay visible.
   drawIcon(c, f.param("icon"), f.number("at_x", c.width() / 2.0), f.number("at_y", c.height() / 2.0),
-           size * f.number("scale", 0.9), s,
+           std::min(size * f.number("scale", 0.9), size - 2 * room), s,
            static_cast<int>(f.number("variant", f.entry->isPattern ? f.index : 0)));
   const std::string text = f.param("text");
   if (!text.empty()) {
