@@ -20,6 +20,7 @@
 #include "game/progress/dress_up_layer.h"
 #include "game/progress/star_upgrade_layer.h"
 #include "game/progress/task_layer.h"
+#include "game/rank/sprite_button.h"
 
 namespace {
 
@@ -168,6 +169,7 @@ TopCoin* PkRankLayer::bar() const { return dynamic_cast<TopCoin*>(getChildByTag(
 sf::Sprite* PkRankLayer::bottomButton(const char* picture, float x, std::function<sf::Node*()> open) {
     sf::Sprite* button = sf::Sprite::create(picture);
     button->setPosition(x, 45.0f);
+    spritebutton::fitBottomBarTouch(button);
     addChild(button, 2);
     addTouchHandler(
         button,

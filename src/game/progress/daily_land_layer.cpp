@@ -100,8 +100,9 @@ void DailyLandLayer::createReceive() {
 
         const int type = data->getDailyLandType(day);
         if (day < 7) {
+            // High enough that the amount below it keeps a clear gap.
             addSprite(cell, type == 0 ? "MainUi/DailyLand/many_coin.png" : "MainUi/DailyLand/many_diamond.png", midX,
-                      midY + 5, 1);
+                      midY + 9, 1);
         } else {
             addSprite(cell, "MainUi/DailyLand/many_coin_diamond.png", midX - 120, midY + 5, 1);
             addSprite(cell, "MainUi/game_coin.png", midX - 60, midY - 20, 1);
