@@ -262,9 +262,10 @@ TopCoin* MainLayer::rankBar() const {
 }
 
 void MainLayer::staminaShort() {
-    showTextFloat("", this, 3);
-    // The page's bar, when the leaderboards are shown; the store works without one.
+    // The page's bar, when the leaderboards are shown; the store works without one. The tip
+    // comes second so it shows over the store rather than under its panel.
     addChild(StorePhysical::create(rankBar()), 1000);
+    showTextFloat("", this, 3);
 }
 
 bool MainLayer::payStamina() {

@@ -120,8 +120,9 @@ void SingleModelLayer::timeCallBack() {
     GAMEDATA* data = GAMEDATA::getInstance();
     data->m_gameMode = 3;
     if (data->getPhysical() < 1) {
-        showTextFloat("", this, 3);
+        // The tip after the store, so it shows over the store's panel.
         if (StorePhysical* store = StorePhysical::create(m_topCoin)) addChild(store, 1000);
+        showTextFloat("", this, 3);
         return;
     }
     if (g_pSceneMainMenu == nullptr || !canOpenHub(HubRoute::TimeProps)) return;

@@ -332,12 +332,13 @@ void StrengLayer::upgradeOrDressUp() {
     switch (buyStarLevel(colour)) {
         case UpgradeOutcome::AtTop: showTextFloat(getWord("streng9").c_str(), this, 4); return;
         case UpgradeOutcome::ShortOfDiamonds:
-            showTextFloat(nullptr, this, 2);
+            // The tip after the store, so it shows over the store's panel.
             if (StoreDiamond* store = StoreDiamond::create(m_topCoin)) addChild(store, 1000);
+            showTextFloat(nullptr, this, 2);
             return;
         case UpgradeOutcome::ShortOfCoins:
-            showTextFloat(nullptr, this, 1);
             if (StoreCoin* store = StoreCoin::create(m_topCoin)) addChild(store, 1000);
+            showTextFloat(nullptr, this, 1);
             return;
         case UpgradeOutcome::NotForSale: return;
         case UpgradeOutcome::Upgraded: break;
