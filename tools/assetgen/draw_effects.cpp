@@ -1,4 +1,5 @@
 // Frame sheets: every frame animation the game plays, one row of equal cells per sheet.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -33,20 +34,33 @@ void sparkle(cairo_t* cr, double x, double y, double r, const Rgba& c) {
   cairo_fill(cr);
 }
 
-// Selection glow behind a piece: a warm halo that breathes.
+// Selection ring over a piece: a bold gold rim with a soft glow that breathes. It lies on the
+// piece's own edge (a 48-unit piece in the cell) and leaves the emblem inside clear.
 void fxGlow(Frame& f, const Style& s) {
   cairo_t* cr = f.canvas.cr();
   const double pulse = 0.75 + 0.25 * std::sin(f.t * M_PI);
   const Rgba gold = s.color("palette.gold");
-  radialGlow(cr, f.cx(), f.cy(), f.w * 0.5 * pulse, {1, 1, 0.85, 1}, 0.95);
-  setColor(cr, withAlpha(gold, 0.9));
-  cairo_set_line_width(cr, 3);
-  roundedRect(cr, f.x0 + 5 + (1 - pulse) * 4, f.y0 + 5 + (1 - pulse) * 4, f.w - 10 - (1 - pulse) * 8,
-              f.h - 10 - (1 - pulse) * 8, f.w * 0.25);
+  const double piece = 48, inset = (f.w - piece) / 2, radius = piece * s.number("piece.radius");
+  auto rim = [&](double d) {
+    roundedRect(cr, f.x0 + inset + d, f.y0 + inset + d, piece - 2 * d, piece - 2 * d, std::max(2.0, radius - d));
+  };
+  for (int k = 3; k >= 1; --k) {
+    setColor(cr, withAlpha({1, 0.95, 0.6, 1}, 0.22 * pulse));
+    cairo_set_line_width(cr, 2 + k * 2);
+    rim(1);
+    cairo_stroke(cr);
+  }
+  setColor(cr, withAlpha(gold, 1.0));
+  cairo_set_line_width(cr, 4.5);
+  rim(2.25);
+  cairo_stroke(cr);
+  setColor(cr, withAlpha({1, 1, 1, 1}, 0.95));
+  cairo_set_line_width(cr, 1.5);
+  rim(5);
   cairo_stroke(cr);
   for (int i = 0; i < 4; ++i) {
     const double a = i * M_PI / 2 + f.t * M_PI / 2 + M_PI / 4;
-    sparkle(cr, f.cx() + f.w * 0.4 * std::cos(a), f.cy() + f.h * 0.4 * std::sin(a), 4 + 2 * pulse,
+    sparkle(cr, f.cx() + f.w * 0.34 * std::cos(a), f.cy() + f.h * 0.34 * std::sin(a), 3 + 2 * pulse,
             {1, 1, 1, 0.95});
   }
 }

@@ -45,7 +45,8 @@ std::string listItem(const std::string& list, int index) {
 void drawPiece(Canvas& c, int colour, int skin, double cx, double cy, double size, const Style& s) {
   cairo_t* cr = c.cr();
   const Tone tone = pieceTone(s, colour);
-  const double half = size / 2.0 - size * 0.05;
+  // The body, its rim and its shadow all end inside the cell, so nothing is cut at the edge.
+  const double half = size * 0.42;
   // Every colour keeps its own mark in every look, so colour is never the only cue.
   const std::string mark = listItem(s.text("piece.marks"), std::clamp(colour, 0, 4));
   const std::string look = listItem(s.text("piece.looks"), std::clamp(skin, 0, 2));
@@ -55,12 +56,27 @@ void drawPiece(Canvas& c, int colour, int skin, double cx, double cy, double siz
   } else if (look == "bubble") {
     body = [&](cairo_t* k) { circlePath(k, cx, cy, half); };
   } else {
-    // The mark itself as the whole piece, scaled to fill the cell about as much as a tile.
-    const double k2 = half * s.number("piece.fill_" + mark);
-    const double dy = mark == "triangle" ? -half * 0.12 : 0.0;
-    body = [=](cairo_t* k) { markPath(k, mark, cx, cy + dy, k2); };
+    // The mark itself as the whole piece, scaled to fill the cell about as much as a tile, but
+    // never past the tile's own bounds: its rim stays whole inside the picture.
+    double k2 = half * s.number("piece.fill_" + mark);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    auto measure = [&] {
+      cairo_new_path(cr);
+      markPath(cr, mark, cx, cy, k2);
+      cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+      cairo_new_path(cr);
+    };
+    measure();
+    const double reach = std::max(x2 - x1, y2 - y1) / 2.0;
+    if (reach > half) {
+      k2 *= half / reach;
+      measure();
+    }
+    // Centred on its own bounds, so a mark heavier at one end sits in the middle of the cell.
+    const double dx = cx - (x1 + x2) / 2.0, dy = cy - (y1 + y2) / 2.0;
+    body = [=](cairo_t* k) { markPath(k, mark, cx + dx, cy + dy, k2); };
   }
-  softShadow(c, body, size * 0.08, 0, size * 0.04, withAlpha(s.color("palette.shadow"), 0.45));
+  softShadow(c, body, size * 0.06, 0, size * 0.02, withAlpha(s.color("palette.shadow"), 0.45));
   body(cr);
   setColor(cr, tone.ink);
   cairo_set_line_width(cr, size * 0.07);
@@ -120,7 +136,7 @@ void drawSwatch(Canvas& c, const AssetFile& f, const Style& s) {
   if (lit) {
     // The chosen swatch glows and carries a tick.
     cairo_pattern_t* g = cairo_pattern_create_radial(c.width() / 2.0, c.height() / 2.0, size * 0.3,
-                                                     c.width() / 2.0, c.height() / 2.0, size * 0.5);
+                                                     c.width() / 2.0, c.height() / 2.0, size * 0.45);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.8, 0.95);
     cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 0.8, 0);
     cairo_set_source(cr, g);
@@ -131,9 +147,10 @@ void drawSwatch(Canvas& c, const AssetFile& f, const Style& s) {
   if (lit) {
     setColor(cr, {1, 1, 1, 1});
     cairo_set_line_width(cr, size * 0.07);
-    roundedRect(cr, size * 0.06, size * 0.06, size * 0.88, size * 0.88, size * 0.25);
+    // Inset by more than half the line, so the frame ends inside the picture.
+    roundedRect(cr, size * 0.1, size * 0.1, size * 0.8, size * 0.8, size * 0.22);
     cairo_stroke(cr);
-    drawIcon(c, "tick", c.width() - size * 0.2, size * 0.2, size * 0.38, s);
+    drawIcon(c, "tick", c.width() - size * 0.24, size * 0.24, size * 0.34, s);
   }
 }
 

@@ -47,6 +47,15 @@ PanelShadow panelShadow(const Style& s, bool roomy) {
           s.number("panel.small_shadow_alpha")};
 }
 
+// Words on a light surface: the tone's ink as the fill with a pale rim, so they keep their
+// contrast where the usual light caption would fade into the panel.
+void inkOnLight(TextStyle& ts, const Tone& tone) {
+  ts.fill = ts.fillBottom = tone.ink;
+  ts.outline = withAlpha(tone.light, 0.9);
+  ts.outlineWidth = std::max(1.0, ts.size * 0.06);
+  ts.shadow = withAlpha(tone.ink, 0.0);
+}
+
 }  // namespace
 
 void drawBackground(Canvas& c, const AssetFile& f, const Style& s) {
@@ -196,8 +205,9 @@ void drawPanel(Canvas& c, const AssetFile& f, const Style& s) {
     auto body = [&](cairo_t* k) {
       roundedRect(k, x + border, y + border, w - 2 * border, h - 2 * border, radius - border);
     };
+    // gloss= softens the highlight, for a panel whose light words sit near its top.
     glossFill(cr, body, tone, y + border, y + h - border,
-              kind == "plate" || kind == "bar" ? s.number("button.gloss") : s.number("panel.gloss"));
+              f.number("gloss", kind == "plate" || kind == "bar" ? s.number("button.gloss") : s.number("panel.gloss")));
     if (kind == "popup") {
       // A faint scatter of little stars on the body keeps big pop-ups from looking empty.
       cairo_save(cr);
@@ -266,6 +276,7 @@ void drawPanel(Canvas& c, const AssetFile& f, const Style& s) {
     const auto a = item.find(','), b = item.find(',', a + 1);
     if (a == std::string::npos || b == std::string::npos) continue;
     TextStyle ts = captionStyle(s, f.param("labels_tone", "caption"), f.number("labels_size", 16));
+    if (f.param("labels_ink") == "1") inkOnLight(ts, s.tone(f.param("labels_tone", "caption")));
     drawText(cr, item.substr(b + 1), std::stod(item.substr(0, a)), std::stod(item.substr(a + 1, b - a - 1)), ts, 110);
   }
   const std::string icon = f.param("icon");
@@ -410,6 +421,7 @@ void drawCaption(Canvas& c, const AssetFile& f, const Style& s) {
   }
   const double size = f.number("size", c.height() * 0.62);
   TextStyle ts = captionStyle(s, f.param("tone", "caption"), size);
+  if (f.param("ink") == "1") inkOnLight(ts, s.tone(f.param("tone", "caption")));
   // outline=TONE rims the letters in that tone's ink, for a caption laid on a button of that tone
   // that must match the captions drawn into buttons.
   const std::string rim = f.param("outline");
@@ -466,15 +478,17 @@ void drawBadge(Canvas& c, const AssetFile& f, const Style& s) {
   cairo_t* cr = c.cr();
   const Tone tone = s.tone(f.param("tone", "gold"));
   const std::string shape = f.param("shape", "burst");
-  const double cx = c.width() / 2.0, cy = c.height() / 2.0;
-  const double r = std::min(c.width(), c.height()) / 2.0 - 4;
+  // body_h keeps the badge in the picture's upper rows, for a picture centred lower than its badge.
+  const double bodyH = f.number("body_h", c.height());
+  const double cx = c.width() / 2.0, cy = bodyH / 2.0;
+  const double r = std::min<double>(c.width(), bodyH) / 2.0 - 4;
   PathFn path;
   if (shape == "burst") {
     // The burst fills the picture's own proportions, so a wide badge holds a long word.
     path = [&](cairo_t* k) {
       cairo_save(k);
       cairo_translate(k, cx, cy);
-      cairo_scale(k, (c.width() / 2.0 - 4) / r, (c.height() / 2.0 - 4) / r);
+      cairo_scale(k, (c.width() / 2.0 - 4) / r, (bodyH / 2.0 - 4) / r);
       starPath(k, 0, 0, r, r * 0.82, 16);
       cairo_restore(k);
     };
@@ -515,7 +529,7 @@ void drawBadge(Canvas& c, const AssetFile& f, const Style& s) {
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, 0.93, 0.9);
   cairo_translate(cr, -cx, -cy);
-  glossFill(cr, path, tone, 4, c.height() - 6, s.number("button.gloss"));
+  glossFill(cr, path, tone, 4, bodyH - 6, s.number("button.gloss"));
   cairo_restore(cr);
   const std::string icon = f.param("icon");
   if (!icon.empty()) drawIcon(c, icon, cx, cy - r * 0.15, r * 0.9, s);

@@ -371,13 +371,16 @@ void StarMatrixTime::addIcon(Star* star, const char* file, int tag, bool turning
     sf::Sprite* icon = sf::Sprite::create(file);
     icon->setAnchorPoint(sf::Vec2(0.5f, 0.5f));
     const sf::Size size = star->getContentSize();
-    icon->setPosition(size.width / 2.0f, size.height / 2.0f);
+    // In the piece's upper-right corner, small: the emblem in the middle stays in sight, so the
+    // piece's colour can still be told by its shape.
+    icon->setPosition(size.width * kMarkerCorner, size.height * kMarkerCorner);
+    icon->setScale(kMarkerScale);
     star->addChild(icon, 1, tag);
     if (turning) {
         icon->runAction(sf::RepeatForever::create(sf::RotateBy::create(0.1f, 40.0f)));
     } else {
-        icon->runAction(sf::RepeatForever::create(
-            sf::Sequence::create(sf::ScaleTo::create(0.1f, 1.1f), sf::ScaleTo::create(0.1f, 1.0f))));
+        icon->runAction(sf::RepeatForever::create(sf::Sequence::create(sf::ScaleTo::create(0.1f, kMarkerScale * 1.1f),
+                                                                       sf::ScaleTo::create(0.1f, kMarkerScale))));
     }
 }
 

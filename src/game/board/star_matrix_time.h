@@ -16,6 +16,9 @@
 
 class StarMatrixTime : public StarBoard {
 public:
+    // Where a special's marker sits on its piece (fractions of the piece's size) and how large.
+    static constexpr float kMarkerCorner = 0.76f;
+    static constexpr float kMarkerScale = 0.68f;
     using StarList = std::deque<sf::RefPtr<Star>>;
 
     static constexpr float ONE_CLEAR_TIME = 0.05f;

@@ -426,7 +426,8 @@ void TwoTapBoard::attachMarker(Star* star, int tag) {
     marker->setAnchorPoint(sf::Vec2(0.5f, 0.5f));
     const sf::Size size = star->getContentSize();
     marker->setPosition(size.width / 2.0f, size.height / 2.0f);
-    star->addChild(marker, -1, tag);
+    // In front of the piece: its ring lies on the piece's own rim, where no neighbour hides it.
+    star->addChild(marker, 1, tag);
 }
 
 void TwoTapBoard::playChangeEffect(Star* star) {

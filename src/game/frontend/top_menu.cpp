@@ -21,7 +21,8 @@ sf::LabelAtlas* numberAt(sf::Node* parent, float x, float y) {
 bool TopMenu::init() {
     if (!sf::Node::init()) return false;
     const sf::Size visible = sf::Director::getInstance()->getVisibleSize();
-    m_bestLabel = numberAt(this, visible.width / 2.0f - 95.0f, visible.height - 38.0f);
+    // In the best box, beside its caption; the level and target sit in the lower half of their plate.
+    m_bestLabel = numberAt(this, visible.width / 2.0f - 95.0f, visible.height - 20.0f);
     m_levelLabel = numberAt(this, 83.0f, visible.height - 84.0f);
     m_targetLabel = numberAt(this, 248.0f, visible.height - 84.0f);
     refresh();

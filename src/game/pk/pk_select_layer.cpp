@@ -12,7 +12,7 @@
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
 #include "game/app/c_label.h"
-#include "game/app/visual_effects.h"
+#include "game/play/play_shell.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/main_layer.h"
@@ -28,7 +28,9 @@ namespace {
 constexpr const char* kFont = "Microsoft Yahei";
 const sf::Color3B kWhite(255, 255, 255);
 const sf::Color3B kBlueRim(92, 103, 175);
-const sf::Color3B kGoldRim(237, 145, 33);
+// The high-roller row's amber, deep enough for white words rimmed in it and for the stake word
+// on the row's light gold card.
+const sf::Color3B kGoldRim(150, 78, 0);
 
 const sf::Color3B& rimOf(int r) { return r == PkSelectLayer::kRichRow ? kGoldRim : kBlueRim; }
 
@@ -64,8 +66,10 @@ float iconAndAmount(sf::Node* parent, const char* icon, int amount, int r, float
 }  // namespace
 
 int PkSelectLayer::rowDepth(int r) {
-    const int step = r <= 2 ? 100 : r == 3 ? 115 : r == 4 ? 110 : 125;
-    return 150 + step * (r - 1);
+    // Five rows and two captions share the pop-up: rows a card apart, the second caption between
+    // rows 2 and 3, and the high-roller row last, all above the pop-up's lower rim.
+    static const int kDepths[kRows] = {150, 228, 338, 416, 500};
+    return r >= 1 && r <= kRows ? kDepths[r - 1] : 0;
 }
 
 bool PkSelectLayer::init() {
@@ -85,10 +89,11 @@ bool PkSelectLayer::init() {
     const sf::Size panel = m_panel->getContentSize();
 
     sf::Label* choose = CLabel::textAddOutline(getWord("pk1").c_str(), kFont, 24.0f, kWhite, kBlueRim, 1.0f);
-    choose->setPosition(panel.width / 2.0f, panel.height - 95.0f);
+    // 4 units higher than the rows' rhythm would put it, clear of the first row's button.
+    choose->setPosition(panel.width / 2.0f, panel.height - 91.0f);
     m_panel->addChild(choose);
     sf::Label* winner = CLabel::textAddOutline(getWord("pk2").c_str(), kFont, 24.0f, kWhite, kBlueRim, 1.0f);
-    winner->setPosition(panel.width / 2.0f, panel.height / 2.0f - 25.0f);
+    winner->setPosition(panel.width / 2.0f, panel.height - static_cast<float>(kSecondCaptionDepth));
     m_panel->addChild(winner);
 
     sf::Sprite* title = pk::cachedSprite("MainUi/Pk/select_title.png");
@@ -96,7 +101,8 @@ bool PkSelectLayer::init() {
     m_panel->addChild(title);
 
     auto* back = sf::MenuItemImage::create("MainUi/back_btn.png", "MainUi/back_btn.png", [this](sf::Ref*) { goBack(); });
-    back->setPosition(panel.width - 40.0f, 30.0f);
+    // Below the pop-up's right corner, clear of the last row.
+    back->setPosition(panel.width - 40.0f, -40.0f);
     sf::Menu* menu = sf::Menu::create(back);
     menu->setPosition(0.0f, 0.0f);
     m_panel->addChild(menu, 5);
@@ -139,7 +145,8 @@ void PkSelectLayer::buildRow(int r) {
     // Reward strip under it.
     sf::Sprite* strip = pk::cachedSprite(rich ? "MainUi/Pk/reward_tuhao.png" : "MainUi/Pk/reward_bg_long.png");
     strip->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
-    strip->setPosition(box.width / 2.0f - 105.0f, box.height / 2.0f - 16.0f);
+    // The taller high-roller card keeps its strip lower, clear of its bigger button.
+    strip->setPosition(box.width / 2.0f - 105.0f, box.height / 2.0f - (rich ? 22.0f : 14.0f));
     row->addChild(strip);
     const sf::Size band = strip->getContentSize();
     sf::Label* rewardWord = outlined(getWord("pk4"), r);
@@ -151,10 +158,11 @@ void PkSelectLayer::buildRow(int r) {
     const int times = data->getPkStarTimes(r);
     if (times > 0) {
         sf::Sprite* honor = pk::cachedSprite("MainUi/Pk/selfpkinfo_honor.png");
-        honor->setPosition(band.width / 2.0f + 55.0f, band.height / 2.0f);
+        // The star figure and its word end inside the strip.
+        honor->setPosition(band.width / 2.0f + 40.0f, band.height / 2.0f);
         strip->addChild(honor);
         sf::Label* multiplier = outlined("X" + pk::number(times), r);
-        multiplier->setPosition(band.width / 2.0f + 80.0f, band.height / 2.0f);
+        multiplier->setPosition(band.width / 2.0f + 62.0f, band.height / 2.0f);
         strip->addChild(multiplier);
         sf::Label* starsWord = outlined(getWord("pk5"), r);
         starsWord->setPosition(multiplier->getPositionX() + multiplier->getContentSize().width + 4.0f,
@@ -164,13 +172,15 @@ void PkSelectLayer::buildRow(int r) {
 
     if (rich) {
         sf::Sprite* title = pk::cachedSprite("MainUi/Pk/tuhao_title.png");
-        title->setPosition(box.width / 2.0f, box.height - 20.0f);
+        // On the card's upper edge, above the stake line.
+        title->setPosition(box.width / 2.0f, box.height - 7.0f);
         row->addChild(title, 2);
     }
 
     sf::Sprite* button = pk::cachedSprite(normalPicture(r));
     const sf::Size face = button->getContentSize();
-    button->setPosition(box.width - face.width + 20.0f, box.height / 2.0f + (rich ? 40.0f : 20.0f));
+    // Between the stake line and the strip, inside the card (higher it would leave the card).
+    button->setPosition(box.width - face.width + 20.0f, box.height / 2.0f + 20.0f);
     button->setTag(r);
     row->addChild(button, 3);
     sf::Sprite* caption = pk::cachedSprite(rich ? "MainUi/Pk/pk_word_big.png" : "MainUi/Pk/pk_word_small.png");
@@ -217,10 +227,10 @@ void PkSelectLayer::chooseRow(int r) {
         const bool diamonds = type == 1;
         const int held = diamonds ? data->getDiamond() : data->getCoin();
         if (held < stake) {
-            showTextFloat("", this, diamonds ? 2 : 1);
             sf::Node* store = diamonds ? static_cast<sf::Node*>(StoreDiamond::create(m_topCoin))
                                        : static_cast<sf::Node*>(StoreCoin::create(m_topCoin));
             if (store != nullptr) addChild(store, 1000);
+            playshell::showShortage(this, diamonds ? 2 : 1);
             return;
         }
         if (diamonds) {

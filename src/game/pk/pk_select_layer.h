@@ -37,6 +37,8 @@ public:
 
     // The distance of row r's centre below the panel's top edge.
     static int rowDepth(int r);
+    // The distance of the second caption ("pk2") below the panel's top edge.
+    static constexpr int kSecondCaptionDepth = 283;
 
     sf::Sprite* getPanel() const { return m_panel; }
     TopCoin* getTopCoin() const { return m_topCoin; }

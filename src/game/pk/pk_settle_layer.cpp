@@ -93,6 +93,8 @@ void PkSettleLayer::initScore() {
 
     m_matchScoreLabel = sf::LabelAtlas::create("0", "fonts/rank_other_score_num.png", 16, 19, '0');
     m_matchScoreLabel->setAnchorPoint(sf::Vec2(0.5f, 0.5f));
+    // Drawn at about the player's digit height, so the two scores compare at a glance.
+    m_matchScoreLabel->setScale(kMatchScoreScale);
     m_matchScoreLabel->setPosition(size.width / 2.0f, size.height / 2.0f - 190.0f);
     addChild(m_matchScoreLabel, 1);
 
@@ -152,17 +154,29 @@ void PkSettleLayer::popTip() {
 
     const int margin = std::abs(m_result.finalScore - m_matchScore);
     const char* picture = m_result.winner == 0 ? kDrawPicture : pkResultPicture(m_result.winner > 0, margin);
-    m_resultPicture = place(m_resultLayer, picture, size.width / 2.0f, size.height / 2.0f);
-    if (m_result.winner == 0) {
-        // The badge stands alone for a draw; it is drawn as large as the result pictures.
-        m_resultPicture->setScale(1.6f);
+    // The result pictures draw their burst in their upper part, between the opponent's avatar and
+    // the player's score; the draw badge is raised to the same band.
+    const bool draw = m_result.winner == 0;
+    m_resultPicture = place(m_resultLayer, picture, size.width / 2.0f, size.height / 2.0f + (draw ? 55.0f : 0.0f));
+    if (draw) {
         const std::string word = getWord("pkDraw");
         if (!word.empty()) {
             sf::Label* label = CLabel::textAddOutline(word.c_str(), "Microsoft Yahei", 24.0f, sf::Color3B(255, 255, 255),
                                                       sf::Color3B(92, 103, 175), 1.0f);
-            label->setPosition(size.width / 2.0f, size.height / 2.0f - 90.0f);
+            label->setPosition(size.width / 2.0f, size.height / 2.0f - 15.0f);
             m_resultLayer->addChild(label);
         }
+    }
+    // Nothing on the dimmed screen says what comes next: a tap anywhere shows the rewards.
+    const std::string hint = getWord("tapToContinue");
+    if (!hint.empty()) {
+        sf::Label* label = CLabel::textAddOutline(hint.c_str(), "Microsoft Yahei", 24.0f, sf::Color3B(255, 255, 255),
+                                                  sf::Color3B(92, 103, 175), 1.0f);
+        label->setName("tapHint");
+        label->setPosition(size.width / 2.0f, 90.0f);
+        m_resultLayer->addChild(label);
+        label->runAction(sf::RepeatForever::create(
+            sf::Sequence::create(sf::FadeTo::create(0.6f, 150), sf::FadeTo::create(0.6f, 255))));
     }
 }
 
@@ -180,6 +194,8 @@ void PkSettleLayer::onTipTouchEnded(sf::Touch*, sf::Event*) {
 }
 
 sf::Sprite* PkSettleLayer::rewardPanel(float y, const PkSideLines& lines) {
+    // A side that gains and loses nothing (a draw) has no panel to show.
+    if (lines.coin.empty() && lines.diamond.empty() && lines.stars.empty()) return nullptr;
     sf::Sprite* panel = place(this, "MainUi/Pk/pkresult_realreward_bg.png", visible().width / 2.0f, y, 2);
     const sf::Size p = panel->getContentSize();
     const struct {
@@ -190,11 +206,10 @@ sf::Sprite* PkSettleLayer::rewardPanel(float y, const PkSideLines& lines) {
                  {&lines.diamond, p.width / 2.0f, "MainUi/game_diamond.png"},
                  {&lines.stars, p.width / 2.0f + 120.0f, "MainUi/Pk/selfpkinfo_honor.png"}};
     for (const auto& cell : cells) {
+        if (cell.text->empty()) continue;
         // Which line is which: the currency or the star in front of each change.
-        if (!cell.text->empty()) {
-            sf::Sprite* icon = place(panel, cell.icon, cell.x - 18.0f, p.height / 2.0f);
-            icon->setScale(0.8f);
-        }
+        sf::Sprite* icon = place(panel, cell.icon, cell.x - 18.0f, p.height / 2.0f);
+        icon->setScale(0.8f);
         sf::Label* label = sf::Label::createWithSystemFont(*cell.text, "Arial", 20.0f);
         label->setColor(kRewardText);
         label->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
@@ -205,7 +220,7 @@ sf::Sprite* PkSettleLayer::rewardPanel(float y, const PkSideLines& lines) {
 }
 
 void PkSettleLayer::createReward() {
-    if (m_playerPanel != nullptr) return;
+    if (m_backItem != nullptr) return;
     const sf::Size size = visible();
     m_playerPanel = rewardPanel(size.height - 280.0f, m_result.player);
     m_matchPanel = rewardPanel(size.height / 2.0f - 250.0f, m_result.opponent);

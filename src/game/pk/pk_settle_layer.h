@@ -22,6 +22,8 @@ class Touch;
 class PkSettleLayer : public TBaseLayer {
 public:
     static constexpr int kTag = 8456;
+    // The opponent's digits are smaller than the player's; drawn larger they read alike.
+    static constexpr float kMatchScoreScale = 2.0f;
     static constexpr int kZOrder = 100;
 
     static PkSettleLayer* create();

@@ -10,7 +10,9 @@ namespace {
 // Task counter of the best PK score.
 constexpr int kPkScoreTask = 23;
 
+// A change of nothing has no line: "-0" or "+0" would read as a loss or a gain.
 std::string signedAmount(char sign, int amount) {
+    if (amount == 0) return "";
     char text[24];
     std::snprintf(text, sizeof text, "%c%d", sign, amount);
     return text;

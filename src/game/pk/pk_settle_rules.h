@@ -9,7 +9,8 @@
 
 class GAMEDATA;
 
-// A side's three reward lines: coin change, diamond change, star change.
+// A side's three reward lines: coin change, diamond change, star change; a line that changes
+// nothing is empty.
 struct PkSideLines {
     std::string coin;
     std::string diamond;

@@ -11,6 +11,7 @@
 #include "engine/render/label_atlas.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "game/app/c_label.h"
 #include "game/app/md_animation.h"
 #include "game/data/game_data.h"
 #include "game/frontend/touch_helpers.h"
@@ -94,7 +95,9 @@ void SearchLayer::addCard(sf::Node* on, const std::string& name, int head, float
     // Laid out on the panel before its frames arrive: the card sits relative to the corner the
     // frames will grow from, which at double scale centres it on the screen.
     const sf::Size box = on->getContentSize();
-    sf::Label* label = sf::Label::createWithSystemFont(name, "Arial", 20.0f);
+    // Rimmed in dark ink: the panels are bright, and a plain white name would fade into them.
+    sf::Label* label = CLabel::textAddOutline(name.c_str(), "Arial", 20.0f, sf::Color3B(255, 255, 255),
+                                              sf::Color3B(52, 58, 134), 1.0f);
     label->setAnchorPoint(sf::Vec2(0.5f, 0.5f));
     label->setScale(0.5f);
     label->setPosition(box.width / 2.0f + 120.0f, box.height / 2.0f + nameDy);

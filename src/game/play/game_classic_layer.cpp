@@ -36,7 +36,8 @@ bool GameClassicLayer::init() {
     bestBox->setPosition(10.0f, visible.height - 25.0f);
     background->addChild(bestBox, 1);
     const sf::Size box = bestBox->getContentSize();
-    sf::Label* bestWord = playshell::outlinedLabel(getWord("time"), 24);
+    // The box shows the best classic score, so it carries the best-score word.
+    sf::Label* bestWord = playshell::outlinedLabel(getWord("heighestScore"), 24);
     bestWord->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
     bestWord->setPosition(20.0f, box.height / 2.0f);
     bestBox->addChild(bestWord);

@@ -48,7 +48,8 @@ bool GameLayer::init() {
     sf::Sprite* bestBox = sf::Sprite::create("Game/game_highscore_bg.png");
     bestBox->setName("bestBox");
     bestBox->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
-    bestBox->setPosition(10.0f, visible.height - 10.0f);
+    // Low enough that the caption, centred on the box, stays below the screen's top edge.
+    bestBox->setPosition(10.0f, visible.height - 17.0f);
     background->addChild(bestBox, 1);
     sf::Label* bestWord = playshell::outlinedLabel(getWord("heighestScore"), 24);
     bestWord->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
@@ -58,7 +59,8 @@ bool GameLayer::init() {
     sf::Sprite* levelBox = sf::Sprite::create("Game/game_levelscore_bg.png");
     levelBox->setName("levelBox");
     levelBox->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
-    levelBox->setPosition(10.0f, visible.height - 60.0f);
+    // The plate holds its captions above the level and target figures and ends below the best box.
+    levelBox->setPosition(10.0f, visible.height - 66.0f);
     background->addChild(levelBox, 1);
 
     m_scoreLabel = sf::LabelAtlas::create(std::to_string(data->m_levelScore), "fonts/common_num_1.png", 16, 18, '0');
@@ -69,7 +71,8 @@ bool GameLayer::init() {
 
     sf::Sprite* scoreBox = sf::Sprite::create("Game/game_levelmodescore_bg.png");
     scoreBox->setName("scoreBox");
-    scoreBox->setPosition(visible.width / 2.0f, visible.height - 110.0f);
+    // Centred on the running score, as on the classic screen, so the figure sits inside it.
+    scoreBox->setPosition(visible.width / 2.0f, visible.height - 140.0f);
     background->addChild(scoreBox, 1);
 
     m_topMenu = playshell::createTopMenu();

@@ -1,6 +1,8 @@
 #include "game/play/play_shell.h"
 
 #include "engine/core/director.h"
+#include "engine/render/layer_color.h"
+#include "engine/render/sprite.h"
 #include "game/app/audio.h"
 #include "game/app/c_label.h"
 #include "game/app/float_tips.h"
@@ -41,6 +43,19 @@ sf::Node* createFloatTip(const std::string& image, const sf::Vec2& start, const 
     return FloatTips::create(image, start, number);
 }
 
+void backFloatTip(sf::Node* tip) {
+    auto* floating = dynamic_cast<FloatTips*>(tip);
+    if (floating == nullptr || floating->getImage() == nullptr) {
+        return;
+    }
+    sf::Sprite* image = floating->getImage();
+    // The picture with the number hanging under it: the backing spans both, centred on the join.
+    sf::Sprite* backing = sf::Sprite::create("Game/gameend_tip_bg.png");
+    backing->setName("tipBacking");
+    backing->setPosition(image->getContentSize().width / 2.0f, -2.0f);
+    image->addChild(backing, -1);
+}
+
 void floatIn(sf::Node* tip, float t, const std::function<void()>& done) {
     if (auto* floating = dynamic_cast<FloatTips*>(tip)) {
         floating->floatIn(t, done);
@@ -65,9 +80,19 @@ sf::Label* outlinedLabel(const std::string& text, float size) {
 }
 
 void showShortage(sf::Node* parent, int kind) {
-    if (sf::Node* message = showTextFloat("", parent, kind)) {
-        message->setName("TextFloat");
+    sf::Node* message = showTextFloat("", parent, kind);
+    if (message == nullptr) {
+        return;
     }
+    message->setName("TextFloat");
+    // Over the store that opens with it, on a dark backing so the red words read on any panel.
+    parent->reorderChild(message, kShortageZ);
+    const sf::Size text = message->getContentSize();
+    sf::LayerColor* backing = sf::LayerColor::create(sf::Color4B(20, 12, 40, 255), text.width + 24.0f, text.height + 10.0f);
+    backing->setName("shortageBacking");
+    backing->setPosition(-12.0f, -5.0f);
+    message->setCascadeOpacityEnabled(true);
+    message->addChild(backing, -1);
 }
 
 sf::Node* createTopMenu() {

@@ -34,12 +34,16 @@ using BaseLayer = TBaseLayer;
 // A picture with a number under it that slides in from start and out to the left. Each
 // returned node removes itself when its last slide ends; done runs then.
 sf::Node* createFloatTip(const std::string& image, const sf::Vec2& start, const std::string& number);
+// A dark backing behind a tip and its number, for a tip that crosses the pieces.
+void backFloatTip(sf::Node* tip);
 void floatIn(sf::Node* tip, float t, const std::function<void()>& done);
 void floatOut(sf::Node* tip, float t, const std::function<void()>& done);
 void floatInOut(sf::Node* tip, float t, float stay, const std::function<void()>& done);
 
 sf::Label* outlinedLabel(const std::string& text, float size);
-// The red floating message of a missing resource: kind 1 coins, 2 diamonds, 3 stamina.
+// The red floating message of a missing resource: kind 1 coins, 2 diamonds, 3 stamina. It is
+// drawn above the store a shortage opens (z 1000 on the same parent).
+constexpr int kShortageZ = 1001;
 void showShortage(sf::Node* parent, int kind);
 
 // The level top bar: best score, level number and target.

@@ -151,6 +151,11 @@ void PropBar::initCoin() {
         {100.0f, "MainUi/game_coin.png", 0.0f, data->getCoin(), m_coinSlot, "coinPanel"},
         {300.0f, "MainUi/game_diamond.png", 5.0f, data->getDiamond(), m_diamondSlot, "diamondPanel"},
     };
+    // The wallet sits on a band of its own, so its counts never read as the prices above them.
+    sf::Sprite* band = sf::Sprite::create("Game/prop_wallet_bg.png");
+    band->setName("walletBand");
+    band->setPosition(visibleSize().width / 2.0f, 20.0f);
+    addChild(band, -1);
     for (const Panel& p : panels) {
         sf::Sprite* panel = sf::Sprite::create("Game/coin_time_bg.png");
         panel->setName(p.name);
@@ -218,8 +223,8 @@ bool PropBar::pay(int prop) {
         const bool coins = type == kCoins;
         const int have = coins ? data->getCoin() : data->getDiamond();
         if (have < price) {
-            playshell::showShortage(this, coins ? 1 : 2);
             playshell::openStore(this, m_topCoin, coins ? 1 : 2);
+            playshell::showShortage(this, coins ? 1 : 2);
             return false;
         }
         const int task = coins ? kCoinPropTask : kDiamondPropTask;

@@ -12,7 +12,7 @@
 #include "engine/render/layer_color.h"
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
-#include "game/app/visual_effects.h"
+#include "game/play/play_shell.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/main_menu_scene.h"
@@ -43,6 +43,8 @@ constexpr int kDiamondPropTask = 37;
 constexpr int kPriceCoins = 0;
 constexpr int kPriceDiamonds = 1;
 const sf::Color3B kCountColour(220, 100, 100);
+// Dark ink for the prices and the hint on the light prop area.
+const sf::Color3B kPriceColour(30, 26, 80);
 
 sf::Size visibleSize() { return sf::Director::getInstance()->getVisibleSize(); }
 
@@ -188,7 +190,7 @@ void TimePropLayer::buildPopup() {
     m_info = placed(info, "MainUi/TimeProp/selitem_txt_null.png", infoSize.width / 2.0f, infoSize.height / 2.0f, "infoPicture");
     sf::Label* hint = sf::Label::createWithSystemFont(getWord("timeProp2"), "Microsoft Yahei", 16);
     hint->setName("infoHint");
-    hint->setColor(sf::Color3B(96, 84, 150));
+    hint->setColor(kPriceColour);
     hint->setPosition(mid, 80.0f + infoSize.height / 2.0f + 16.0f);
     m_popup->addChild(hint, 1);
 }
@@ -228,6 +230,7 @@ void TimePropLayer::initButton() {
             sf::Label* price = sf::Label::createWithSystemFont(std::to_string(data->getPropUseUpNum(n)), "Microsoft Yahei", 14);
             price->setName("price");
             price->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
+            price->setColor(kPriceColour);
             price->setPosition(size.width / 2.0f - 4.0f, -12.0f);
             button->addChild(price);
         } else {
@@ -237,8 +240,11 @@ void TimePropLayer::initButton() {
         sf::Label* count = sf::Label::createWithSystemFont(std::to_string(stockOf(n)), "Microsoft Yahei", 16);
         count->setName("propCount");
         count->setColor(kCountColour);
-        count->setPosition(size.width - 12.0f, size.height - 12.0f);
-        button->addChild(count, 3);
+        // On a dark well of its own: the red figure would fade on the light prop pictures.
+        sf::Sprite* well = placed(button, "MainUi/TimeProp/count_bg.png", size.width - 12.0f, size.height - 12.0f, "propCountWell");
+        button->reorderChild(well, 3);
+        count->setPosition(well->getContentSize().width / 2.0f, well->getContentSize().height / 2.0f);
+        well->addChild(count);
         countLabel(n) = count;
         m_ownCounts[n] = count;
 
@@ -246,6 +252,7 @@ void TimePropLayer::initButton() {
             data->setTimePropLock(n, true);
         } else {
             count->setVisible(false);
+            well->setVisible(false);
             sf::Node* cover = sf::Node::create();
             cover->setName("propCover");
             cover->setContentSize(size);
@@ -324,8 +331,8 @@ bool TimePropLayer::pay(int n, Choice& choice) {
     const int price = std::max(data->getPropUseUpNum(n), 0);
     if (type == kPriceDiamonds) {
         if (data->getDiamond() < price) {
-            showTextFloat("", this, 2);
             addChild(StoreDiamond::create(m_topCoin), 1000);
+            playshell::showShortage(this, 2);
             return false;
         }
         {
@@ -341,8 +348,8 @@ bool TimePropLayer::pay(int n, Choice& choice) {
     }
     if (type == kPriceCoins) {
         if (data->getCoin() < price) {
-            showTextFloat("", this, 1);
             addChild(StoreCoin::create(m_topCoin), 1000);
+            playshell::showShortage(this, 1);
             return false;
         }
         {
@@ -442,6 +449,8 @@ void TimePropLayer::clearPropLock() {
         if (sf::Label* label = m_ownCounts[n]) {
             label->setString(std::to_string(stockOf(n)));
             label->setVisible(true);
+            // The count's dark well shows with it.
+            if (label->getParent() != nullptr) label->getParent()->setVisible(true);
         }
     }
     refreshCurrency();

@@ -18,7 +18,7 @@
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
-#include "game/app/visual_effects.h"
+#include "game/play/play_shell.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/top_coin.h"
@@ -110,8 +110,8 @@ void TimePropLayer::onRandTouchEnded(sf::Touch*, sf::Event*) {
     if (m_boxOpened || m_randButton == nullptr || m_randBox == nullptr) return;
     GAMEDATA* data = GAMEDATA::getInstance();
     if (data->getDiamond() < kLuckyPrice) {
-        showTextFloat("", this, 2);
         addChild(StoreDiamond::create(m_topCoin), 1000);
+        playshell::showShortage(this, 2);
         return;
     }
     m_boxOpened = true;
@@ -162,9 +162,10 @@ void TimePropLayer::randPropEffect() {
     m_ownBtnBg->addChild(result, 2);
     m_randResult = result;
     const sf::Size size = result->getContentSize();
-    sf::Label* line = text(words, r == 0 ? sf::Color3B(0, 0, 0) : sf::Color3B(96, 84, 150));
+    sf::Label* line = text(words, r == 0 ? sf::Color3B(0, 0, 0) : sf::Color3B(30, 26, 80));
     line->setName("luckyWords");
-    line->setPosition(size.width / 2.0f, -4.0f);
+    // In the picture's clear lower band, under the prize.
+    line->setPosition(size.width / 2.0f, 11.0f);
     result->addChild(line, 1);
     if (!percent.empty()) {
         sf::Label* figure = text(percent, kPercentColour);

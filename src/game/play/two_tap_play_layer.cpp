@@ -68,7 +68,8 @@ void TwoTapPlayLayer<BoardLayer>::createLinkNode() {
     m_linkLabel = sf::LabelAtlas::create("0", "fonts/common_num_1.png", 16, 18, '0');
     m_linkLabel->setName("linkLabel");
     m_linkLabel->setAnchorPoint(sf::Vec2(0.5f, 0.5f));
-    m_linkLabel->setPosition(m_linkNode->getContentSize().width / 2.0f, -15.0f);
+    // In the box's lower well, under its caption; below the box it would hang over the next plate.
+    m_linkLabel->setPosition(m_linkNode->getContentSize().width / 2.0f, 12.0f);
     m_linkNode->addChild(m_linkLabel);
 }
 
@@ -228,6 +229,9 @@ void TwoTapPlayLayer<BoardLayer>::floatLeftStarMsg(int left) {
     sf::Node* bonusTip = playshell::createFloatTip(
         "Game/gameend_score_txt.png", sf::Vec2(visible.width, visible.height / 2.0f - 80.0f), std::to_string(bonus));
     bonusTip->setName("bonusTip");
+    // Both cross the leftover pieces: each gets a backing so its words and number read.
+    playshell::backFloatTip(leftTip);
+    playshell::backFloatTip(bonusTip);
     addChild(leftTip);
     addChild(bonusTip);
     sf::RefPtr<TwoTapBoard> ended(m_board);

@@ -109,18 +109,9 @@ void SettlementLayer::buildScorePanel() {
     m_scoreLabel->setPosition(p.width / 2 - 45 + 45, p.height / 2 + 20);
     panel->addChild(m_scoreLabel, 2);
 
-    sf::Sprite* badge = place(panel, "MainUi/Settlement/result_scoreadd.png", p.width - 30, p.height - 10, 5);
-    m_bonusBadge = badge;
-    const sf::Size b = badge->getContentSize();
-    sf::Label* word = CLabel::textAddOutline(getWord("timeProp4").c_str(), "Microsoft Yahei", 18, kWhite, kOrangeRim, 1);
-    word->setPosition(b.width / 2, b.height / 2 + 10);
-    badge->addChild(word);
-    const std::string percent = std::to_string(m_result.bonusPercent) + ".0%";
-    sf::Label* figure = CLabel::textAddOutline(percent.c_str(), "Microsoft Yahei", 18, kWhite, kOrangeRim, 1);
-    figure->setPosition(b.width / 2, b.height / 2 - 10);
-    badge->addChild(figure);
-    badge->setVisible(false);
-    badge->setScale(0.0f);
+    // The burst speaks of a bonus, so it shows only when the score-bonus prop or the lucky draw
+    // raised this game's score (time games only).
+    if (m_result.bonusPercent > 0) buildBonusBadge(panel);
 
     // The best line sits in the lower part of the score panel.
     m_bestLine = sf::Node::create();
@@ -136,6 +127,23 @@ void SettlementLayer::buildScorePanel() {
     panel->setScale(0.0f);
     panel->runAction(sf::Sequence::create(sf::EaseElasticOut::create(sf::ScaleTo::create(0.5f, 1.0f)),
                                           sf::CallFunc::create([this] { createAddAni(); })));
+}
+
+void SettlementLayer::buildBonusBadge(sf::Sprite* panel) {
+    const sf::Size p = panel->getContentSize();
+    // Left of the panel's corner, so the burst keeps clear of the screen's right edge.
+    sf::Sprite* badge = place(panel, "MainUi/Settlement/result_scoreadd.png", p.width - 60, p.height - 10, 5);
+    m_bonusBadge = badge;
+    const sf::Size b = badge->getContentSize();
+    sf::Label* word = CLabel::textAddOutline(getWord("timeProp4").c_str(), "Microsoft Yahei", 18, kWhite, kOrangeRim, 1);
+    word->setPosition(b.width / 2, b.height / 2 + 10);
+    badge->addChild(word);
+    const std::string percent = std::to_string(m_result.bonusPercent) + ".0%";
+    sf::Label* figure = CLabel::textAddOutline(percent.c_str(), "Microsoft Yahei", 18, kWhite, kOrangeRim, 1);
+    figure->setPosition(b.width / 2, b.height / 2 - 10);
+    badge->addChild(figure);
+    badge->setVisible(false);
+    badge->setScale(0.0f);
 }
 
 void SettlementLayer::buildLevelPanel() {
@@ -165,10 +173,12 @@ void SettlementLayer::buildLevelPanel() {
     m_expPercentLabel->setPosition(sign->getPositionX() - sign->getContentSize().width / 2 - 2, p.height / 2);
     panel->addChild(m_expPercentLabel, 3);
 
+    // The gain sits under its "EXP" caption in the panel's right end, clear of the rim.
     sf::LabelAtlas* gain = digits("fonts/levelmode_num.png", 16, 18, m_result.expGain);
+    gain->setName("expGain");
     gain->setScale(0.8f);
-    gain->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
-    gain->setPosition(p.width / 2 + 130, p.height / 2);
+    gain->setAnchorPoint(sf::Vec2(0.5f, 0.5f));
+    gain->setPosition(p.width - 50, p.height / 2 - 6);
     panel->addChild(gain, 2);
     panel->setVisible(false);
 }
@@ -201,7 +211,11 @@ void SettlementLayer::onExit() {
 void SettlementLayer::createAddAni() {
     m_counting = true;
     schedule([this](float dt) { runChangeScore(dt); }, 0.02f, kRunUpKey);
-    if (m_bonusBadge == nullptr) return;
+    if (m_bonusBadge == nullptr) {
+        // Without a burst the level panel follows after the same half second.
+        runAction(sf::Sequence::create(sf::DelayTime::create(0.5f), sf::CallFunc::create([this] { createExpAni(); })));
+        return;
+    }
     m_bonusBadge->setVisible(true);
     m_bonusBadge->runAction(sf::Sequence::create(
         sf::Spawn::create(sf::ScaleTo::create(0.5f, 1.0f), sf::RotateBy::create(0.5f, 360.0f)),
@@ -303,10 +317,12 @@ void SettlementLayer::createUpLevelAfter() {
 void SettlementLayer::createReward() {
     const sf::Vec2 c = centre();
     const int level = m_result.levelAfter;
-    place(this, "MainUi/Settlement/levelup_lv_txt.png", c.x - 30, c.y + 40, 7);
+    // 12 units above the panel's lower rim, where the caption and number sit inside it.
+    place(this, "MainUi/Settlement/levelup_lv_txt.png", c.x - 30, c.y + 52, 7);
     sf::LabelAtlas* number = digits("fonts/game_nums_mid.png", 28, 42, level);
+    number->setName("levelUpNumber");
     number->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
-    number->setPosition(c.x + 20, c.y + 40);
+    number->setPosition(c.x + 20, c.y + 52);
     addChild(number, 7);
     sf::Sprite* strip = place(this, "MainUi/Settlement/levelup_reward_bg.png", c.x, c.y - 40, 7);
     const sf::Size s = strip->getContentSize();

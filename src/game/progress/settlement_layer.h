@@ -38,6 +38,7 @@ protected:
 
 private:
     void buildScorePanel();
+    void buildBonusBadge(sf::Sprite* panel);
     void buildLevelPanel();
     void buildLines();
 

@@ -115,7 +115,8 @@ TEST_F(ShellScreensTest, EffectsAndLabels) {
     seconds(0.95);
     const sf::Image frame = shoot("effects");
     EXPECT_FALSE(isBackdrop(frame, 240.0f, 640.0f)) << "the tip reached the middle";
-    EXPECT_FALSE(isBackdrop(frame, 240.0f, 100.0f)) << "the frame animation draws";
+    // The selection ring lies on a piece's rim, 8 units in from the cell's edge.
+    EXPECT_FALSE(isBackdrop(frame, 218.0f, 100.0f)) << "the frame animation draws";
 }
 
 TEST_F(ShellScreensTest, ThreeStores) {

@@ -16,7 +16,7 @@ TEST_F(TopMenuTest, ShowsBestLevelAndTargetAndRefreshes) {
     EXPECT_EQ(menu->getBestLabel()->getString(), "12345");
     EXPECT_EQ(menu->getLevelLabel()->getString(), "3");
     EXPECT_EQ(menu->getTargetLabel()->getString(), std::to_string(data().getCheckScore(3)));
-    EXPECT_EQ(menu->getBestLabel()->getPosition(), sf::Vec2(145.0f, 762.0f));
+    EXPECT_EQ(menu->getBestLabel()->getPosition(), sf::Vec2(145.0f, 780.0f));
     EXPECT_EQ(menu->getLevelLabel()->getPosition(), sf::Vec2(83.0f, 716.0f));
     EXPECT_EQ(menu->getTargetLabel()->getPosition(), sf::Vec2(248.0f, 716.0f));
     EXPECT_EQ(menu->getTargetLabel()->getAnchorPoint(), sf::Vec2(0.0f, 0.5f));

@@ -42,15 +42,17 @@ protected:
     }
 };
 
-// Inputs: row 1..5. Expected: its centre 150, 250, 380, 480, 650 below the panel's top, its
+// Inputs: row 1..5. Expected: its centre 150, 228, 338, 416, 500 below the panel's top, its
 // button tagged with the row, and the big-spender look on row 5 only.
 TEST_F(PkSelectTest, RowsSitWhereTheyShould) {
     PkSelectLayer* layer = open();
     const float top = layer->getPanel()->getContentSize().height;
-    const float depths[] = {150, 250, 380, 480, 650};
+    const float depths[] = {150, 228, 338, 416, 500};
     for (int r = 1; r <= 5; ++r) {
         SCOPED_TRACE(r);
         EXPECT_FLOAT_EQ(top - layer->getRow(r)->getPositionY(), depths[r - 1]);
+        // Every row lies inside the pop-up (its picture's shadow rows included).
+        EXPECT_GE(layer->getRow(r)->getBoundingBox().origin.y, 0.0f);
         EXPECT_EQ(layer->getSelectButton(r)->getTag(), r);
         EXPECT_EQ(picture(layer->getRow(r)), r == 5 ? "MainUi/Pk/rich_bg.png" : "MainUi/Pk/info_bg.png");
         EXPECT_EQ(picture(layer->getSelectButton(r)),

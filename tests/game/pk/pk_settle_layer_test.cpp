@@ -86,6 +86,9 @@ TEST_F(PkSettleTest, LossAndDrawShowTheirResults) {
         const std::string expected =
             c.winner == 0 ? "MainUi/Pk/showopponent_vs.png" : pkResultPicture(false, margin);
         EXPECT_EQ(picture(layer->getResultPicture()), expected);
+        // The dimmed result says how to go on.
+        ASSERT_NE(layer->getResultLayer(), nullptr);
+        EXPECT_NE(layer->getResultLayer()->getChildByName("tapHint"), nullptr);
         EXPECT_EQ(layer->getMatchScoreLabel()->getString(), std::to_string(layer->getMatchScore()));
         EXPECT_EQ(layer->getPlayerScoreLabel()->getString(), std::to_string(c.score));
         layer->removeFromParent();
@@ -116,7 +119,8 @@ TEST_F(PkSettleTest, OneRewardForTwoFingers) {
     for (sf::Node* child : layer->getPlayerRewardPanel()->getChildren()) {
         if (auto* label = dynamic_cast<sf::Label*>(child)) lines.push_back(label->getString());
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{"+0", "+25", "+20"}));
+    // No line for the coins that did not change: a "+0" would read as a gain.
+    EXPECT_EQ(lines, (std::vector<std::string>{"+25", "+20"}));
 
     // The back button takes the screen away (here there is no title menu to show).
     tapNode(layer->getBackItem());

@@ -95,10 +95,10 @@ TEST_F(PkPayout, CoinStakeWon) {
     EXPECT_EQ(r.stars, 75);
     EXPECT_EQ(data().getPkHighestStar(), 85);
     EXPECT_EQ(r.player.coin, "+500");
-    EXPECT_EQ(r.player.diamond, "+0");
+    EXPECT_EQ(r.player.diamond, "");
     EXPECT_EQ(r.player.stars, "+75");
     EXPECT_EQ(r.opponent.coin, "-200");
-    EXPECT_EQ(r.opponent.diamond, "-0");
+    EXPECT_EQ(r.opponent.diamond, "");
     EXPECT_EQ(r.opponent.stars, "-75");
     EXPECT_EQ(data().getPkRankUpdate(), 1);
     EXPECT_EQ(data().m_pkScore, 25000);
@@ -118,7 +118,7 @@ TEST_F(PkPayout, DiamondStakeLost) {
         EXPECT_EQ(r.winner, -1);
         EXPECT_EQ(data().getDiamond(), 40);
         EXPECT_EQ(data().getPkHighestStar(), c.starsAfter) << c.starsBefore;
-        EXPECT_EQ(r.player.coin, "-0");
+        EXPECT_EQ(r.player.coin, "");
         EXPECT_EQ(r.player.diamond, "-10");
         EXPECT_EQ(r.player.stars, "-6");
         EXPECT_EQ(r.opponent.diamond, "+25");
@@ -126,7 +126,7 @@ TEST_F(PkPayout, DiamondStakeLost) {
     }
 }
 
-// A draw gives the stake back and changes no stars.
+// A draw gives the stake back and changes no stars: no side has a line to show.
 TEST_F(PkPayout, DrawReturnsTheStake) {
     finishedGame(0, 0, 100, 250, 0);
     data().setCoin(50);
@@ -135,8 +135,9 @@ TEST_F(PkPayout, DrawReturnsTheStake) {
     EXPECT_EQ(r.winner, 0);
     EXPECT_EQ(data().getCoin(), 150);
     EXPECT_EQ(data().getPkHighestStar(), 30);
-    EXPECT_EQ(r.player.coin, "+0");
-    EXPECT_EQ(r.opponent.stars, "+0");
+    for (const PkSideLines* side : {&r.player, &r.opponent}) {
+        EXPECT_EQ(side->coin + side->diamond + side->stars, "");
+    }
 }
 
 // A stake of an unknown currency moves no currency and leaves its lines empty; stars still count.

@@ -48,7 +48,7 @@ TEST_F(ClassicLayerTest, AGameToItsEndStoresTheHighScoreAndOpensTheSettlement) {
     tapCell(8, 0);
     EXPECT_EQ(play()["classicScore"], 1125);
     EXPECT_EQ(GAMEDATA::getInstance()->getClassicHighest(), 3000);
-    EXPECT_EQ(node("bonusTip")["children"][0]["children"][0]["text"], "2000");
+    EXPECT_EQ(tipNumber("bonusTip"), "2000");
     seconds(2.1);
     EXPECT_EQ(play()["classicScore"], 3125);
     EXPECT_EQ(GAMEDATA::getInstance()->getClassicHighest(), 3125);
@@ -67,7 +67,7 @@ TEST_F(ClassicLayerTest, TenOrMoreLeftPayNothingButStillClearBeforeTheSettlement
             "212121210", "121212120"});
     tapCell(8, 8);
     tapCell(8, 8);
-    EXPECT_EQ(node("bonusTip")["children"][0]["children"][0]["text"], "0");
+    EXPECT_EQ(tipNumber("bonusTip"), "0");
     seconds(2.1);
     EXPECT_EQ(play()["classicScore"], 20);
     EXPECT_EQ(settlementsMade, 0);

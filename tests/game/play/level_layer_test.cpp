@@ -34,8 +34,8 @@ TEST_F(LevelLayerTest, ScreenIsBuiltAtItsPlaces) {
     startGame(2);
     const json root = dump()["scene"];
     const std::vector<Placed> places = {
-        {"background", 240, 400, -1}, {"boardFrame", 240, 390, -1}, {"bestBox", 10, 790, 1},
-        {"levelBox", 10, 740, 1},     {"scoreBox", 240, 690, 1},    {"scoreLabel", 240, 660, 0},
+        {"background", 240, 400, -1}, {"boardFrame", 240, 390, -1}, {"bestBox", 10, 783, 1},
+        {"levelBox", 10, 734, 1},     {"scoreBox", 240, 660, 1},    {"scoreLabel", 240, 660, 0},
         {"linkNode", 70, 680, 1},     {"PropLevelLayer", 0, 0, 100}, {"propStrip", 0, 0, 0},
         {"menu_change", 80, 106, 1},  {"menu_move", 190, 106, 0},   {"menu_flash", 300, 106, 0},
         {"menu_step", 410, 106, 0},
@@ -156,7 +156,7 @@ TEST_F(LevelLayerTest, APassedLevelCarriesTheScoreIntoTheNextIntro) {
     // Play is over: nothing is for sale until the next board.
     EXPECT_FALSE(play()["layer"]["props"]["boardLive"].get<bool>());
     EXPECT_FALSE(node("leftTip").is_null());
-    EXPECT_EQ(node("bonusTip")["children"][0]["children"][0]["text"], "2000");
+    EXPECT_EQ(tipNumber("bonusTip"), "2000");
     seconds(1.9);
     EXPECT_EQ(play()["levelScore"], 1125);
     seconds(0.2);
@@ -184,7 +184,7 @@ TEST_F(LevelLayerTest, AFailedLevelCountsDownThreeSecondsThenHandsOverOnce) {
     tapCell(8, 8);
     tapCell(8, 8);
     ASSERT_TRUE(play()["layer"]["board"]["playOver"].get<bool>());
-    EXPECT_EQ(node("bonusTip")["children"][0]["children"][0]["text"], "0");
+    EXPECT_EQ(tipNumber("bonusTip"), "0");
     ASSERT_TRUE(runUntil([&] { return play()["layer"]["board"]["failTip"].get<bool>(); }, 4.0));
     const char* digits[] = {"Game/chuangguanshibai/3.png", "Game/chuangguanshibai/2.png",
                             "Game/chuangguanshibai/1.png"};

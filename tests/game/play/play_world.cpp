@@ -219,6 +219,15 @@ std::string PlayTest::labelText(const std::string& name) const {
     return n.is_null() ? "<none>" : n.value("text", "<no text>");
 }
 
+std::string PlayTest::tipNumber(const std::string& name) const {
+    const nlohmann::json tip = node(name);
+    if (tip.is_null() || tip["children"].empty()) return "<none>";
+    for (const nlohmann::json& child : tip["children"][0]["children"]) {
+        if (child.contains("text")) return child["text"];
+    }
+    return "<no number>";
+}
+
 int PlayTest::effectCount(const std::string& file) const {
     int n = 0;
     if (const sf::AudioRecorder* recorder = sf::audioRecorder()) {

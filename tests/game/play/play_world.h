@@ -74,6 +74,8 @@ protected:
     bool runUntil(const std::function<bool()>& done, double maxSeconds);
     // The text of the named label.
     std::string labelText(const std::string& name) const;
+    // The number a named floating tip shows under its picture.
+    std::string tipNumber(const std::string& name) const;
 
     // Audio effects played since the last clear, by file.
     int effectCount(const std::string& file) const;

@@ -171,7 +171,10 @@ TEST_F(PropBarTest, AShortageOpensTheMatchingStore) {
         const json store = find(node("PropLevelLayer"), c.store);
         ASSERT_FALSE(store.is_null());
         EXPECT_EQ(store["z"], 1000);
-        EXPECT_FALSE(find(node("PropLevelLayer"), "TextFloat").is_null());
+        // The message is drawn over the store that slides in with it, never hidden under it.
+        const json message = find(node("PropLevelLayer"), "TextFloat");
+        ASSERT_FALSE(message.is_null());
+        EXPECT_GT(message["z"].get<int>(), 1000);
     }
 }
 

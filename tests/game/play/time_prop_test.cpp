@@ -318,7 +318,9 @@ TEST_F(TimePropTest, AnOldPanelGoingAwayLeavesTheNewPanelsLabelsAlone) {
     frames(1);
     ASSERT_NE(TimePropLayer::m_timePropCoin, nullptr);
     ASSERT_NE(TimePropLayer::m_btnBg, nullptr);
-    EXPECT_EQ(TimePropLayer::bombLbl->getParent(), fresh->getPropButton(1));
+    // The count sits in its dark well on the new panel's first button.
+    ASSERT_NE(TimePropLayer::bombLbl->getParent(), nullptr);
+    EXPECT_EQ(TimePropLayer::bombLbl->getParent()->getParent(), fresh->getPropButton(1));
     fresh->removeFromParentAndCleanup(true);
     frames(1);
     EXPECT_EQ(TimePropLayer::m_timePropCoin, nullptr);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/render_fixture.h"
 #include "engine/render/label_atlas.h"
 #include "engine/render/layer_color.h"
 #include "game/frontend/main_menu_scene.h"
@@ -176,6 +177,74 @@ TEST_F(SettlementTest, ScoreRunsUpAndTheCountingSoundStopsWhenItSettles) {
     audio().clearCalls();
     seconds(1);
     for (const sf::AudioCall& call : audio().calls()) EXPECT_NE(call.path, "Music/addScore.ogg");
+}
+
+// The score-bonus burst speaks of a bonus: it shows only when one raised the score, and the
+// level panel follows in every case.
+TEST_F(SettlementTest, TheBonusBurstShowsOnlyWhenABonusRaisedTheScore) {
+    const struct {
+        const char* name;
+        int mode;
+        int scoreAdd;
+        int lucky;
+        bool burst;
+    } cases[] = {
+        {"classic", 1, 0, 0, false},        {"level", 2, 0, 0, false},
+        {"time without props", 3, 0, 0, false}, {"time with the score prop", 3, 10, 0, true},
+        {"time with a lucky bonus", 3, 0, 8, true}, {"classic after a time prop", 1, 10, 8, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        endGame(c.mode, 1000);
+        data().m_scoreAddPercent = c.scoreAdd;
+        data().m_luckyScorePercent = c.lucky;
+        SettlementLayer* layer = handOff();
+        EXPECT_EQ(findSprite(layer, "MainUi/Settlement/result_scoreadd.png") != nullptr, c.burst);
+        seconds(1.5);
+        sf::Sprite* panel = findSprite(layer, "MainUi/Settlement/result_level_bg.png");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isVisible());
+        layer->enterMainLayer();
+        frames(1);
+    }
+}
+
+// A time game with both bonuses that raises the level: the result and the level-up panel are
+// written to <build>/shots/settlement/ for a person to look at; the burst and the level-up
+// caption must lie inside the screen and the panel they belong to.
+TEST_F(SettlementTest, ResultAndLevelUpPanelsStayInsideTheirPlaces) {
+    data().setFirstExp(1);
+    endGame(3, 20000);
+    data().m_scoreAddPercent = 10;
+    data().m_luckyScorePercent = 8;
+    SettlementLayer* layer = handOff();
+    ASSERT_TRUE(layer->getResult().levelUp);
+    seconds(1.5);
+    director->drawScene();
+    sf::testing::saveShot(*platform, "settlement/time_bonus.png");
+    sf::Sprite* burst = findSprite(layer, "MainUi/Settlement/result_scoreadd.png");
+    ASSERT_NE(burst, nullptr);
+    const sf::Vec2 right = burst->convertToWorldSpace(sf::Vec2(burst->getContentSize().width, 0.0f));
+    EXPECT_LE(right.x, 475.0f) << "the burst keeps clear of the screen's right edge";
+
+    layer->enterMainLayer();
+    seconds(1);
+    director->drawScene();
+    sf::testing::saveShot(*platform, "settlement/level_up.png");
+    sf::Sprite* caption = findSprite(layer, "MainUi/Settlement/levelup_lv_txt.png");
+    ASSERT_NE(caption, nullptr);
+    sf::Sprite* panel = nullptr;
+    for (sf::Node* n : layer->getChildren()) {
+        auto* sprite = dynamic_cast<sf::Sprite*>(n);
+        if (sprite && sprite->isVisible() && sprite->getTexture() &&
+            sprite->getTexture()->getPath() == "MainUi/Settlement/result_score_bg.png") {
+            panel = sprite;
+        }
+    }
+    ASSERT_NE(panel, nullptr);
+    // The caption's lower edge stays above the panel's lower rim (its shadow margin is 12 units).
+    const float captionBottom = caption->getBoundingBox().origin.y;
+    EXPECT_GE(captionBottom, panel->getBoundingBox().origin.y + 12.0f);
 }
 
 TEST_F(SettlementTest, OkLeavesForTheTitleMenuOnceAndPaysNothingMore) {
