@@ -97,6 +97,21 @@ TEST(LayoutRules, EachRuleFlagsItsFaultAndPassesTheSoundCase) {
              plate["children"].push_back(l);
          },
          {}},
+        // A pale rim on a pale plate helps nothing.
+        {"white outlined in cream on the pale plate", [](Stop& s) {
+             json& plate = s.plate(100, 100, 380, 200);
+             json l = s.label("MAX", 150, 130, 330, 170, 0xFFFFFF);
+             l["outline"] = {{"width", 2}, {"color", {255, 240, 200, 255}}};
+             plate["children"].push_back(l);
+         },
+         {"contrast"}},
+        // White on an orange rim, on the dark sky: the silhouette reads.
+        {"white outlined in orange on the sky", [](Stop& s) {
+             json l = s.label("150", 150, 330, 330, 370, 0xFFFFFF);
+             l["outline"] = {{"width", 2}, {"color", {237, 145, 33, 255}}};
+             s.scene["children"].push_back(l);
+         },
+         {}},
         {"two labels crossing", [](Stop& s) {
              s.scene["children"].push_back(s.label("LEVEL", 100, 400, 220, 440, 0xFFFFFF));
              s.scene["children"].push_back(s.label("TARGET", 200, 420, 320, 460, 0xFFFFFF));

@@ -224,7 +224,7 @@ std::vector<Exception> parseExceptions(const std::string& text, std::string& err
 }
 
 std::vector<Violation> checkStop(const std::string& stop, const json& dump, const Frame& frame,
-                                 const Frame& textless, const Limits& limits) {
+                                 const Frame& textless, const Limits& limits, const OpaqueBounds& opaque) {
     std::vector<Violation> out;
     auto report = [&](const std::string& rule, const std::string& node, const std::string& detail) {
         out.push_back(Violation{stop, rule, node, detail});
@@ -236,6 +236,31 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
     std::vector<Item> items;
     int order = 0;
     flatten(dump["scene"], -1, "", items, order);
+
+    // Where a picture is seen: its opaque part, mapped into its box (upright pictures only).
+    auto pictureBox = [&](const json& m) {
+        const Box b = readBox(m["box"]);
+        if (!opaque || m.value("class", std::string()) != "Sprite" || !m.contains("texture") ||
+            !m.contains("textureRect") || m.contains("rotation")) {
+            return b;
+        }
+        const json& r = m["textureRect"];
+        const auto f = opaque(m["texture"].get<std::string>(),
+                              {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()});
+        if (!f) return b;
+        float left = (*f)[0], top = (*f)[1], right = (*f)[2], bottom = (*f)[3];
+        if (m.value("flipX", false)) {
+            const float l = 1.0f - right;
+            right = 1.0f - left;
+            left = l;
+        }
+        if (m.value("flipY", false)) {
+            const float t = 1.0f - bottom;
+            bottom = 1.0f - top;
+            top = t;
+        }
+        return Box{b.x0 + left * b.width(), b.y1 - bottom * b.height(), b.x0 + right * b.width(), b.y1 - top * b.height()};
+    };
 
     // What a pop-up covers: a dim or a blocker over the whole screen drawn later.
     std::vector<int> covers;
@@ -317,15 +342,16 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
             if ((cls != "Sprite" && cls != "LayerColor") || items[j].order >= items[t.item].order) continue;
             if (cls == "LayerColor" && (!m.contains("color") || m["color"][3].get<int>() < 60)) continue;
             if (m.value("opacity", 255) < 60) continue;
-            const Box b = readBox(m["box"]);
+            const Box b = pictureBox(m);
             if (cls == "Sprite" && decoration(b, limits)) continue;
             if (!b.contains(cx, cy) || b.area() < t.ink.area()) continue;
             if (plate < 0 || items[j].order > items[plate].order) plate = j;
         }
         if (plate >= 0) {
-            const Box b = readBox((*items[plate].node)["box"]);
+            const Box b = pictureBox(*items[plate].node);
             const std::string picture = describeNode(*items[plate].node, items[plate].path);
-            if (t.ink.x0 < b.x0 - 0.5f || t.ink.x1 > b.x1 + 0.5f || t.ink.y0 < b.y0 - 0.5f || t.ink.y1 > b.y1 + 0.5f) {
+            // A unit and a half of give: the letters' antialiased rim may touch the plate's edge.
+            if (t.ink.x0 < b.x0 - 1.5f || t.ink.x1 > b.x1 + 1.5f || t.ink.y0 < b.y0 - 1.5f || t.ink.y1 > b.y1 + 1.5f) {
                 report("off-picture", t.what, "letters " + boxText(t.ink) + " stick out of " + picture + " at " + boxText(b));
             } else if (b.x0 < -2.0f || b.y0 < -2.0f || b.x1 > limits.screenWidth + 2.0f ||
                        b.y1 > limits.screenHeight + 2.0f) {
@@ -339,7 +365,7 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
             const json& m = *items[j].node;
             if (m.value("class", std::string()) != "Sprite" || m.value("opacity", 255) < 60) continue;
             if (items[j].order >= items[t.item].order || (plate >= 0 && items[j].order <= items[plate].order)) continue;
-            const Box b = readBox(m["box"]);
+            const Box b = pictureBox(m);
             if (b.area() < 2500.0f || fullScreen(b, limits) || decoration(b, limits)) continue;
             const Box both = intersect(b, t.ink);
             if (both.width() < 3.0f || both.height() < 3.0f) continue;
@@ -353,7 +379,7 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
             const std::string cls = m.value("class", std::string());
             if (cls != "Sprite" || m.value("opacity", 255) < 60 || items[j].order <= items[t.item].order) continue;
             if (isAncestor(items, t.item, j)) continue;
-            const Box b = readBox(m["box"]);
+            const Box b = pictureBox(m);
             if (b.area() < 400.0f || fullScreen(b, limits) || decoration(b, limits)) continue;
             // The ink and the text box together: what the picture hides left no ink to measure.
             const Box text{std::min(letters.x0, t.ink.x0), std::min(letters.y0, t.ink.y0), std::max(letters.x1, t.ink.x1),
@@ -364,36 +390,35 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
                                           " at " + boxText(b));
             break;
         }
-        // Letters hugging a picture's edge from outside, along most of their width or height:
+        // Letters hugging a picture's edge from outside (within 5 units), along most of their width or height:
         // text that was meant to sit in the box and slipped out of it.
         for (int j = 0; j < static_cast<int>(items.size()); ++j) {
             const json& m = *items[j].node;
             if (m.value("class", std::string()) != "Sprite" || m.value("opacity", 255) < 60) continue;
             if (items[j].order >= items[t.item].order || (plate >= 0 && items[j].order <= items[plate].order)) continue;
-            const Box b = readBox(m["box"]);
+            const Box b = pictureBox(m);
             if (b.area() < 2500.0f || fullScreen(b, limits) || decoration(b, limits)) continue;
             const float alongX = intersect(b, t.ink).width();
             const float alongY = intersect(b, t.ink).height();
             const float gapY = std::max(b.y0 - t.ink.y1, t.ink.y0 - b.y1);
             const float gapX = std::max(b.x0 - t.ink.x1, t.ink.x0 - b.x1);
-            const bool underOrOver = gapY >= 0.0f && gapY <= 4.0f && alongX >= 0.5f * t.ink.width();
-            const bool beside = gapX >= 0.0f && gapX <= 4.0f && alongY >= 0.5f * t.ink.height();
+            const bool underOrOver = gapY >= 0.0f && gapY <= 5.0f && alongX >= 0.5f * t.ink.width();
+            const bool beside = gapX >= 0.0f && gapX <= 5.0f && alongY >= 0.5f * t.ink.height();
             if (!underOrOver && !beside) continue;
             report("off-picture", t.what, "letters " + boxText(t.ink) + " hug the outside of " +
                                               describeNode(m, items[j].path) + " at " + boxText(b) + " (gap " +
                                               fmt(underOrOver ? gapY : gapX) + ")");
             break;
         }
-        // Contrast of the letters against what is behind them: the fill against the outline
-        // when there is one, else against each pixel behind the letters (the weakest fifth
-        // decides, so a sliver of dark background does not excuse pale text on a pale plate).
+        // Contrast of the letters against what is behind them, per pixel behind the letters (the
+        // weakest fifth decides, so a sliver of dark background does not excuse pale text on a
+        // pale plate). An outline (or outline copies) is the letters' edge: outlined text reads
+        // when its fill stands out from the outline or its silhouette from the background.
         if (n.value("class", std::string()) != "Label") continue;
         const std::uint32_t fill = colourOf(n["textColor"]);
         const double alpha = n["textColor"][3].get<int>() / 255.0;
         const float size = n.value("fontSize", 0.0f);
         const double need = size >= limits.largeText ? limits.contrastLarge : limits.contrastSmall;
-        double measured = 0.0;
-        // An outline drawn by the engine, or copies of the text behind it in another colour.
         const json* rim = n.contains("outline") ? &n["outline"]["color"] : nullptr;
         for (const json& child : n["children"]) {
             if (child.value("class", std::string()) == "Label" && child.value("text", std::string()) == n["text"] &&
@@ -401,18 +426,20 @@ std::vector<Violation> checkStop(const std::string& stop, const json& dump, cons
                 rim = &child["textColor"];
             }
         }
-        if (rim != nullptr) {
-            measured = contrastRatio(fill, colourOf(*rim));
-        } else {
+        auto weakest = [&](std::uint32_t colour) {
             std::vector<double> ratios;
             ratios.reserve(t.inkPixels.size());
             for (const int p : t.inkPixels) {
                 const std::uint32_t below = textless.pixels[static_cast<std::size_t>(p)];
-                ratios.push_back(contrastRatio(blend(fill, below, alpha), below));
+                ratios.push_back(contrastRatio(blend(colour, below, alpha), below));
             }
             const std::size_t k = ratios.size() / 5;
             std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(k), ratios.end());
-            measured = ratios[k];
+            return ratios[k];
+        };
+        double measured = weakest(fill);
+        if (rim != nullptr) {
+            measured = std::max({measured, contrastRatio(fill, colourOf(*rim)), weakest(colourOf(*rim))});
         }
         if (measured + 1e-6 < need) {
             char detail[160];

@@ -6,7 +6,10 @@
 // units and up). Whatever a later full-screen dim or touch blocker covers is left out: the
 // player sees it only through a pop-up.
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,8 +54,16 @@ struct Limits {
 // The relative-luminance contrast ratio of two 0xRRGGBB colours, 1 to 21.
 double contrastRatio(std::uint32_t a, std::uint32_t b);
 
+// The opaque part of a rectangle of a picture (texture pixels from its top-left corner) as
+// fractions of that rectangle: left, top, right, bottom, 0 to 1 from its top-left corner. Nothing
+// when the picture cannot be read or is clear throughout.
+using OpaqueBounds = std::function<std::optional<std::array<float, 4>>(const std::string& texture,
+                                                                       const std::array<float, 4>& rect)>;
+
+// Pictures count where they are opaque when opaque is given (soft shadows and clear margins are
+// not part of a plate), else by their whole box.
 std::vector<Violation> checkStop(const std::string& stop, const nlohmann::json& dump, const Frame& frame,
-                                 const Frame& textless, const Limits& limits = {});
+                                 const Frame& textless, const Limits& limits = {}, const OpaqueBounds& opaque = {});
 
 // Lines "STOP RULE NODE-PART # reason"; '#' lines and blank lines are skipped. A malformed line
 // is reported in error and skipped.

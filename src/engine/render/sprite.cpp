@@ -194,6 +194,10 @@ void Sprite::describe(nlohmann::json& out) const {
     }
     if (m_texture) {
         out["texture"] = m_texture->getPath();
+        // The part of the picture shown, so inspection can tell its opaque shape from its box.
+        out["textureRect"] = {m_rect.getMinX(), m_rect.getMinY(), m_rect.size.width, m_rect.size.height};
+        if (m_flippedX) out["flipX"] = true;
+        if (m_flippedY) out["flipY"] = true;
     } else if (!m_missing.empty()) {
         out["missing"] = m_missing;
     }
