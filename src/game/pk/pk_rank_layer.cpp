@@ -36,6 +36,8 @@ const sf::Color3B kPlusOutline(90, 40, 0);
 // "999+" at full size runs past the row's left rim and under the avatar.
 constexpr float kCappedPlaceScale = 0.62f;
 constexpr float kCappedPlaceX = 38.0f;
+// The row's rim on the right, which a long name must stay clear of.
+constexpr float kRowTextInset = 12.0f;
 
 sf::Size visible() { return sf::Director::getInstance()->getVisibleSize(); }
 
@@ -144,6 +146,9 @@ void PkRankLayer::createRankCell(sf::Node* list, const RankData& row, int place,
     sf::Label* name = CLabel::textAddOutline(row.m_name.c_str(), kFont, 20.0f, kWhite, kOutline, 1.0f);
     name->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
     name->setPosition(box.width / 2.0f - 20.0f, box.height / 2.0f + 18.0f);
+    // A long name shrinks to fit the row rather than run past its end.
+    const float room = box.width - name->getPositionX() - kRowTextInset;
+    if (name->getContentSize().width > room && room > 0.0f) name->setScale(room / name->getContentSize().width);
     cell->addChild(name);
 
     int shown = place;

@@ -49,6 +49,14 @@ constexpr const char* kFont = "Microsoft Yahei";
 // "999+" at full size runs past the row's left rim and under the avatar.
 constexpr float kCappedPlaceScale = 0.62f;
 constexpr float kCappedPlaceX = 36.0f;
+// The row's rim on the right, which a long name must stay clear of.
+constexpr float kRowTextInset = 12.0f;
+
+// A long name shrinks to fit the room left on its row rather than run past the row's end.
+void fitWidth(sf::Node* label, float room) {
+    const float width = label->getContentSize().width;
+    if (room > 0.0f && width > room) label->setScale(room / width);
+}
 
 std::string format(const char* pattern, int value) {
     char text[32];
@@ -266,6 +274,7 @@ void RankLayer::createRankCell(sf::Node* list, const RankData& row, int place, i
     sf::Label* name = CLabel::textAddOutline(row.m_name.c_str(), kFont, 20.0f, kWhite, kOutline, 1.0f);
     name->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
     name->setPosition(box.width / 2.0f + 45.0f, box.height / 2.0f + 12.0f);
+    fitWidth(name, box.width - name->getPositionX() - kRowTextInset);
     cell->addChild(name);
 
     if (place >= 1 && place <= 3) {

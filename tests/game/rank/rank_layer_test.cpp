@@ -344,4 +344,22 @@ TEST_F(RankLayerTest, TheShownTabIsDrawnInFrontOfThePopup) {
     }
 }
 
+// A long player name shrinks to stay on its row instead of running past the row's end.
+TEST_F(RankLayerTest, ALongNameStaysOnItsRow) {
+    data().setRankInit(1);
+    data().setPlayerName("Maximiliana Wolfeschlegelstein");
+    data().setTimeCurRank(0);
+    RankLayer* layer = open();
+    sf::Sprite* mine = rows(layer->getList(1)).back();
+    const sf::Rect row = mine->getScreenBox();
+    bool found = false;
+    for (sf::Node* child : mine->getChildren()) {
+        auto* label = dynamic_cast<sf::Label*>(child);
+        if (label == nullptr || label->getString() != data().getPlayerName()) continue;
+        found = true;
+        EXPECT_LE(label->getScreenBox().getMaxX(), row.getMaxX() - 10.0f);
+    }
+    EXPECT_TRUE(found);
+}
+
 }  // namespace
