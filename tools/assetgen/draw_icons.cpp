@@ -1,4 +1,5 @@
 // Icons: coins, gems, tools, props and the small symbols on buttons, all in one glossy manner.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -11,7 +12,8 @@ namespace {
 void solid(Canvas& c, const PathFn& path, const Tone& tone, double top, double bottom,
            double outline, const Style& s) {
   cairo_t* cr = c.cr();
-  softShadow(c, path, 3, 0, outline * 0.8, withAlpha(s.color("palette.shadow"), 0.35));
+  // A tight shadow: icons sit close to their picture's edge and it must fade out before it.
+  softShadow(c, path, 2, 0, std::min(1.0, outline * 0.8), withAlpha(s.color("palette.shadow"), 0.35));
   path(cr);
   setColor(cr, tone.ink);
   cairo_set_line_width(cr, outline * 2);

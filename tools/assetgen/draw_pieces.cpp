@@ -158,7 +158,8 @@ void drawAvatar(Canvas& c, const AssetFile& f, const Style& s) {
   cairo_t* cr = c.cr();
   const int n = f.entry->isPattern ? f.index : 1;
   const double size = std::min(c.width(), c.height());
-  const double cx = c.width() / 2.0, cy = c.height() / 2.0, r = size * 0.46;
+  // The disc leaves room on every side for its shadow to fade out inside the picture.
+  const double cx = c.width() / 2.0, cy = c.height() / 2.0 - 1, r = size * 0.42;
   uint32_t h = static_cast<uint32_t>(n) * 2654435761u;
   auto pick = [&](int k) {
     h ^= h >> 13;
@@ -174,7 +175,7 @@ void drawAvatar(Canvas& c, const AssetFile& f, const Style& s) {
   const Rgba hair = *parseColor(hairs[pick(7)]);
   const int hairStyle = pick(4);
   const int extra = pick(4);
-  softShadow(c, [&](cairo_t* k) { circlePath(k, cx, cy, r); }, 4, 0, 2, withAlpha(s.color("palette.shadow"), 0.5));
+  softShadow(c, [&](cairo_t* k) { circlePath(k, cx, cy, r); }, 4, 0, 1.5, withAlpha(s.color("palette.shadow"), 0.5));
   glossFill(cr, [&](cairo_t* k) { circlePath(k, cx, cy, r); }, back, cy - r, cy + r, 0.3);
   cairo_save(cr);
   circlePath(cr, cx, cy, r);

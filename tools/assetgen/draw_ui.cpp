@@ -32,6 +32,21 @@ std::string lineBreaks(std::string text) {
 
 double margin(const Style& s) { return s.number("panel.shadow_blur") * 0.8 + 2; }
 
+// The soft shadow under a panel, sized so it fades out before the picture's edge: a shadow cut
+// off at the edge shows as a hard darker rectangle around the plate.
+struct PanelShadow {
+  double blur, dy, alpha;
+};
+
+PanelShadow panelShadow(const Style& s, bool roomy) {
+  if (roomy) {
+    return {s.number("panel.shadow_blur"), s.number("panel.shadow_offset"), s.number("panel.shadow_alpha")};
+  }
+  // Wells, pills and bars keep only a few pixels around their plate: a tight contact shadow.
+  return {s.number("panel.small_shadow_blur"), s.number("panel.small_shadow_offset"),
+          s.number("panel.small_shadow_alpha")};
+}
+
 // Words on a light surface: the tone's ink as the fill with a pale rim, so they keep their
 // contrast where the usual light caption would fade into the panel.
 void inkOnLight(TextStyle& ts, const Tone& tone) {
@@ -107,10 +122,16 @@ void drawPanel(Canvas& c, const AssetFile& f, const Style& s) {
   cairo_t* cr = c.cr();
   const std::string kind = f.param("style", "popup");
   const Tone tone = s.tone(f.param("tone", "panel"));
-  const double m = kind == "popup" || kind == "card" ? margin(s) : (kind == "flat" ? 0.0 : 3.0);
+  // shadow=tight gives a card the small margin and contact shadow of a well, for rows that stack
+  // closely and need most of their picture for the plate.
+  const bool roomy = (kind == "popup" || kind == "card") && f.param("shadow") != "tight";
+  const double m = roomy ? margin(s) : (kind == "flat" ? 0.0 : 3.0);
+  const PanelShadow shadow = panelShadow(s, roomy);
   // inset_top leaves clear rows above the body, for a plate whose box reaches past the screen's top.
   const double inset = f.number("inset_top", 0);
-  const double x = m, y = m * 0.6 + inset, w = c.width() - 2 * m, h = c.height() - m * 1.6 - inset;
+  // The shadow falls downwards, so the bottom keeps the offset's worth of extra room.
+  const double bottom = roomy ? m + shadow.dy : m;
+  const double x = m, y = m * 0.6 + inset, w = c.width() - 2 * m, h = c.height() - m * 0.6 - bottom - inset;
   double radius = f.number("radius", s.number("panel.radius"));
   if (kind == "plate" || kind == "frame" || kind == "bar") radius = h / 2;
   const double border = f.number("border", s.number("panel.border"));
@@ -118,7 +139,8 @@ void drawPanel(Canvas& c, const AssetFile& f, const Style& s) {
   if (kind == "board") {
     // The board frame: a translucent tray with a faint cell grid, sized 9 x 50 plus its rim.
     const double rim = (c.width() - 450) / 2.0;
-    softShadow(c, shape, 10, 0, 4, withAlpha(s.color("palette.shadow"), 0.45));
+    // The rim leaves under two pixels above the tray: no room for a shadow to fade out in, so
+    // the translucent tray goes without one and its light rim outlines it.
     setColor(cr, withAlpha(s.color("palette.ink"), 0.55));
     shape(cr);
     cairo_fill(cr);
@@ -149,8 +171,7 @@ void drawPanel(Canvas& c, const AssetFile& f, const Style& s) {
     return;
   }
   if (kind != "flat" && kind != "slot") {
-    softShadow(c, shape, s.number("panel.shadow_blur"), 0, s.number("panel.shadow_offset"),
-               withAlpha(s.color("palette.shadow"), s.number("panel.shadow_alpha")));
+    softShadow(c, shape, shadow.blur, 0, shadow.dy, withAlpha(s.color("palette.shadow"), shadow.alpha));
   }
   if (kind == "frame") {
     // A recessed track for progress bars.
@@ -271,20 +292,26 @@ void paintButtonBody(Canvas& c, const AssetFile& f, const Style& s) {
   cairo_t* cr = c.cr();
   const std::string shape = f.param("shape", "pill");
   const Tone tone = s.tone(f.param("tone", "green"));
+  // The face sits a pixel above the middle: its shadow falls downwards and must fade out inside
+  // the picture, also in the pressed look, which pushes the whole picture down.
   const double m = 4;
-  const double x = m, y = m * 0.5, w = c.width() - 2 * m, h = c.height() - 2 * m;
+  const double x = m, y = m * 0.75, w = c.width() - 2 * m, h = c.height() - 2 * m;
   double radius = shape == "pill" ? h / 2 : s.number("button.radius");
   if (shape == "tab") radius = h * 0.38;
   auto outer = [&](cairo_t* k) {
     if (shape == "round") circlePath(k, c.width() / 2.0, y + h / 2, std::min(w, h) / 2);
     else roundedRect(k, x, y, w, h, radius);
   };
-  softShadow(c, outer, 5, 0, 3, withAlpha(s.color("palette.shadow"), 0.45));
+  // symmetric=1: a button the screen also shows turned by 180 degrees looks the same both ways
+  // up: shadow straight under it, no lip, shading mirrored about the middle.
+  const bool symmetric = f.param("symmetric") == "1";
+  softShadow(c, outer, s.number("button.shadow_blur"), 0, symmetric ? 0.0 : s.number("button.shadow_offset"),
+             withAlpha(s.color("palette.shadow"), 0.45));
   // A darker lip below the face gives the button its depth.
   setColor(cr, tone.ink);
   outer(cr);
   cairo_fill(cr);
-  const double lip = std::max(2.0, h * 0.07);
+  const double lip = symmetric ? 0.0 : std::max(2.0, h * 0.07);
   const double b = std::max(2.0, h * 0.045);
   auto face = [&](cairo_t* k) {
     if (shape == "round") circlePath(k, c.width() / 2.0, y + h / 2 - lip / 2, std::min(w, h) / 2 - b);
@@ -296,7 +323,20 @@ void paintButtonBody(Canvas& c, const AssetFile& f, const Style& s) {
   cairo_fill(cr);
   const double faceTop = shape == "round" ? y + h / 2 - std::min(w, h) / 2 : y + b;
   const double faceBottom = shape == "round" ? y + h / 2 + std::min(w, h) / 2 - lip : y + h - b - lip;
-  glossFill(cr, face, tone, faceTop, faceBottom, s.number("button.gloss"));
+  if (symmetric) {
+    cairo_save(cr);
+    face(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, faceTop, 0, faceBottom);
+    cairo_pattern_add_color_stop_rgba(g, 0.0, tone.base.r, tone.base.g, tone.base.b, tone.base.a);
+    cairo_pattern_add_color_stop_rgba(g, 0.5, tone.light.r, tone.light.g, tone.light.b, tone.light.a);
+    cairo_pattern_add_color_stop_rgba(g, 1.0, tone.base.r, tone.base.g, tone.base.b, tone.base.a);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+  } else {
+    glossFill(cr, face, tone, faceTop, faceBottom, s.number("button.gloss"));
+  }
   const double cy = (faceTop + faceBottom) / 2;
   const std::string icon = f.param("icon");
   const std::string text = f.param("text");
@@ -382,7 +422,16 @@ void drawCaption(Canvas& c, const AssetFile& f, const Style& s) {
   const double size = f.number("size", c.height() * 0.62);
   TextStyle ts = captionStyle(s, f.param("tone", "caption"), size);
   if (f.param("ink") == "1") inkOnLight(ts, s.tone(f.param("tone", "caption")));
-  drawText(c.cr(), text, c.width() / 2.0, c.height() / 2.0, ts, c.width() - 6);
+  // outline=TONE rims the letters in that tone's ink, for a caption laid on a button of that tone
+  // that must match the captions drawn into buttons.
+  const std::string rim = f.param("outline");
+  if (!rim.empty()) {
+    ts.outline = s.tone(rim).ink;
+    ts.shadow = withAlpha(ts.outline, s.number("text.shadow_alpha"));
+  }
+  // text_y (from the top) lowers the words in a caption the screen places above the middle of
+  // the plate they belong on.
+  drawText(c.cr(), text, c.width() / 2.0, f.number("text_y", c.height() / 2.0), ts, c.width() - 6);
 }
 
 void drawParagraphPicture(Canvas& c, const AssetFile& f, const Style& s) {
@@ -458,20 +507,21 @@ void drawBadge(Canvas& c, const AssetFile& f, const Style& s) {
   } else if (shape == "sash") {
     // A band from the lower left to the upper right, for a label turned by 45 degrees.
     path = [&](cairo_t* k) {
-      const double w = c.width(), h = c.height(), t = std::min(w, h) * 0.34;
+      const double w = c.width(), h = c.height(), t = std::min(w, h) * 0.34, e = 4;
       cairo_new_sub_path(k);
-      cairo_move_to(k, 2, h - 2 - t);
-      cairo_line_to(k, w - 2 - t, 2);
-      cairo_line_to(k, w - 2, 2);
-      cairo_line_to(k, w - 2, 2 + t);
-      cairo_line_to(k, 2 + t, h - 2);
-      cairo_line_to(k, 2, h - 2);
+      cairo_move_to(k, e, h - e - t);
+      cairo_line_to(k, w - e - t, e);
+      cairo_line_to(k, w - e, e);
+      cairo_line_to(k, w - e, e + t);
+      cairo_line_to(k, e + t, h - e);
+      cairo_line_to(k, e, h - e);
       cairo_close_path(k);
     };
   } else {
     path = [&](cairo_t* k) { roundedRect(k, 4, 4, c.width() - 8, c.height() - 10, (c.height() - 10) / 2); };
   }
-  softShadow(c, path, 6, 0, 3, withAlpha(s.color("palette.shadow"), 0.4));
+  // A tight shadow that fades out inside the few pixels around the badge.
+  softShadow(c, path, 2, 0, 1, withAlpha(s.color("palette.shadow"), 0.4));
   setColor(cr, tone.ink);
   path(cr);
   cairo_fill(cr);
@@ -558,8 +608,13 @@ void drawLight(Canvas& c, const AssetFile& f, const Style& s) {
 }
 
 void drawIconPicture(Canvas& c, const AssetFile& f, const Style& s) {
+  // Three pixels stay clear on every side, for the icon's outline and shadow to fade out in.
   const double size = std::min(c.width(), c.height());
-  drawIcon(c, f.param("icon"), c.width() / 2.0, c.height() / 2.0, size * f.number("scale", 0.9), s,
+  const double room = 3.0;
+  // at_x / at_y move a small mark into a corner of its picture (from the top left), for a mark
+  // the screen centres on something whose middle must stay visible.
+  drawIcon(c, f.param("icon"), f.number("at_x", c.width() / 2.0), f.number("at_y", c.height() / 2.0),
+           std::min(size * f.number("scale", 0.9), size - 2 * room), s,
            static_cast<int>(f.number("variant", f.entry->isPattern ? f.index : 0)));
   const std::string text = f.param("text");
   if (!text.empty()) {

@@ -3,10 +3,14 @@
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/render/label.h"
+#include "engine/render/layer_color.h"
 #include "game/app/visual_effects.h"
 #include "game/data/word_list.h"
 
 namespace {
+
+constexpr float kPadX = 10.0f;
+constexpr float kPadY = 5.0f;
 
 std::string floatText(const char* text, int kind) {
     switch (kind) {
@@ -27,6 +31,13 @@ sf::Node* showTextFloat(const char* text, sf::Node* parent, int kind) {
     sf::Label* label = sf::Label::createWithSystemFont(floatText(text, kind), "Microsoft Yahei", 16.0f);
     label->setTextColor(sf::Color4B(255, 0, 0, 255));
     label->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+    // A dark plate behind the red words keeps them readable over any screen; it fades with them.
+    const sf::Size box = label->getContentSize();
+    sf::LayerColor* plate = sf::LayerColor::create(sf::Color4B(12, 8, 34, 255), box.width + 2.0f * kPadX,
+                                                   box.height + 2.0f * kPadY);
+    plate->setPosition(-kPadX, -kPadY);
+    label->addChild(plate, -1);
+    label->setCascadeOpacityEnabled(true);
     parent->addChild(label, 1000);
     label->runAction(sf::Sequence::create(
         sf::Spawn::create(sf::MoveBy::create(0.5f, sf::Vec2(0.0f, 50.0f)), sf::FadeOut::create(0.5f)),

@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* kRowWords[6] = {"One", "Two", "Three", "Four", "Five", "Sex"};
 constexpr std::int64_t kWeekSeconds = 604800;
+// Far apart, so the boards' seeds never meet whatever the clock's draw.
+constexpr long kBoardSeedStep = 104729;
 
 struct BoardInfo {
     const char* prefix;
@@ -122,7 +124,10 @@ void GAMEDATA::initRankData(int board) {
     if (info == nullptr) {
         return;
     }
+    // Seeded from the clock, then moved to a stream of the board's own: boards made in the same
+    // second (the leaderboard page builds three at once) would otherwise list the same rivals.
     sf::Random48::seedFromClock();
+    sf::Random48::seed(sf::Random48::next() + static_cast<long>(board) * kBoardSeedStep);
     const long total = getNameTotal();
     // Rivals take their names from rows 20 and up; a table too short for that still gives names.
     auto pickNameRow = [total]() -> int {

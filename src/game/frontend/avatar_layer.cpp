@@ -20,6 +20,8 @@
 
 namespace {
 
+const sf::Color3B kLockedTint(120, 120, 135);
+
 sf::Menu* buttonMenu(sf::MenuItem* item, sf::Node* parent, int z = 0) {
     sf::Menu* menu = sf::Menu::create(item);
     menu->setPosition(0.0f, 0.0f);
@@ -86,6 +88,12 @@ void HeadLayer::onEnter() {
     blocker->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
     blocker->onTouchEnded = [](sf::Touch*, sf::Event*) {};
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker, this);
+    if (m_mainLayer != nullptr) m_mainLayer->setChooserShown(true);
+}
+
+void HeadLayer::onExit() {
+    if (m_mainLayer != nullptr) m_mainLayer->setChooserShown(false);
+    sf::Node::onExit();
 }
 
 void HeadLayer::createHeadLayer(sf::Sprite* panel) {
@@ -141,9 +149,16 @@ void HeadLayer::createHeadByNo(int n) {
     m_normalBg->addChild(head);
 
     if (!isAvatarOpen(n)) {
+        // Greyed as well as locked, so the row reads as not yet available at a glance.
+        head->setColor(kLockedTint);
         sf::Sprite* lock = sf::Sprite::create("MainUi/DressUp/lock.png");
         lock->setPosition(a - 10.0f, 10.0f);
         head->addChild(lock);
+    } else if (n == GAMEDATA::getInstance()->getHead()) {
+        // The avatar worn now carries a tick in its lower right corner.
+        sf::Sprite* mark = sf::Sprite::create("MainUi/DressUp/candychange_select.png");
+        mark->setPosition(a - 16.0f, 16.0f);
+        head->addChild(mark, 1, kCurrentMarkTag);
     }
 
     sf::EventListenerTouchOneByOne* listener = sf::EventListenerTouchOneByOne::create();

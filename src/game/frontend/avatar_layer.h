@@ -21,10 +21,13 @@ public:
     // Avatars above this number wait for player level kVipLevel.
     static constexpr int kOpenAvatars = 15;
     static constexpr int kVipLevel = 20;
+    // Tag of the mark on the avatar the player wears now.
+    static constexpr int kCurrentMarkTag = 77;
 
     static HeadLayer* create(AvatarView* hub, AvatarView* profile);
     bool initWithOwners(AvatarView* hub, AvatarView* profile);
     void onEnter() override;
+    void onExit() override;
 
     void createHeadLayer(sf::Sprite* panel);
     void createHeadByNo(int n);

@@ -7,6 +7,9 @@ class AvatarView {
 public:
     // Shows avatar n (1..20) where the screen shows the player's avatar.
     virtual void setNewHead(int n) = 0;
+    // The avatar chooser opens (true) or closes (false) over this screen; a screen whose own
+    // buttons would show through the chooser's light dim hides them meanwhile.
+    virtual void setChooserShown(bool) {}
 
 protected:
     ~AvatarView() = default;

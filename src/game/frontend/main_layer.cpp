@@ -98,6 +98,11 @@ void MainLayer::setNewHead(int headNumber) {
     if (m_head != nullptr) m_head->setTexture(avatarPicture(headNumber));
 }
 
+void MainLayer::setChooserShown(bool shown) {
+    if (m_startItem != nullptr) m_startItem->setVisible(!shown);
+    if (m_pkEnterItem != nullptr) m_pkEnterItem->setVisible(!shown);
+}
+
 void MainLayer::onEnter() {
     TBaseLayer::onEnter();
     sf::EventListenerTouchOneByOne* listener = sf::EventListenerTouchOneByOne::create();
@@ -257,9 +262,10 @@ TopCoin* MainLayer::rankBar() const {
 }
 
 void MainLayer::staminaShort() {
-    showTextFloat("", this, 3);
-    // The page's bar, when the leaderboards are shown; the store works without one.
+    // The page's bar, when the leaderboards are shown; the store works without one. The tip
+    // comes second so it shows over the store rather than under its panel.
     addChild(StorePhysical::create(rankBar()), 1000);
+    showTextFloat("", this, 3);
 }
 
 bool MainLayer::payStamina() {

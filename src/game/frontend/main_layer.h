@@ -30,6 +30,8 @@ public:
 
     void initHead();
     void setNewHead(int headNumber) override;
+    // The start and PK enter buttons sit where the chooser's SAVE button hangs below its panel.
+    void setChooserShown(bool shown) override;
     void setEventListening(bool listening) { m_eventListening = listening; }
     void setEnterTimeProp(bool enter) { m_enterTimeProp = enter; }
 

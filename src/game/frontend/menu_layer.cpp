@@ -24,6 +24,9 @@ sf::Node* MenuLayer::m_packageLayer = nullptr;
 
 namespace {
 
+// Room left of the gift box where the leaderboard button ends.
+constexpr float kPackageTouchInset = 12.0f;
+
 constexpr const char* kSoundOn = "MainUi/MainPage/menu_btn_set_normal.png";
 constexpr const char* kSoundOff = "MainUi/MainPage/menu_btn_set_click.png";
 // A button whose screen is not in this build is shown greyed out and takes no touches.
@@ -171,6 +174,9 @@ void MenuLayer::initButtonMenu() {
         m_spritePackage = sf::Sprite::create("MainUi/Store/package_btn.png");
         m_ownPackageButton = m_spritePackage;
         m_spritePackage->setPosition(w - 50, 150);
+        // The gift box takes touches over its right part, clear of the leaderboard button's end.
+        const sf::Size box = m_spritePackage->getContentSize();
+        m_spritePackage->setTouchArea(sf::Rect(kPackageTouchInset, 0.0f, box.width - kPackageTouchInset, box.height));
         addChild(m_spritePackage, 1);
         addTouchHandler(
             m_spritePackage, [this](sf::Touch* touch) { return onPackageTouchBegan(touch); },

@@ -146,7 +146,8 @@ void MenuLayer::enterPackageLayer() {
     // Each amount follows the picture of its goods.
     const char* icons[3] = {"MainUi/life_star.png", "MainUi/game_coin.png", "MainUi/game_diamond.png"};
     for (int i = 0; i < 3; ++i) {
-        centredOn(panel, icons[i], xs[i] - 24, p.height / 2 - 60);
+        // Close to its own amount, well apart from the amount before it.
+        centredOn(panel, icons[i], xs[i] - 20, p.height / 2 - 60);
         const std::string text = "X " + std::to_string(amounts[i]);
         sf::Label* label = CLabel::textAddOutline(text.c_str(), "Microsoft Yahei", 24, sf::Color3B(255, 255, 255),
                                                   sf::Color3B(92, 103, 175), 1);

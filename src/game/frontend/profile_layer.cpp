@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr float kMinTouch = 44.0f;
+
 sf::Label* outlined(const std::string& text, const char* font = "Arial") {
     return CLabel::textAddOutline(text.c_str(), font, 24.0f, sf::Color3B(255, 255, 255), sf::Color3B(92, 103, 175),
                                   1.0f);
@@ -165,6 +167,9 @@ bool InfoLayer::initWithHub(AvatarView* hub) {
     modifyWord->setPosition(modify->getContentSize().width / 2.0f, modify->getContentSize().height / 2.0f);
     modify->addChild(modifyWord, 1);
     modify->setPosition(m_head->getContentSize().width - 18.0f, cw.height - 110.0f);
+    // The slim button clears the name box above it; it still takes touches over a finger's height.
+    const sf::Size modifySize = modify->getContentSize();
+    modify->setTouchArea(sf::Rect(0.0f, (modifySize.height - kMinTouch) / 2.0f, modifySize.width, kMinTouch));
     sf::Menu* modifyMenu = sf::Menu::create(modify);
     modifyMenu->setPosition(0.0f, 0.0f);
     content->addChild(modifyMenu);

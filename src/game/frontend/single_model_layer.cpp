@@ -96,7 +96,8 @@ void SingleModelLayer::initButton() {
         auto* menu = sf::Menu::create(item);
         const float menuWidth = menu->getContentSize().width;
         menu->setPosition(mode.fromRight ? w + menuWidth / 2 + 30 : -30 - menuWidth / 2, mode.y);
-        addChild(menu, 2);
+        // Below the currency bar (z 1): a store its "+" opens must cover the mode buttons.
+        addChild(menu, 0);
         menu->runAction(sf::EaseBackOut::create(sf::MoveTo::create(0.5f, sf::Vec2(w / 2, mode.y))));
     }
     auto* back = sf::MenuItemImage::create("MainUi/back_btn.png", "MainUi/back_btn.png",
@@ -104,7 +105,7 @@ void SingleModelLayer::initButton() {
     back->setPosition(w / 2 + 200, 40);
     auto* backMenu = sf::Menu::create(back);
     backMenu->setPosition(0, 0);
-    addChild(backMenu, 2);
+    addChild(backMenu, 0);
 }
 
 void SingleModelLayer::onEnter() {
@@ -119,8 +120,9 @@ void SingleModelLayer::timeCallBack() {
     GAMEDATA* data = GAMEDATA::getInstance();
     data->m_gameMode = 3;
     if (data->getPhysical() < 1) {
-        showTextFloat("", this, 3);
+        // The tip after the store, so it shows over the store's panel.
         if (StorePhysical* store = StorePhysical::create(m_topCoin)) addChild(store, 1000);
+        showTextFloat("", this, 3);
         return;
     }
     if (g_pSceneMainMenu == nullptr || !canOpenHub(HubRoute::TimeProps)) return;

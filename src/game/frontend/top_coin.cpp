@@ -20,6 +20,11 @@
 namespace {
 
 constexpr const char* kClockWatchKey = "TopCoin::watchClock";
+// The currency icon sits inside the pill's left end, clear of the count 30 units in.
+constexpr float kIconX = 16.0f;
+constexpr float kIconScale = 0.9f;
+// A 48-unit square keeps the "+" finger-sized also on the 0.95-scaled coin pill.
+constexpr float kPlusTouch = 48.0f;
 
 std::string shownCount(int value) { return std::to_string(std::min(value, TopCoin::kShownMax)); }
 
@@ -46,13 +51,17 @@ sf::Sprite* TopCoin::addPill(const char* picture, float x, const char* icon, flo
     if (icon != nullptr) {
         sf::Sprite* mark = sf::Sprite::create(icon);
         mark->setScale(iconScale);
-        mark->setPosition(15.0f, size.height / 2.0f);
+        mark->setPosition(kIconX, size.height / 2.0f);
         pill->addChild(mark);
     }
     sf::MenuItemImage* plus = sf::MenuItemImage::create("MainUi/common_btn_add_normal.png",
                                                         "MainUi/common_btn_add_click.png",
                                                         [this, buy](sf::Ref*) { (this->*buy)(); });
     plus->setPosition(size.width - plus->getContentSize().width / 2.0f + buttonShift, size.height / 2.0f);
+    // The small "+" takes touches over a finger-sized square around it.
+    const sf::Size button = plus->getContentSize();
+    plus->setTouchArea(sf::Rect((button.width - kPlusTouch) / 2.0f, (button.height - kPlusTouch) / 2.0f, kPlusTouch,
+                                kPlusTouch));
     sf::Menu* menu = sf::Menu::create(plus);
     menu->setPosition(0.0f, 0.0f);
     pill->addChild(menu);
@@ -74,12 +83,12 @@ bool TopCoin::initWithVariant(int variant) {
     const float secondX = sf::Director::getInstance()->getVisibleSize().width / 2.0f + 90.0f;
 
     sf::Sprite* diamondPill =
-        addPill("Game/coin_time_bg.png", 90.0f, "MainUi/game_diamond.png", 1.5f, &TopCoin::buyDiamong, 0.0f);
+        addPill("Game/coin_time_bg.png", 90.0f, "MainUi/game_diamond.png", kIconScale, &TopCoin::buyDiamong, 0.0f);
     m_diamondLabel = addCount(diamondPill, data->getDiamond());
 
     if (variant == 1) {
         sf::Sprite* coinPill =
-            addPill("Game/coin_time_bg.png", secondX, "MainUi/game_coin.png", 1.3f, &TopCoin::buyCoin, 0.0f);
+            addPill("Game/coin_time_bg.png", secondX, "MainUi/game_coin.png", kIconScale, &TopCoin::buyCoin, 0.0f);
         coinPill->setScale(0.95f);
         m_coinLabel = addCount(coinPill, data->getCoin());
     } else if (variant == 2) {

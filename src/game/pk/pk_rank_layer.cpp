@@ -20,6 +20,7 @@
 #include "game/progress/dress_up_layer.h"
 #include "game/progress/star_upgrade_layer.h"
 #include "game/progress/task_layer.h"
+#include "game/rank/sprite_button.h"
 
 namespace {
 
@@ -27,8 +28,16 @@ constexpr const char* kFont = "Microsoft Yahei";
 const sf::Color3B kWhite(255, 255, 255);
 const sf::Color3B kOutline(92, 103, 175);
 const sf::Color3B kStarsText(158, 214, 255);
-const sf::Color3B kStarsOutline(92, 177, 199);
+// A deep teal rim: the light blue figures need a dark edge to stand out.
+const sf::Color3B kStarsOutline(24, 74, 110);
 const sf::Color3B kPlusText(255, 153, 18);
+// The orange "+" gets a dark brown rim; the row's blue ink is too light behind orange.
+const sf::Color3B kPlusOutline(90, 40, 0);
+// "999+" at full size runs past the row's left rim and under the avatar.
+constexpr float kCappedPlaceScale = 0.62f;
+constexpr float kCappedPlaceX = 38.0f;
+// The row's rim on the right, which a long name must stay clear of.
+constexpr float kRowTextInset = 12.0f;
 
 sf::Size visible() { return sf::Director::getInstance()->getVisibleSize(); }
 
@@ -137,6 +146,9 @@ void PkRankLayer::createRankCell(sf::Node* list, const RankData& row, int place,
     sf::Label* name = CLabel::textAddOutline(row.m_name.c_str(), kFont, 20.0f, kWhite, kOutline, 1.0f);
     name->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
     name->setPosition(box.width / 2.0f - 20.0f, box.height / 2.0f + 18.0f);
+    // A long name shrinks to fit the row rather than run past its end.
+    const float room = box.width - name->getPositionX() - kRowTextInset;
+    if (name->getContentSize().width > room && room > 0.0f) name->setScale(room / name->getContentSize().width);
     cell->addChild(name);
 
     int shown = place;
@@ -145,12 +157,14 @@ void PkRankLayer::createRankCell(sf::Node* list, const RankData& row, int place,
     sf::LabelAtlas* digits =
         sf::LabelAtlas::create(capped ? "999" : pk::number(shown), "fonts/rank_place_num.png", 18, 22, '0');
     digits->setAnchorPoint(sf::Vec2(0.5f, 0.5f));
-    digits->setPosition(capped ? 32.0f : 40.0f, box.height / 3.0f + (capped ? 13.0f : 0.0f));
+    digits->setPosition(capped ? kCappedPlaceX : 40.0f, box.height / 3.0f + (capped ? 13.0f : 0.0f));
     cell->addChild(digits);
     if (capped) {
-        sf::Label* plus = CLabel::textAddOutline("+", kFont, 30.0f, kPlusText, kOutline, 1.0f);
+        // "999+" shrinks to fit between the row's left rim and the avatar.
+        digits->setScale(kCappedPlaceScale);
+        sf::Label* plus = CLabel::textAddOutline("+", kFont, 30.0f, kPlusText, kPlusOutline, 1.0f);
         plus->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
-        plus->setPosition(digits->getContentSize().width, digits->getContentSize().height / 2.0f);
+        plus->setPosition(digits->getContentSize().width + 3.0f, digits->getContentSize().height / 2.0f);
         digits->addChild(plus);
     }
 }
@@ -160,6 +174,7 @@ TopCoin* PkRankLayer::bar() const { return dynamic_cast<TopCoin*>(getChildByTag(
 sf::Sprite* PkRankLayer::bottomButton(const char* picture, float x, std::function<sf::Node*()> open) {
     sf::Sprite* button = sf::Sprite::create(picture);
     button->setPosition(x, 45.0f);
+    spritebutton::fitBottomBarTouch(button);
     addChild(button, 2);
     addTouchHandler(
         button,

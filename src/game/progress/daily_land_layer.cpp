@@ -21,6 +21,8 @@ namespace {
 const sf::Color3B kWhite(255, 255, 255);
 const sf::Color3B kBlueRim(92, 103, 175);
 const sf::Color3B kRedRim(227, 23, 13);
+// The tray under the pop-up that holds the two lines of text and the claim buttons.
+constexpr float kTrayY = 87.0f;
 
 sf::Sprite* addSprite(sf::Node* parent, const char* file, float x, float y, int z = 0) {
     sf::Texture* cached = sf::TextureCache::getInstance().getTextureForKey(file);
@@ -74,16 +76,12 @@ void DailyLandLayer::createReceive() {
     const sf::Size p = m_popup->getContentSize();
     for (int day = 1; day <= 7; ++day) {
         const bool current = day == today;
-        const char* bgFile = day == 7 ? "MainUi/DailyLand/big_bg.png"
+        // The long day-7 cell has a red version of its own for the day it is on offer: the square
+        // red cell stretched over it would blur and hide the gold.
+        const char* bgFile = day == 7 ? (current ? "MainUi/DailyLand/big_red_bg.png" : "MainUi/DailyLand/big_bg.png")
                                       : (current ? "MainUi/DailyLand/red_bg.png" : "MainUi/DailyLand/normal_bg.png");
         auto* cell = sf::Sprite::create(bgFile);
         const sf::Size c = cell->getContentSize();
-        if (day == 7 && current) {
-            // The long day-7 cell takes the red mark of the day on offer, stretched to its width.
-            sf::Sprite* mark = addSprite(cell, "MainUi/DailyLand/red_bg.png", c.width / 2, c.height / 2);
-            const sf::Size m = mark->getContentSize();
-            if (m.width > 0 && m.height > 0) mark->setScale(c.width / m.width, c.height / m.height);
-        }
         const int column = day == 7 ? 0 : (day - 1) % 3;
         const int row = (day - 1) / 3;
         const float x = std::round(static_cast<float>(column) * (c.width + 5) + 40);
@@ -102,8 +100,9 @@ void DailyLandLayer::createReceive() {
 
         const int type = data->getDailyLandType(day);
         if (day < 7) {
+            // High enough that the amount below it keeps a clear gap.
             addSprite(cell, type == 0 ? "MainUi/DailyLand/many_coin.png" : "MainUi/DailyLand/many_diamond.png", midX,
-                      midY + 5, 1);
+                      midY + 9, 1);
         } else {
             addSprite(cell, "MainUi/DailyLand/many_coin_diamond.png", midX - 120, midY + 5, 1);
             addSprite(cell, "MainUi/game_coin.png", midX - 60, midY - 20, 1);
@@ -127,6 +126,9 @@ void DailyLandLayer::createReceive() {
 
 void DailyLandLayer::showButton() {
     const float centre = m_background->getContentSize().width / 2;
+    // The buttons and their explanation get a plate of their own below the pop-up, rather than
+    // floating on the background.
+    addSprite(m_background, "MainUi/DailyLand/button_tray.png", centre, kTrayY, 1);
     sf::Label* first = outlined(getWord("dailyLand1"), 20, kBlueRim);
     first->setPosition(centre, 130);
     m_background->addChild(first, 2);

@@ -34,6 +34,9 @@ namespace {
 const sf::Color3B kWhite(255, 255, 255);
 const sf::Color3B kInk(92, 103, 175);
 constexpr const char* kFont = "Microsoft Yahei";
+constexpr float kMinTouch = 44.0f;
+constexpr float kPreviewTitleDrop = 18.0f;
+const sf::Color3B kHintRed(190, 0, 40);
 constexpr const char* kGrantKey = "DressUpLayer::timeDelay";
 constexpr const char* kLookBases[5] = {"Star/blue_normal", "Star/green_normal", "Star/orange_normal",
                                        "Star/red_normal", "Star/purple_normal"};
@@ -148,9 +151,12 @@ void DressUpLayer::initComon() {
         sf::MenuItemImage* unlock = sf::MenuItemImage::create("MainUi/yijianjiesuo.png", "MainUi/yijianjiesuo_dianji.png",
                                                               [this](sf::Ref*) { refreshCommon(); });
         unlock->setPosition(looks.width / 2.0f, -13.0f);
-        // The red caption hangs under the button.
-        sf::Label* word = sf::Label::createWithSystemFont(getWord("dressUp4"), kFont, 15.0f);
-        word->setTextColor(sf::Color4B(255, 0, 0, 255));
+        // The 42-unit picture takes touches over a finger-sized height.
+        const sf::Size button = unlock->getContentSize();
+        unlock->setTouchArea(sf::Rect(0.0f, (button.height - kMinTouch) / 2.0f, button.width, kMinTouch));
+        // The red caption hangs under the button: a deep red with a white rim, so it reads on the
+        // screen's dark background below the panel.
+        sf::Label* word = CLabel::textAddOutline(getWord("dressUp4").c_str(), kFont, 15.0f, kHintRed, kWhite, 1.0f);
         word->setPosition(70.0f, -15.0f);
         unlock->addChild(word, 1);
         sf::Menu* menu = sf::Menu::create(unlock);
@@ -243,7 +249,8 @@ void DressUpLayer::createShow() {
     m_spriteShow->setPosition(looks.width / 2.0f, -(70.0f + preview.height / 2.0f));
     m_spriteCommon->addChild(m_spriteShow, 2);
     sf::Label* title = outlined(getWord("dressUp2"), 20.0f);
-    title->setPosition(preview.width / 2.0f, preview.height);
+    // Inside the panel's top rather than across its edge, above the first row of pieces.
+    title->setPosition(preview.width / 2.0f, preview.height - kPreviewTitleDrop);
     m_spriteShow->addChild(title, 1);
     for (int c = 0; c < 5; ++c) {
         const std::string image = Star::getImage(c);

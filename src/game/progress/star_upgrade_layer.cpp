@@ -38,8 +38,8 @@ namespace {
 
 const sf::Color3B kWhite(255, 255, 255);
 const sf::Color3B kInk(92, 103, 175);
-const sf::Color3B kMagenta(255, 0, 255);
-const sf::Color3B kRed(255, 0, 0);
+const sf::Color3B kMagenta(160, 0, 160);
+const sf::Color3B kRed(190, 0, 40);
 constexpr const char* kMarker = "MainUi/DressUp/candychange_lock.png";
 constexpr const char* kFont = "Microsoft Yahei";
 constexpr const char* kGrantKey = "StrengLayer::timeDelay";
@@ -51,10 +51,10 @@ sf::Label* outlined(const std::string& text, float size) {
     return CLabel::textAddOutline(text.c_str(), kFont, size, kWhite, kInk, 1.0f);
 }
 
+// The red hints and the magenta figures: a deep shade of their colour with a white rim, so they
+// read on the light panels as well as on the screen's dark background.
 sf::Label* coloured(const std::string& text, float size, const sf::Color3B& colour) {
-    sf::Label* label = sf::Label::createWithSystemFont(text, kFont, size);
-    label->setTextColor(sf::Color4B(colour, 255));
-    return label;
+    return CLabel::textAddOutline(text.c_str(), kFont, size, colour, kWhite, 1.0f);
 }
 
 std::string levelText(int level) { return "Lv." + std::to_string(level); }
@@ -214,6 +214,16 @@ void StrengLayer::onStarTouchEnded(sf::Touch*, sf::Event* event) {
     createStrengInfo(colour);
 }
 
+std::string StrengLayer::nextLookImage(int colour, int level) {
+    if (level >= 25) return "";
+    const std::string wearing = Star::getDressImage(colour);
+    for (int value = level - level % 5 + 5; value <= kStarTopLevel; value += 5) {
+        const std::string look = Star::getDressUpImage(colour, value);
+        if (look != wearing) return look;
+    }
+    return "";
+}
+
 void StrengLayer::createStrengInfo(int colour) {
     if (!isCurrent() || m_spriteCommon == nullptr || colour < 0 || colour > 4) return;
     GAMEDATA* data = GAMEDATA::getInstance();
@@ -239,10 +249,11 @@ void StrengLayer::createStrengInfo(int colour) {
     putLeft(panel, outlined(levelText(level), 18.0f), x + 8.0f, h - 27.0f);
     x = putLeft(panel, outlined(getWord("streng3"), 16.0f), 85.0f, h - 57.0f);
     putLeft(panel, outlined(bonusText(level), 16.0f), x + 2.0f, h - 57.0f);
-    sf::Sprite* arrow = sf::Sprite::create("MainUi/Streng/arrow.png");
-    arrow->setPosition(w / 2.0f + 30.0f, h - 42.0f);
-    panel->addChild(arrow, 1);
     if (!top) {
+        // At the top there is no next state for the arrow to point at.
+        sf::Sprite* arrow = sf::Sprite::create("MainUi/Streng/arrow.png");
+        arrow->setPosition(w / 2.0f + 30.0f, h - 42.0f);
+        panel->addChild(arrow, 1);
         putLeft(panel, outlined(levelText(level + 1), 18.0f), w / 2.0f + 70.0f, h - 27.0f);
         putLeft(panel, outlined(bonusText(level + 1), 16.0f), w / 2.0f + 62.0f, h - 57.0f);
     }
@@ -255,8 +266,9 @@ void StrengLayer::createStrengInfo(int colour) {
         x = putLeft(panel, outlined(getWord("streng4"), 16.0f), 20.0f, h - 107.0f);
         putLeft(panel, coloured(std::to_string(5 - level % 5), 18.0f, kMagenta), x + 6.0f, h - 107.0f);
     }
-    if (level < 25) {
-        sf::Sprite* upcoming = sf::Sprite::create(Star::getDressUpImage(colour, nextLook));
+    const std::string upcomingLook = nextLookImage(colour, level);
+    if (!upcomingLook.empty()) {
+        sf::Sprite* upcoming = sf::Sprite::create(upcomingLook);
         upcoming->setPosition(w - 50.0f, h - 135.0f);
         panel->addChild(upcoming, 1);
     } else {
@@ -308,7 +320,8 @@ void StrengLayer::createStrengInfo(int colour) {
     menu->setPosition(0.0f, 0.0f);
     panel->addChild(menu, 2);
     sf::Label* everyWord = coloured(getWord("streng10"), 15.0f, kRed);
-    everyWord->setPosition(w / 2.0f, 67.0f);
+    // Clear of the button's top edge, so the words read as its caption rather than its rim.
+    everyWord->setPosition(w / 2.0f, 72.0f);
     panel->addChild(everyWord, 2);
 }
 
@@ -319,12 +332,13 @@ void StrengLayer::upgradeOrDressUp() {
     switch (buyStarLevel(colour)) {
         case UpgradeOutcome::AtTop: showTextFloat(getWord("streng9").c_str(), this, 4); return;
         case UpgradeOutcome::ShortOfDiamonds:
-            showTextFloat(nullptr, this, 2);
+            // The tip after the store, so it shows over the store's panel.
             if (StoreDiamond* store = StoreDiamond::create(m_topCoin)) addChild(store, 1000);
+            showTextFloat(nullptr, this, 2);
             return;
         case UpgradeOutcome::ShortOfCoins:
-            showTextFloat(nullptr, this, 1);
             if (StoreCoin* store = StoreCoin::create(m_topCoin)) addChild(store, 1000);
+            showTextFloat(nullptr, this, 1);
             return;
         case UpgradeOutcome::NotForSale: return;
         case UpgradeOutcome::Upgraded: break;

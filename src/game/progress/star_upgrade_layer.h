@@ -8,6 +8,8 @@
 // they are still its own, and an older screen's handlers leave a newer one's nodes alone.
 // Main thread only.
 
+#include <string>
+
 #include "engine/core/scene.h"
 
 namespace sf {
@@ -42,6 +44,11 @@ public:
     void close();
 
     TopCoin* getTopCoin() const { return m_topCoin; }
+
+    // The picture of the next look a colour at this level grows into: the look of the next
+    // multiple of 5, or the one after it where that is the look the colour already wears. Empty
+    // when the colour already wears its last look.
+    static std::string nextLookImage(int colour, int level);
 
     static sf::Sprite* m_spriteCommon;
     static sf::Sprite* m_commonBg;

@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char* kBuyNormal = "MainUi/Store/buy_btn_normal.png";
 constexpr const char* kBuyPressed = "MainUi/Store/buy_btn_click.png";
+// The back button's height on the panel: its corner, below the last offer.
+constexpr float kBackY = 28.0f;
 
 bool touchInside(sf::Node* node, sf::Touch* touch) {
     if (node == nullptr || node->getParent() == nullptr) return false;
@@ -72,10 +74,12 @@ bool StoreLayer::initWithBar(TopCoin* bar) {
         Audio::getInstance()->playButton();
         close();
     });
-    back->setPosition(visible.width / 2.0f + 200.0f, 80.0f);
+    // In the panel's lower right corner, where the close buttons of the other pop-ups sit: lower
+    // down it would stack on the back or prop button of whatever screen the store opened over.
+    back->setPosition(panel.width - 20.0f, kBackY);
     sf::Menu* menu = sf::Menu::create(back);
     menu->setPosition(0.0f, 0.0f);
-    addChild(menu, 10);
+    m_storeBg->addChild(menu, 10);
 
     createCell();
     return true;

@@ -27,7 +27,11 @@ namespace {
 
 const sf::Color3B kWhite(255, 255, 255);
 const sf::Color3B kInk(92, 103, 175);
+// Plain text has no rim of its own: a pale ink that reads on the deep card.
+const sf::Color3B kPlainInk(255, 255, 255);
 constexpr int kDrawTries = 200;
+// The card's rim and soft shadow take this much of its picture's right side.
+constexpr float kCardTextInset = 30.0f;
 
 sf::Label* outlined(const std::string& text, float size) {
     return CLabel::textAddOutline(text.c_str(), "Microsoft Yahei", size, kWhite, kInk, 1.0f);
@@ -35,7 +39,7 @@ sf::Label* outlined(const std::string& text, float size) {
 
 sf::Label* plain(const std::string& text, float size) {
     sf::Label* label = sf::Label::createWithSystemFont(text, "Microsoft Yahei", size);
-    label->setTextColor(sf::Color4B(kInk, 255));
+    label->setTextColor(sf::Color4B(kPlainInk, 255));
     return label;
 }
 
@@ -166,8 +170,9 @@ void TaskLayer::initTaskInfo() {
 
     const float textX = card.width / 2.0f - 50.0f;
     sf::Label* info = plain(data->getTaskInfo(t), 16.0f);
-    // A long description shrinks to stay on one line of the card, above the progress line.
-    const float room = card.width - textX - 12.0f;
+    // A long description shrinks to stay on one line of the card, above the progress line, and
+    // clear of the card's rim and shadow on the right.
+    const float room = card.width - textX - kCardTextInset;
     const float width = info->getContentSize().width;
     if (width > room && width > 0.0f) info->setScale(room / width);
     info->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
@@ -178,9 +183,11 @@ void TaskLayer::initTaskInfo() {
     progress->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
     progress->setPosition(card.width / 2.0f - 30.0f, card.height / 2.0f + 10.0f);
     m_card->addChild(progress);
-    sf::Label* figures = plain(":" + std::to_string(p) + "/" + std::to_string(g), 16.0f);
+    // Past the goal the card reads the goal: "12000/10000" would look like a counting fault.
+    sf::Label* figures = plain(":" + std::to_string(std::min(p, g)) + "/" + std::to_string(g), 16.0f);
     figures->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
-    figures->setPosition(progress->getPositionX() + progress->getContentSize().width + 3.0f, progress->getPositionY());
+    // The colon's own side bearing makes most of the gap; more reads as a space before it.
+    figures->setPosition(progress->getPositionX() + progress->getContentSize().width + 1.0f, progress->getPositionY());
     m_card->addChild(figures);
 
     sf::Sprite* barBg = sf::Sprite::create("MainUi/Task/exp_bar_bg.png");

@@ -40,9 +40,23 @@ const TabInfo& tabInfo(int board) {
 const sf::Color3B kWhite(255, 255, 255);
 const sf::Color3B kOutline(92, 103, 175);
 const sf::Color3B kScoreText(158, 214, 255);
-const sf::Color3B kScoreOutline(92, 177, 199);
+// A deep teal rim: the light blue figures need a dark edge to stand out.
+const sf::Color3B kScoreOutline(24, 74, 110);
 const sf::Color3B kPlusText(255, 153, 18);
+// The orange "+" gets a dark brown rim; the row's blue ink is too light behind orange.
+const sf::Color3B kPlusOutline(90, 40, 0);
 constexpr const char* kFont = "Microsoft Yahei";
+// "999+" at full size runs past the row's left rim and under the avatar.
+constexpr float kCappedPlaceScale = 0.62f;
+constexpr float kCappedPlaceX = 36.0f;
+// The row's rim on the right, which a long name must stay clear of.
+constexpr float kRowTextInset = 12.0f;
+
+// A long name shrinks to fit the room left on its row rather than run past the row's end.
+void fitWidth(sf::Node* label, float room) {
+    const float width = label->getContentSize().width;
+    if (room > 0.0f && width > room) label->setScale(room / width);
+}
 
 std::string format(const char* pattern, int value) {
     char text[32];
@@ -163,6 +177,8 @@ void RankLayer::selectTab(int board) {
     if (getList(board) == nullptr) initList(board);
     for (int b = 1; b <= 3; ++b) {
         getTab(b)->setTexture(b == board ? tabInfo(b).selected : tabInfo(b).normal);
+        // The shown tab stands in front of the pop-up's top edge, the others tuck behind it.
+        m_popupBg->reorderChild(getTab(b), b == board ? 0 : -1);
         if (sf::Node* list = getList(b)) list->setVisible(b == board);
     }
     GAMEDATA::getInstance()->m_gameMode = tabInfo(board).gameMode;
@@ -258,6 +274,7 @@ void RankLayer::createRankCell(sf::Node* list, const RankData& row, int place, i
     sf::Label* name = CLabel::textAddOutline(row.m_name.c_str(), kFont, 20.0f, kWhite, kOutline, 1.0f);
     name->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
     name->setPosition(box.width / 2.0f + 45.0f, box.height / 2.0f + 12.0f);
+    fitWidth(name, box.width - name->getPositionX() - kRowTextInset);
     cell->addChild(name);
 
     if (place >= 1 && place <= 3) {
@@ -275,12 +292,16 @@ void RankLayer::createRankCell(sf::Node* list, const RankData& row, int place, i
     sf::LabelAtlas* digits = sf::LabelAtlas::create(capped ? "999" : std::to_string(shown),
                                                     "fonts/rank_place_num.png", 18, 22, '0');
     digits->setAnchorPoint(sf::Vec2(0.5f, 0.5f));
-    digits->setPosition(capped ? 32.0f : 43.0f, box.height / 3.0f + (capped ? 13.0f : 5.0f));
+    digits->setPosition(capped ? kCappedPlaceX : 43.0f, box.height / 3.0f + (capped ? 13.0f : 5.0f));
     cell->addChild(digits);
     if (capped) {
-        sf::Label* plus = CLabel::textAddOutline("+", kFont, 30.0f, kPlusText, kOutline, 1.0f);
+        // "999+" shrinks to fit between the row's left rim and the avatar.
+        digits->setScale(kCappedPlaceScale);
+        sf::Label* plus = CLabel::textAddOutline("+", kFont, 30.0f, kPlusText, kPlusOutline, 1.0f);
         plus->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
-        plus->setPosition(digits->getPositionX() + digits->getContentSize().width / 2.0f + 1.0f, digits->getPositionY());
+        plus->setScale(kCappedPlaceScale);
+        plus->setPosition(digits->getPositionX() + digits->getContentSize().width * kCappedPlaceScale / 2.0f + 1.0f,
+                          digits->getPositionY());
         cell->addChild(plus);
     }
 }

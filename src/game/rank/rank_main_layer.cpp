@@ -30,6 +30,7 @@ bool RankMainLayer::init() {
     for (const Button& b : buttons) {
         sf::Sprite* sprite = sf::Sprite::create(b.picture);
         sprite->setPosition(centre + b.x, 45.0f);
+        spritebutton::fitBottomBarTouch(sprite);
         addChild(sprite);
         if (b.available) {
             spritebutton::attach(sprite, [this, open = b.open]() { (this->*open)(); });

@@ -1,5 +1,7 @@
 #include "game/rank/sprite_button.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "engine/input/event_dispatcher.h"
@@ -41,6 +43,13 @@ void attach(sf::Sprite* sprite, std::function<void()> action) {
 void showDisabled(sf::Node* sprite) {
     sprite->setCascadeColorEnabled(true);
     sprite->setColor(kDimmed);
+}
+
+void fitBottomBarTouch(sf::Sprite* sprite) {
+    if (sprite == nullptr) return;
+    constexpr float kTouchHeight = 54.0f;
+    const sf::Size size = sprite->getContentSize();
+    sprite->setTouchArea(sf::Rect(0.0f, 0.0f, size.width, std::min(size.height, kTouchHeight)));
 }
 
 }  // namespace spritebutton

@@ -17,6 +17,9 @@ namespace spritebutton {
 void attach(sf::Sprite* sprite, std::function<void()> action);
 // Draws sprite as an entry point that leads nowhere in this build (dimmed, no touch handling).
 void showDisabled(sf::Node* sprite);
+// The hub's bottom-bar buttons take touches over their lower part only, clear of the start and
+// PK enter buttons that reach down over their tops; still finger-sized.
+void fitBottomBarTouch(sf::Sprite* sprite);
 // Whether a world point lies inside the sprite's own rectangle.
 bool contains(const sf::Sprite* sprite, float x, float y);
 

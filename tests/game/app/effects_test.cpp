@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "common/ui_fixture.h"
@@ -151,6 +152,41 @@ TEST_F(EffectsTest, OutlinedLabelHasFourRimsBehind) {
     }
     const std::vector<sf::Vec2> expected = {{0.0f, 2.0f}, {0.0f, -2.0f}, {-2.0f, 0.0f}, {2.0f, 0.0f}};
     EXPECT_EQ(offsets, expected);
+}
+
+// A caller that wraps or rewrites the front label after creation: the rims must wrap line for
+// line with it and stay centred behind it, or the outline shows as a second, unwrapped text.
+TEST_F(EffectsTest, OutlinedLabelRimsFollowLaterChangesOfTheFront) {
+    sf::Label* front = CLabel::textAddOutline("every task of the day is done, come back tomorrow", "Microsoft Yahei",
+                                              24.0f, sf::Color3B(255, 255, 255), sf::Color3B(10, 20, 30), 1.0f);
+    ASSERT_NE(front, nullptr);
+    const float oneLine = front->getContentSize().height;
+    struct Change {
+        const char* what;
+        std::function<void(sf::Label*)> apply;
+    };
+    const Change changes[] = {
+        {"wrapped to 200", [](sf::Label* l) { l->setDimensions(200.0f, 0.0f); }},
+        {"new text", [](sf::Label* l) { l->setString("a shorter text that still wraps"); }},
+        {"smaller font", [](sf::Label* l) { l->setSystemFontSize(16.0f); }},
+        {"left aligned", [](sf::Label* l) { l->setHorizontalAlignment(sf::TextHAlignment::LEFT); }},
+    };
+    for (const Change& change : changes) {
+        change.apply(front);
+        const sf::Size box = front->getContentSize();
+        for (sf::Node* child : front->getChildren()) {
+            auto* rim = dynamic_cast<sf::Label*>(child);
+            ASSERT_NE(rim, nullptr);
+            EXPECT_EQ(rim->getString(), front->getString()) << change.what;
+            EXPECT_EQ(rim->getContentSize(), box) << change.what;
+            EXPECT_EQ(rim->getHorizontalAlignment(), front->getHorizontalAlignment()) << change.what;
+            EXPECT_NEAR(std::abs(rim->getPositionX() - box.width / 2.0f) + std::abs(rim->getPositionY() - box.height / 2.0f),
+                        1.0f, 1e-4f)
+                << change.what;
+        }
+    }
+    front->setSystemFontSize(24.0f);
+    EXPECT_GT(front->getContentSize().height, oneLine * 1.5f) << "the text wraps at all";
 }
 
 }  // namespace

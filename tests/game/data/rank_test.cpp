@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "common/data_fixture.h"
 #include "engine/core/clock.h"
+#include "engine/core/random48.h"
 #include "engine/io/plist.h"
 #include "game/data/table_mask.h"
 #include "game/app/global_fun.h"
@@ -63,6 +66,33 @@ TEST_F(GameDataTest, GeneratedRivalsStayInTheirRanges) {
             }
         }
     }
+}
+
+// The leaderboard page builds its boards within one second: each must still get rivals of its
+// own, also when a forced seed makes every seeding point the same.
+TEST_F(GameDataTest, BoardsMadeInTheSameSecondListDifferentRivals) {
+    GAMEDATA& d = data();
+    for (bool forced : {false, true}) {
+        if (forced) sf::Random48::forceSeed(7);
+        sf::Clock::freezeAt(1709600000);
+        std::set<std::vector<std::string>> boards;
+        for (int board : {kRankBoardTime, kRankBoardClassic, kRankBoardLevel, kRankBoardPk}) {
+            d.initRankData(board);
+            std::vector<std::string> rows;
+            for (int row = 1; row <= 5; ++row) {
+                const RankData r = d.getRankData(board, row);
+                rows.push_back(r.m_name + "/" + std::to_string(r.m_head) + "/" + std::to_string(r.m_level));
+            }
+            boards.insert(rows);
+        }
+        EXPECT_EQ(boards.size(), 4u) << (forced ? "forced seed" : "clock seed");
+        // The same second and the same board give the same rivals again: still seeded from the clock.
+        const RankData first = d.getRankData(kRankBoardPk, 1);
+        d.initRankData(kRankBoardPk);
+        EXPECT_EQ(d.getRankData(kRankBoardPk, 1).m_name, first.m_name);
+        EXPECT_EQ(d.getRankData(kRankBoardPk, 1).m_score, first.m_score);
+    }
+    sf::Random48::clearForcedSeed();
 }
 
 TEST_F(GameDataTest, GeneratingABoardIsOneFlush) {

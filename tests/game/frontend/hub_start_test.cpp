@@ -1,13 +1,16 @@
 // The hub's start rules: stamina for level and time games, continuing a saved level game, the
 // two presses of a time start, the gift package, and one game scene however often start is hit.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/hub_fixture.h"
+#include "engine/render/label.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
+#include "game/data/word_list.h"
 #include "game/frontend/main_layer.h"
 #include "game/frontend/main_layer_screens.h"
 #include "game/frontend/stamina.h"
@@ -178,6 +181,15 @@ TEST_F(HubStartTest, NoStaminaOpensTheStoreOnThePageBar) {
     EXPECT_EQ(StorePhysical::m_physicalCoinLayer, hub->getRankMainLayer()->getBar());
     EXPECT_EQ(store->getLocalZOrder(), 1000);
     EXPECT_EQ(data().getPhysical(), 0);
+    // The stamina tip is drawn over the store, not hidden under its panel.
+    const std::vector<sf::Node*>& drawn = hub->getChildren();
+    const auto storeAt = std::find(drawn.begin(), drawn.end(), store);
+    const auto tipAt = std::find_if(drawn.begin(), drawn.end(), [](sf::Node* n) {
+        auto* label = dynamic_cast<sf::Label*>(n);
+        return label != nullptr && label->getString() == getWord("physical");
+    });
+    ASSERT_NE(tipAt, drawn.end());
+    EXPECT_GT(tipAt - drawn.begin(), storeAt - drawn.begin());
 }
 
 TEST_F(HubStartTest, StaminaEarnedWhileAwayIsCountedBeforeThePress) {

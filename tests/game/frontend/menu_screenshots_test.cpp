@@ -62,6 +62,22 @@ TEST_F(MenuScreenshots, BootTitleAndPopups) {
     shot("frontend_exit_prompt.png");
 }
 
+// Day 7 on offer, with too few diamonds to double it: the long red cell and the shortage tip.
+TEST_F(MenuScreenshots, DailyRewardOnDaySevenShortOfDiamonds) {
+    data().setDailyRewardNum(7);
+    data().setDailyLandTime(data().getDateNumber() - 1);
+    data().setDiamond(3);
+    sf::TextureCache::getInstance().setWaitForLoads(true);
+    MainMenuScene* scene = MainMenuScene::create();
+    director->runWithScene(scene);
+    for (int i = 0; i < 89; ++i) scene->loadingCallback(nullptr, i);
+    seconds(0.6);
+    shot("frontend_daily_seven.png");
+    tap(340, 60);
+    seconds(0.2);
+    shot("frontend_daily_seven_short.png");
+}
+
 TEST_F(MenuScreenshots, ModeSelectAndLevelStart) {
     bootToTitle();
     tap(240, 300);

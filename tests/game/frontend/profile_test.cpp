@@ -25,7 +25,9 @@ using sftest::UiTest;
 class FakeHub : public AvatarView {
 public:
     void setNewHead(int n) override { shown.push_back(n); }
+    void setChooserShown(bool open) override { chooserOpen = open; }
     std::vector<int> shown;
+    bool chooserOpen = false;
 };
 
 class ProfileTest : public UiTest {
@@ -164,6 +166,35 @@ TEST_F(ProfileTest, FromLevelTwentyEveryAvatarIsOpen) {
     EXPECT_FALSE(sftest::showsText(chooser, getWord("head1")));
     tapNode(avatar(chooser, 18));
     EXPECT_EQ(chooser->getSelectedHead(), 18);
+}
+
+// Inputs: player level and the avatar worn. Expected: locked avatars greyed, the worn one alone
+// ticked, and the hub told while the chooser is open.
+TEST_F(ProfileTest, ChooserMarksTheWornAvatarAndGreysTheLockedOnes) {
+    const struct {
+        int level, head;
+        bool lastRowLocked;
+    } cases[] = {{5, 7, true}, {19, 15, true}, {20, 18, false}};
+    for (const auto& c : cases) {
+        data().setPersonLv(c.level);
+        data().setHead(c.head);
+        InfoLayer* profile = open();
+        HeadLayer* chooser = openChooser(profile);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_TRUE(hub.chooserOpen) << "level " << c.level;
+        for (int n = 1; n <= HeadLayer::kAvatarCount; ++n) {
+            const bool locked = c.lastRowLocked && n > HeadLayer::kOpenAvatars;
+            const bool grey = avatar(chooser, n)->getColor() != sf::Color3B(255, 255, 255);
+            EXPECT_EQ(grey, locked) << "level " << c.level << " avatar " << n;
+            EXPECT_EQ(avatar(chooser, n)->getChildByTag(HeadLayer::kCurrentMarkTag) != nullptr, n == c.head)
+                << "level " << c.level << " avatar " << n;
+        }
+        chooser->close();
+        frames(1);
+        EXPECT_FALSE(hub.chooserOpen) << "level " << c.level;
+        profile->removeFromParent();
+        frames(1);
+    }
 }
 
 TEST_F(ProfileTest, ChoosingSevenThenThreeAndSavingShowsThreeEverywhere) {

@@ -8,6 +8,7 @@
 #include "engine/input/input_queue.h"
 #include "engine/render/label.h"
 #include "engine/render/label_atlas.h"
+#include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
 #include "game/frontend/menu_layer.h"
 #include "game/frontend/top_coin.h"
@@ -220,6 +221,27 @@ TEST_F(PkRankTest, HomeShowsOneTitleMenu) {
     EXPECT_EQ(sftest::findAll<MenuLayer>(menu).size(), 1u);
     const std::vector<std::string> played = playedEffects();
     EXPECT_EQ(std::count(played.begin(), played.end(), "Music/button.ogg"), 1);
+}
+
+// Inputs: the player unranked (six rows) and ranked (five). Expected: every row inside the
+// pop-up, above its bottom edge, and clear of the home button.
+TEST_F(PkRankTest, RowsStayInsideThePopupAndClearOfHome) {
+    seedBoard();
+    for (int rank : {0, 3}) {
+        data().setPkCurRanking(rank);
+        PkRankLayer* layer = open();
+        const sf::Rect popup = layer->getPopupBg()->getScreenBox();
+        const sf::Rect home = layer->getHomeItem()->getScreenBox();
+        for (sf::Sprite* row : rows(layer)) {
+            const sf::Rect box = row->getScreenBox();
+            const std::string where = "rank " + std::to_string(rank) + " place " + std::to_string(row->getTag());
+            EXPECT_GE(box.getMinY(), popup.getMinY() + 10.0f) << where;
+            EXPECT_LE(box.getMaxY(), popup.getMaxY() - 70.0f) << where << ": under the title band";
+            EXPECT_TRUE(box.getMinY() >= home.getMaxY() || box.getMaxX() <= home.getMinX()) << where;
+        }
+        layer->removeFromParent();
+        frames(1);
+    }
 }
 
 }  // namespace

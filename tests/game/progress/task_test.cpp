@@ -136,6 +136,10 @@ TEST_F(TaskTest, TheFifthRewardEndsTheDay) {
     EXPECT_EQ(data().getTodayTaskNum(5), 7);
     EXPECT_EQ(data().getDaliyNum(), 6);
     EXPECT_EQ(sftest::labelTexts(layer->getCard()), std::vector<std::string>{getWord("task1")});
+    // The all-done text wraps inside the card, its outline copies with it.
+    for (sf::Label* text : sftest::findAll<sf::Label>(layer->getCard())) {
+        EXPECT_LE(text->getContentSize().width, layer->getCard()->getContentSize().width - 40.0f);
+    }
     EXPECT_EQ(receiveButton(layer), nullptr);
     layer->receiveCallBack();
     EXPECT_EQ(data().getCoin(), coins + data().getTaskNum(7)) << "no sixth reward";
@@ -157,6 +161,9 @@ TEST_F(TaskTest, ADrawnTaskWhoseGoalIsMetOffersItsRewardAtOnce) {
     std::vector<sf::ProgressTimer*> bars = sftest::findAll<sf::ProgressTimer>(layer);
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars.front()->getPercentage(), 100.0f) << "the bar stops at full";
+    const std::string goal = std::to_string(data().getTaskCondition(data().getCurTask()));
+    EXPECT_TRUE(sftest::showsText(layer, ":" + goal + "/" + goal)) << "the figures stop at the goal too";
+    EXPECT_FALSE(sftest::showsText(layer, ":1000000/" + goal));
 }
 
 // Inputs: today's task number and current task as a damaged save or a shorter table leaves them.

@@ -307,4 +307,29 @@ TEST_F(UpgradeTest, OverlaysCoverTheScreenOnAnOffsetPage) {
     EXPECT_EQ(sftest::worldCentre(tasks->getPanel()), sf::Vec2(240.0f, 400.0f)) << "tasks";
 }
 
+// Inputs: a colour's level. Expected: the preview of its next look is a look it does not wear yet,
+// and there is none once it wears the last one.
+TEST_F(UpgradeTest, TheNextLookPreviewNeverRepeatsTheCurrentLook) {
+    const struct {
+        int level;
+        const char* expected;  // empty: no further look, "Max" is shown instead
+    } cases[] = {{1, "Star/red_normal1.png"},  {4, "Star/red_normal1.png"},  {7, "Star/red_normal1.png"},
+                 {12, "Star/red_normal2.png"}, {17, "Star/red_normal2.png"}, {22, ""},
+                 {29, ""}};
+    for (const auto& c : cases) {
+        data().setStarLevel(3, c.level);
+        EXPECT_EQ(StrengLayer::nextLookImage(3, c.level), c.expected) << "level " << c.level;
+        if (c.expected[0] != '\0') EXPECT_NE(Star::getDressImage(3), c.expected) << "level " << c.level;
+    }
+    data().setStarLevel(3, 3);
+    open();
+    tapNode(StrengLayer::m_commonBg->getChildByTag(3));
+    bool shown = false;
+    for (sf::Sprite* sprite : sftest::findAll<sf::Sprite>(StrengLayer::m_spriteBg)) {
+        shown = shown || pictureOf(sprite) == "Star/red_normal1.png";
+    }
+    EXPECT_TRUE(shown) << "level 3 previews the second look";
+    EXPECT_FALSE(sftest::showsText(StrengLayer::m_spriteBg, "Max"));
+}
+
 }  // namespace

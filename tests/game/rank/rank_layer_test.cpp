@@ -230,25 +230,34 @@ TEST_F(RankLayerTest, TabActsOnTheEndOfATouchThatBeganOnIt) {
     EXPECT_EQ(layer->getShownBoard(), 2);
 }
 
+// Inputs: the player unranked (six rows) and ranked (five rows) on each tab. Expected: the rows
+// stack without overlapping, inside the pop-up with a margin above its bottom edge, below the
+// tabs, and clear of the home button in the pop-up's corner.
 TEST_F(RankLayerTest, RowsStackInsideThePopupWithoutOverlapping) {
+    data().setRankInit(1);
     for (int rank : {0, 3}) {
-        SCOPED_TRACE(rank);
-        data().setRankInit(1);
-        data().setTimeCurRank(rank);
+        for (int board = 1; board <= 3; ++board) data().setCurRank(board, rank);
         RankLayer* layer = open();
-        const sf::Rect popup = layer->getPopupBg()->getBoundingBox();
-        std::vector<sf::Sprite*> shown = rows(layer->getList(1));
-        for (size_t i = 0; i < shown.size(); ++i) {
-            const float top = sftest::worldCentre(shown[i]).y + shown[i]->getContentSize().height / 2.0f;
-            const float bottom = top - shown[i]->getContentSize().height;
-            EXPECT_GE(bottom, popup.getMinY()) << i;
-            EXPECT_LE(top, popup.getMaxY()) << i;
-            if (i > 0) {
-                const float above = sftest::worldCentre(shown[i - 1]).y - shown[i]->getContentSize().height / 2.0f;
-                EXPECT_LE(top, above) << i;
+        const sf::Rect popup = layer->getPopupBg()->getScreenBox();
+        const sf::Rect home = layer->getHomeItem()->getScreenBox();
+        for (int board = 1; board <= 3; ++board) {
+            layer->selectTab(board);
+            const float tabsBottom = layer->getTab(board)->getScreenBox().getMinY();
+            std::vector<sf::Sprite*> shown = rows(layer->getList(board));
+            for (size_t i = 0; i < shown.size(); ++i) {
+                const sf::Rect box = shown[i]->getScreenBox();
+                const std::string where = "rank " + std::to_string(rank) + " board " + std::to_string(board) +
+                                          " place " + std::to_string(i + 1);
+                EXPECT_GE(box.getMinY(), popup.getMinY() + 10.0f) << where;
+                EXPECT_LE(box.getMaxY(), tabsBottom) << where;
+                EXPECT_GE(box.getMinX(), popup.getMinX()) << where;
+                EXPECT_LE(box.getMaxX(), popup.getMaxX()) << where;
+                EXPECT_TRUE(box.getMinY() >= home.getMaxY() || box.getMaxX() <= home.getMinX()) << where;
+                if (i > 0) EXPECT_LE(box.getMaxY(), shown[i - 1]->getScreenBox().getMinY()) << where;
             }
         }
         layer->removeFromParent();
+        frames(1);
     }
 }
 
@@ -321,6 +330,36 @@ TEST_F(RankLayerTest, PageButtonsOpenTheirScreens) {
     tapNode(page->getUpgradeButton());
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(page->getChildByTag(RankMainLayer::kBarTag), bar);
+}
+
+// The shown tab stands in front of the pop-up, the others behind it.
+TEST_F(RankLayerTest, TheShownTabIsDrawnInFrontOfThePopup) {
+    data().setRankInit(1);
+    RankLayer* layer = open();
+    for (int board : {2, 3, 1}) {
+        layer->selectTab(board);
+        for (int b = 1; b <= 3; ++b) {
+            EXPECT_EQ(layer->getTab(b)->getLocalZOrder() >= 0, b == board) << "shown " << board << " tab " << b;
+        }
+    }
+}
+
+// A long player name shrinks to stay on its row instead of running past the row's end.
+TEST_F(RankLayerTest, ALongNameStaysOnItsRow) {
+    data().setRankInit(1);
+    data().setPlayerName("Maximiliana Wolfeschlegelstein");
+    data().setTimeCurRank(0);
+    RankLayer* layer = open();
+    sf::Sprite* mine = rows(layer->getList(1)).back();
+    const sf::Rect row = mine->getScreenBox();
+    bool found = false;
+    for (sf::Node* child : mine->getChildren()) {
+        auto* label = dynamic_cast<sf::Label*>(child);
+        if (label == nullptr || label->getString() != data().getPlayerName()) continue;
+        found = true;
+        EXPECT_LE(label->getScreenBox().getMaxX(), row.getMaxX() - 10.0f);
+    }
+    EXPECT_TRUE(found);
 }
 
 }  // namespace
