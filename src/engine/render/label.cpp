@@ -48,16 +48,6 @@ std::string resolveFontFile(const std::string& fontName) {
     return name.find("bold") != std::string::npos ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf";
 }
 
-Label* Label::create() {
-    auto* label = new Label();
-    if (!label->init()) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
-}
-
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float size,
                                    const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
     Label* label = create();

@@ -19,7 +19,7 @@ enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
 class Label : public Node {
 public:
-    static Label* create();
+    SF_CREATE_FUNC(Label)
     // dimensions 0 x 0: as large as the text; a width wraps lines, a height fixes the box.
     static Label* createWithSystemFont(const std::string& text, const std::string& font, float size,
                                        const Size& dimensions = Size(),

@@ -38,16 +38,6 @@ std::string codePartOf(const std::string& pasted) {
 
 }  // namespace
 
-CodeEntryLayer* CodeEntryLayer::create() {
-    auto* layer = new CodeEntryLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 bool CodeEntryLayer::init() {
     if (!sf::Layer::init()) return false;
     const sf::Size size = sf::Director::getInstance()->getVisibleSize();

@@ -22,7 +22,7 @@ public:
     // Characters the field holds at most (a code has nine; more shows the too-long message).
     static constexpr std::size_t kMaxTyped = 12;
 
-    static CodeEntryLayer* create();
+    SF_CREATE_FUNC(CodeEntryLayer)
     bool init() override;
     void onEnter() override;
     void onExit() override;

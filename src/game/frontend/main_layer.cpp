@@ -48,16 +48,6 @@ void setItemEnabled(sf::MenuItemImage* item, bool enabled) {
 
 }  // namespace
 
-MainLayer* MainLayer::create() {
-    auto* layer = new MainLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 MainLayer::~MainLayer() {
     // Only what this hub put up; a newer hub may already have its own on show.
     if (m_ownTimePropLayer != nullptr && m_timePropLayer == m_ownTimePropLayer) m_timePropLayer = nullptr;

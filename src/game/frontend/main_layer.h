@@ -22,7 +22,7 @@ class TopCoin;
 
 class MainLayer : public TBaseLayer, public AvatarView {
 public:
-    static MainLayer* create();
+    SF_CREATE_FUNC(MainLayer)
     bool init() override;
     void onEnter() override;
     void onExit() override;

@@ -53,16 +53,6 @@ sf::MenuItemSprite* captionedButton(const char* normal, const char* pressed, con
 
 }  // namespace
 
-MenuLayer* MenuLayer::create() {
-    auto* layer = new MenuLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 MenuLayer::~MenuLayer() {
     if (m_ownPackageButton != nullptr && m_spritePackage == m_ownPackageButton) m_spritePackage = nullptr;
     if (m_ownPackageLayer != nullptr && m_packageLayer == m_ownPackageLayer) m_packageLayer = nullptr;

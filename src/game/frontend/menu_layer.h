@@ -13,7 +13,7 @@ class Touch;
 
 class MenuLayer : public TBaseLayer {
 public:
-    static MenuLayer* create();
+    SF_CREATE_FUNC(MenuLayer)
     bool init() override;
     void onEnter() override;
     void onExit() override;

@@ -38,16 +38,6 @@ void removeModeSelect() {
 
 }  // namespace
 
-SingleModelLayer* SingleModelLayer::create() {
-    auto* layer = new SingleModelLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 bool SingleModelLayer::init() {
     if (!TBaseLayer::init()) return false;
     m_topCoin = TopCoin::create(2);

@@ -9,7 +9,7 @@
 
 class SingleModelLayer : public TBaseLayer {
 public:
-    static SingleModelLayer* create();
+    SF_CREATE_FUNC(SingleModelLayer)
     bool init() override;
     void onEnter() override;
     void onExit() override;

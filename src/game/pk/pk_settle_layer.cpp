@@ -52,16 +52,6 @@ void playerCard(sf::Node* parent, const std::string& name, int head, float plate
 
 }  // namespace
 
-PkSettleLayer* PkSettleLayer::create() {
-    auto* layer = new PkSettleLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 bool PkSettleLayer::init() {
     if (!TBaseLayer::init()) return false;
     const sf::Size size = visible();

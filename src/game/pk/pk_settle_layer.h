@@ -26,7 +26,7 @@ public:
     static constexpr float kMatchScoreScale = 2.0f;
     static constexpr int kZOrder = 100;
 
-    static PkSettleLayer* create();
+    SF_CREATE_FUNC(PkSettleLayer)
     bool init() override;
     void onEnter() override;
     void onExit() override;

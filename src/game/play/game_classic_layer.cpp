@@ -14,16 +14,6 @@
 #include "game/play/play_backdrop.h"
 #include "game/play/play_handoff.h"
 
-GameClassicLayer* GameClassicLayer::create() {
-    auto* layer = new GameClassicLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 bool GameClassicLayer::init() {
     if (!initPlayLayer()) {
         return false;

@@ -10,7 +10,7 @@ class StarMatrixCalssic;
 
 class GameClassicLayer : public TwoTapPlayLayer<ClassicBoardLayer> {
 public:
-    static GameClassicLayer* create();
+    SF_CREATE_FUNC(GameClassicLayer)
     bool init() override;
 
     // The board's call after each change of the classic score.

@@ -20,16 +20,6 @@ sf::Size visibleSize() { return sf::Director::getInstance()->getVisibleSize(); }
 
 }  // namespace
 
-GameLayer* GameLayer::create() {
-    auto* layer = new GameLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 GameLayer::~GameLayer() {
     if (StarMatrix::m_layer == this) {
         StarMatrix::m_layer = nullptr;

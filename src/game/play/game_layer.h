@@ -12,7 +12,7 @@ class StarMatrix;
 
 class GameLayer : public TwoTapPlayLayer<LevelBoardLayer> {
 public:
-    static GameLayer* create();
+    SF_CREATE_FUNC(GameLayer)
     bool init() override;
 
     // The board's calls of level mode.

@@ -101,16 +101,6 @@ GameTimeLayer::~GameTimeLayer() {
     forgetTimeLayer(this);
 }
 
-GameTimeLayer* GameTimeLayer::create() {
-    auto* layer = new GameTimeLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 bool GameTimeLayer::init() {
     if (!TBaseLayer::init()) return false;
     setName("GameTimeLayer");

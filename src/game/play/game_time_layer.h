@@ -28,7 +28,7 @@ class StarMatrixTime;
 
 class GameTimeLayer : public TBaseLayer, public TimeBoardLayer {
 public:
-    static GameTimeLayer* create();
+    SF_CREATE_FUNC(GameTimeLayer)
     bool init() override;
     void onEnter() override;
     void onExit() override;

@@ -99,16 +99,6 @@ bool inside(sf::Node* node, sf::Touch* touch) {
 
 }  // namespace
 
-TimePropLayer* TimePropLayer::create() {
-    auto* layer = new TimePropLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 TimePropLayer::~TimePropLayer() { forgetStatics(); }
 
 void TimePropLayer::forgetStatics() {

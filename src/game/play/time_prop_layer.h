@@ -27,7 +27,7 @@ public:
     static constexpr int kMaxChosen = 3;
     static constexpr int kLuckyPrice = 5;
 
-    static TimePropLayer* create();
+    SF_CREATE_FUNC(TimePropLayer)
     bool init() override;
     void initButton();
 

@@ -32,16 +32,6 @@ sf::Sprite* place(sf::Node* parent, const char* file, float x, float y, int z = 
 
 }  // namespace
 
-DailyBoardLayer* DailyBoardLayer::create() {
-    auto* layer = new DailyBoardLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 bool DailyBoardLayer::init() {
     if (!TBaseLayer::init()) return false;
     const std::optional<BoardInPlay>& played = boardplay::current();

@@ -18,7 +18,7 @@ class Label;
 
 class DailyBoardLayer : public TBaseLayer {
 public:
-    static DailyBoardLayer* create();
+    SF_CREATE_FUNC(DailyBoardLayer)
     bool init() override;
     void onEnter() override;
     void describe(nlohmann::json& out) const override;

@@ -39,16 +39,6 @@ sf::Label* outlined(const std::string& text, float size, const sf::Color3B& rim)
 
 }  // namespace
 
-DailyLandLayer* DailyLandLayer::create() {
-    auto* layer = new DailyLandLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 bool DailyLandLayer::init() {
     if (!sf::Layer::init()) return false;
     const sf::Size size = sf::Director::getInstance()->getVisibleSize();

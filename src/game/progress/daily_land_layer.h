@@ -12,7 +12,7 @@ class Sprite;
 
 class DailyLandLayer : public sf::Layer {
 public:
-    static DailyLandLayer* create();
+    SF_CREATE_FUNC(DailyLandLayer)
     bool init() override;
     void onEnter() override;
 

@@ -68,16 +68,6 @@ sf::Node* gainLine(sf::Node* parent, const char* icon, int amount, float x, floa
 
 }  // namespace
 
-SettlementLayer* SettlementLayer::create() {
-    auto* layer = new SettlementLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 bool SettlementLayer::init() {
     if (!TBaseLayer::init()) return false;
     // Everything is paid here, before any animation, in one flush.

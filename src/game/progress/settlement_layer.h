@@ -19,7 +19,7 @@ inline constexpr int kSettlementTag = 9565;
 
 class SettlementLayer : public TBaseLayer {
 public:
-    static SettlementLayer* create();
+    SF_CREATE_FUNC(SettlementLayer)
     bool init() override;
     void onEnter() override;
     void onExit() override;
