@@ -60,6 +60,12 @@ TEST_F(StarfoldCli, BadLineStopsWithFileLineAndStatusTwo) {
     EXPECT_NE(r.output.find("journey.script:2: unknown command 'jump'"), std::string::npos) << r.output;
 }
 
+TEST_F(StarfoldCli, TapOnAMissingNodeStopsWithFileLineAndStatusTwo) {
+    const RunResult r = run("wait 1\ntap-node name=noSuchButton\nquit\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("journey.script:2: no visible node with name=noSuchButton"), std::string::npos) << r.output;
+}
+
 TEST_F(StarfoldCli, UnknownOptionIsStatusTwoWithUsage) {
     const RunResult r = run("quit\n", "--turbo");
     EXPECT_EQ(r.status, 2);

@@ -8,6 +8,8 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/input/script_repeat.h"
+
 namespace sf {
 namespace {
 
@@ -52,6 +54,26 @@ std::optional<std::string> quotedText(const std::string& line) {
     return line.substr(open + 1, close - open - 1);
 }
 
+// What `tap-node` looks for: name=NAME (no blanks) or text="TEXT" (no '"' inside).
+std::optional<std::pair<bool, std::string>> nodeTarget(const std::string& line) {
+    const std::size_t verb = line.find("tap-node");
+    const std::size_t start = line.find_first_not_of(" \t", verb + 8);
+    const std::size_t last = line.find_last_not_of(" \t\r");
+    if (start == std::string::npos || start == verb + 8) return std::nullopt;
+    const std::string target = line.substr(start, last + 1 - start);
+    if (target.rfind("name=", 0) == 0) {
+        const std::string name = target.substr(5);
+        if (name.empty() || name.find_first_of(" \t\"") != std::string::npos) return std::nullopt;
+        return std::make_pair(false, name);
+    }
+    if (target.rfind("text=\"", 0) == 0 && target.size() > 7 && target.back() == '"') {
+        const std::string text = target.substr(6, target.size() - 7);
+        if (text.find('"') != std::string::npos) return std::nullopt;
+        return std::make_pair(true, text);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string ScriptError::toString() const {
@@ -63,15 +85,22 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
     Script script;
     script.file = file;
     std::istringstream in(text);
-    std::string raw;
+    std::vector<ScriptLine> written;
+    std::string rawLine;
+    for (int n = 1; std::getline(in, rawLine); ++n) {
+        if (const auto hash = rawLine.find('#'); hash != std::string::npos) rawLine.erase(hash);
+        if (rawLine.find_first_not_of(" \t\r") != std::string::npos) written.push_back({n, rawLine});
+    }
+    const std::optional<std::vector<ScriptLine>> lines = unfoldRepeats(written, file, error);
+    if (!lines) return std::nullopt;
     int lineNo = 0;
     auto fail = [&](const std::string& message) {
         error = ScriptError{file, lineNo, message};
         return std::nullopt;
     };
-    while (std::getline(in, raw)) {
-        ++lineNo;
-        if (const auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    for (const ScriptLine& line : *lines) {
+        lineNo = line.line;
+        const std::string& raw = line.text;
         const std::vector<std::string> words = splitWords(raw);
         if (words.empty()) continue;
         const std::string& verb = words[0];
@@ -100,6 +129,12 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
                            : verb == "point" ? ScriptCommand::Kind::Point
                                              : ScriptCommand::Kind::Up;
             command.point = Vec2(static_cast<float>(*x), static_cast<float>(*y));
+        } else if (verb == "tap-node") {
+            const auto target = nodeTarget(raw);
+            if (!target) return fail("expected 'tap-node name=NAME' or 'tap-node text=\"TEXT\"'");
+            command.kind = ScriptCommand::Kind::TapNode;
+            command.byText = target->first;
+            command.text = target->second;
         } else if (verb == "key") {
             if (!expectArgs(1, "key back|erase|enter|p|space|m")) return std::nullopt;
             const std::string& name = words[1];

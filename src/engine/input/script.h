@@ -2,6 +2,9 @@
 // The input-script language of headless runs and journeys: one command a line, '#' starts a
 // comment, blank lines are ignored.
 //   tap X Y        finger down and up at design point (X, Y)        (one frame)
+//   tap-node name=NAME | tap-node text="TEXT"
+//                  a tap at the centre of the one visible node of the running scene with that
+//                  name (or the label showing that text); none or several is an error (one frame)
 //   down X Y | move X Y | up X Y                                    (one frame each)
 //   point X Y      the pointer rests at (X, Y) with no button held   (one frame)
 //   key K          a key pressed and released: back, p, space or m  (one frame);
@@ -16,6 +19,10 @@
 //   shot FILE      writes a screenshot PNG (relative to the shots folder when one is set)
 //   shot FILE notext  the same frame with every text left out (what lies behind the text)
 //   quit           ends the run
+//   repeat N as VAR [from A] ... end
+//                  the lines between, N times, with VAR = A, A+1, ... (A = 0 by default); inside,
+//                  {EXPR} is replaced by the value of an integer expression of the loop variables
+//                  (+ - * / % and brackets), {EXPR:0W} by it padded with zeros to W digits
 // Parsing checks every line before anything runs; an error names the file and line.
 
 #include <optional>
@@ -28,7 +35,7 @@
 namespace sf {
 
 struct ScriptCommand {
-    enum class Kind { Tap, Down, Move, Up, Point, Key, Text, Focus, Close, Wait, Frames, Clock, Dump, Shot, Quit };
+    enum class Kind { Tap, TapNode, Down, Move, Up, Point, Key, Text, Focus, Close, Wait, Frames, Clock, Dump, Shot, Quit };
 
     Kind kind = Kind::Quit;
     int line = 0;
@@ -36,7 +43,8 @@ struct ScriptCommand {
     long frames = 0;       // wait (converted), frames
     double seconds = 0.0;  // wait, clock
     std::string path;      // dump, shot
-    std::string text;      // text
+    std::string text;      // text; tap-node: the name or the label text looked for
+    bool byText = false;   // tap-node: looks for a label's text rather than a node's name
     bool withText = true;  // shot
     KeyCode key = KeyCode::Back;  // key
     bool focusIn = false;          // focus
@@ -53,6 +61,8 @@ struct ScriptError {
 struct Script {
     // The longest run a count of frames may ask for: a day of game time (a larger one is a typo).
     static constexpr long kMaxFrames = 86400L * 60L;
+    // The most commands repeats may unfold to (more is a runaway loop, not a journey).
+    static constexpr std::size_t kMaxCommands = 1000000;
 
     std::string file;
     std::vector<ScriptCommand> commands;

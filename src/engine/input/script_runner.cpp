@@ -6,6 +6,8 @@
 #include "engine/core/director.h"
 #include "engine/core/state_dump.h"
 #include "engine/input/input_queue.h"
+#include "engine/input/node_search.h"
+#include "engine/core/scene.h"
 
 namespace sf {
 
@@ -22,6 +24,25 @@ void ScriptRunner::stepFrames(long count) {
     for (long i = 0; i < count && !director->isEnding(); ++i) {
         if (m_host.stepFrame) m_host.stepFrame();
     }
+}
+
+std::optional<Vec2> ScriptRunner::nodeCentre(const NodeQuery& query) {
+    const Director* director = Director::getInstance();
+    const Scene* scene = director->getRunningScene();
+    const std::vector<const Node*> found = scene ? findVisibleNodes(*scene, query) : std::vector<const Node*>();
+    if (found.size() != 1) {
+        m_error = found.empty() ? "no visible node with " + query.describe()
+                                : std::to_string(found.size()) + " visible nodes with " + query.describe();
+        return std::nullopt;
+    }
+    const Rect box = found.front()->getScreenBox();
+    const Vec2 centre(box.getMidX(), box.getMidY());
+    const Size screen = director->getVisibleSize();
+    if (centre.x < 0.0f || centre.y < 0.0f || centre.x > screen.width || centre.y > screen.height) {
+        m_error = "the node with " + query.describe() + " is off the screen";
+        return std::nullopt;
+    }
+    return centre;
 }
 
 ScriptRunner::Outcome ScriptRunner::run() {
@@ -46,6 +67,13 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
             queue.pushTap(command.point);
             stepFrames(1);
             return true;
+        case Kind::TapNode: {
+            const std::optional<Vec2> centre = nodeCentre(NodeQuery{command.byText, command.text});
+            if (!centre) return false;
+            queue.pushTap(*centre);
+            stepFrames(1);
+            return true;
+        }
         case Kind::Down:
             queue.push(InputEvent::touch(Type::TouchDown, command.point));
             stepFrames(1);

@@ -6,11 +6,14 @@
 // Thread safety: main thread only.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/input/script.h"
 
 namespace sf {
+
+struct NodeQuery;
 
 struct ScriptHost {
     // Steps one frame of 1/60 s (poll, update, draw).
@@ -39,6 +42,8 @@ public:
 private:
     bool execute(const ScriptCommand& command);
     void stepFrames(long count);
+    // The screen centre of the one visible node the query names; nothing (and m_error) otherwise.
+    std::optional<Vec2> nodeCentre(const NodeQuery& query);
 
     Script m_script;
     ScriptHost m_host;

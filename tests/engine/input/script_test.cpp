@@ -12,6 +12,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/run_options.h"
 #include "engine/input/script_runner.h"
+#include "engine/render/label.h"
 
 namespace sf {
 namespace {
@@ -42,6 +43,23 @@ TEST(ScriptParse, BadLinesNameFileAndLine) {
         {"dump", "s.txt:1: expected 'dump FILE'"},
         {"# fine\n\n   \nshot a.png b.png", "s.txt:4: expected 'shot FILE [notext]'"},
         {"quit now", "s.txt:1: expected 'quit'"},
+        {"tap-node pause", "s.txt:1: expected 'tap-node name=NAME' or 'tap-node text=\"TEXT\"'"},
+        {"tap-node name=", "s.txt:1: expected 'tap-node name=NAME' or 'tap-node text=\"TEXT\"'"},
+        {"tap-node name=a b", "s.txt:1: expected 'tap-node name=NAME' or 'tap-node text=\"TEXT\"'"},
+        {"tap-node text=\"OK", "s.txt:1: expected 'tap-node name=NAME' or 'tap-node text=\"TEXT\"'"},
+        {"repeat 2 as n\nwait 1\n", "s.txt:1: 'repeat' without 'end'"},
+        {"wait 1\nend\n", "s.txt:2: 'end' without 'repeat'"},
+        {"repeat two\nend", "s.txt:1: 'repeat' needs a whole number >= 0, got 'two'"},
+        {"repeat 2 as N\nend", "s.txt:1: a loop variable is a lower-case name, got 'N'"},
+        {"repeat 2 as n\nrepeat 2 as n\nend\nend", "s.txt:2: loop variable 'n' is already in use"},
+        {"repeat 2 as n\nwait 1\ndump {m}.json\nend", "s.txt:3: {m}: no loop variable 'm'"},
+        {"repeat 2 as n\ndump {n/0}.json\nend", "s.txt:2: {n/0}: division by zero"},
+        {"repeat 2 as n\ndump {n.json\nend", "s.txt:2: '{' without '}'"},
+        {"repeat 2 as n\ndump {n:2}.json\nend", "s.txt:2: a width is written ':0' and one digit, like {n:02}"},
+        // A value comes out of the loop before the command reads it: the point is still checked.
+        {"repeat 2 as n from 9\ntap {50*n} 10\nend", "s.txt:2: point (500, 10) is off the 480 x 800 screen"},
+        {"repeat 1000 as a\nrepeat 1001 as b\nframes 1\nend\nend",
+         "s.txt:3: the repeats unfold to more than 1000000 commands"},
     };
     for (const Case& c : cases) {
         ScriptError error;
@@ -79,6 +97,51 @@ TEST(ScriptParse, EveryCommandWithCommentsAndSigns) {
     EXPECT_FALSE(script->commands[15].focusIn);
     EXPECT_TRUE(script->commands[16].focusIn);
     EXPECT_EQ(script->commands[18].point, Vec2(10, 20));
+}
+
+TEST(ScriptParse, RepeatsUnfoldInOrderWithTheirValues) {
+    ScriptError error;
+    const auto script = Script::parse(
+        "wait 1\n"
+        "repeat 2 as row from 3   # two rows\n"
+        "  repeat 3 as col\n"
+        "    tap {39 + 50 * col} {590 - 50 * (row % 4)}\n"
+        "  end\n"
+        "  dump row_{row - 3:02}.json\n"
+        "end\n"
+        "repeat 0 as never\nquit\nend\n"
+        "repeat 2\nframes 5\nend\n"
+        "text \"{A}\"\n",
+        "s", error);
+    ASSERT_TRUE(script) << error.toString();
+    using K = ScriptCommand::Kind;
+    const std::vector<K> kinds{K::Wait, K::Tap,  K::Tap,    K::Tap,    K::Dump, K::Tap, K::Tap,
+                               K::Tap,  K::Dump, K::Frames, K::Frames, K::Text};
+    ASSERT_EQ(script->commands.size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(script->commands[i].kind, kinds[i]) << i;
+    const std::vector<Vec2> taps{Vec2(39, 440), Vec2(89, 440), Vec2(139, 440), Vec2(39, 590), Vec2(89, 590), Vec2(139, 590)};
+    const std::size_t tapAt[] = {1, 2, 3, 5, 6, 7};
+    for (std::size_t i = 0; i < taps.size(); ++i) EXPECT_EQ(script->commands[tapAt[i]].point, taps[i]) << i;
+    EXPECT_EQ(script->commands[4].path, "row_00.json");
+    EXPECT_EQ(script->commands[8].path, "row_01.json");
+    // Commands from a block keep the line they are written on.
+    EXPECT_EQ(script->commands[5].line, 4);
+    EXPECT_EQ(script->commands[8].line, 6);
+    EXPECT_EQ(script->commands[9].line, 12);
+    // Outside a block braces are plain text.
+    EXPECT_EQ(script->commands[11].text, "{A}");
+}
+
+TEST(ScriptParse, TapNodeByNameOrText) {
+    ScriptError error;
+    const auto script = Script::parse("tap-node name=pause\ntap-node   text=\"Play again\"  \n", "s", error);
+    ASSERT_TRUE(script) << error.toString();
+    ASSERT_EQ(script->commands.size(), 2u);
+    EXPECT_EQ(script->commands[0].kind, ScriptCommand::Kind::TapNode);
+    EXPECT_FALSE(script->commands[0].byText);
+    EXPECT_EQ(script->commands[0].text, "pause");
+    EXPECT_TRUE(script->commands[1].byText);
+    EXPECT_EQ(script->commands[1].text, "Play again");
 }
 
 TEST(ScriptParse, MissingFileIsAnError) {
@@ -149,6 +212,70 @@ TEST_F(ScriptRunTest, TapsGoThroughTheInputQueueOneFrameEach) {
     EXPECT_EQ(began, (std::vector<Vec2>{Vec2(240, 400), Vec2(10, 20)}));
     EXPECT_EQ(ended, 2);
     EXPECT_EQ(stepped, 4 + 60 + 2);
+}
+
+TEST_F(ScriptRunTest, TapNodeTapsTheCentreOfTheOneVisibleMatch) {
+    std::vector<Vec2> began;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch* t, Event*) {
+        began.push_back(t->getLocation());
+        return true;
+    };
+    Node* panel = Node::create();
+    panel->setPosition(100, 200);
+    scene->addChild(panel);
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, panel);
+    Node* button = Node::create();
+    button->setName("ok");
+    button->setContentSize(Size(60, 20));
+    button->setPosition(10, 30);
+    panel->addChild(button);
+    Label* caption = Label::createWithSystemFont("Play", "Arial", 20);
+    caption->setPosition(200, 300);
+    scene->addChild(caption);
+    // The same name and text under a hidden pop-up are not on the screen.
+    Node* hidden = Node::create();
+    hidden->setVisible(false);
+    scene->addChild(hidden);
+    Node* other = Node::create();
+    other->setName("ok");
+    hidden->addChild(other);
+    hidden->addChild(Label::createWithSystemFont("Play", "Arial", 20));
+
+    ASSERT_EQ(run("tap-node name=ok\ntap-node text=\"Play\"\n"), ScriptRunner::Outcome::Finished);
+    ASSERT_EQ(began.size(), 2u);
+    EXPECT_EQ(began[0], Vec2(100 + 10 + 30, 200 + 30 + 10));
+    const Rect box = caption->getScreenBox();
+    EXPECT_EQ(began[1], Vec2(box.getMidX(), box.getMidY()));
+    EXPECT_EQ(stepped, 2);
+
+    struct Case {
+        std::string script;
+        std::string error;
+    };
+    Node* twin = Node::create();
+    twin->setName("twin");
+    scene->addChild(twin);
+    twin = Node::create();
+    twin->setName("twin");
+    panel->addChild(twin);
+    Node* away = Node::create();
+    away->setName("away");
+    away->setPosition(600, 100);
+    scene->addChild(away);
+    const Case cases[] = {
+        {"wait 0.1\ntap-node name=cancel\n", "j.script:2: no visible node with name=cancel"},
+        {"tap-node text=\"Pla\"\n", "j.script:1: no visible node with text=\"Pla\""},
+        {"tap-node name=twin\n", "j.script:1: 2 visible nodes with name=twin"},
+        {"tap-node name=away\n", "j.script:1: the node with name=away is off the screen"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        began.clear();
+        EXPECT_EQ(run(c.script, &error), ScriptRunner::Outcome::Failed) << c.script;
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(began.empty()) << c.script;
+    }
 }
 
 TEST_F(ScriptRunTest, DumpWritesTheTreeAndRegisteredState) {
