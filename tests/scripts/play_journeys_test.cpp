@@ -1,5 +1,5 @@
 // Play journeys: whole level and classic games driven through the starfold binary by the input
-// scripts beside this file (written by play_make_scripts.py), checked through the state dumps
+// scripts beside this file, checked through the state dumps
 // they write and the save file the run leaves. Screenshots of each state stay in
 // <build>/journeys/<journey>/shots for a person to look at.
 

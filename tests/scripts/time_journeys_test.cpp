@@ -1,7 +1,7 @@
 // Time-mode journeys: from an empty save through the title menu, the mode select and the hub's
 // prop panel into a time game, fifty seconds of play, the time-up offer and the settlement, driven
-// through the starfold binary by the input scripts beside this file (written by
-// time_make_scripts.py) and checked through their state dumps and the save file the run leaves.
+// through the starfold binary by the input scripts beside this file and checked through their
+// state dumps and the save file the run leaves.
 // Screenshots stay in <build>/journeys/<journey>/shots for a person to look at.
 
 #include <gtest/gtest.h>

@@ -153,6 +153,7 @@ void MainLayer::placeStartItem(float menuY, float movedX, float movedY) {
     }
     m_startItem = captionedButton("MainUi/startgame_btn_normal.png", "MainUi/startgame_btn_click.png",
                                   "MainUi/start_word.png", [this](sf::Ref*) { startGame(); });
+    m_startItem->setName("start");
     m_startItem->setScale(0.7f);
     sf::Menu* menu = sf::Menu::create(m_startItem);
     menu->setPosition(visibleSize().width / 2.0f, menuY);

@@ -112,6 +112,7 @@ void MenuLayer::initButtonMenu() {
     auto* single =
         captionedButton("MainUi/MainPage/menu_single_btn_normal.png", "MainUi/MainPage/menu_single_btn_click.png",
                         "MainUi/MainPage/classic_word.png", [this](sf::Ref*) { enterSingleModel(); });
+    single->setName("single");
     single->setPosition(w / 2, h / 2 - 100);
     auto* modes = sf::Menu::create(pk, single);
     modes->setPosition(0, 0);

@@ -61,18 +61,20 @@ void SingleModelLayer::initButton() {
         float y;
         bool fromRight;
         void (SingleModelLayer::*action)();
+        const char* name;
     };
     const Mode modes[] = {
         {"MainUi/menu_timemode_btn_normal.png", "MainUi/time_head.png", false, h / 2 + 230, true,
-         &SingleModelLayer::timeCallBack},
+         &SingleModelLayer::timeCallBack, "timeMode"},
         {"MainUi/menu_levelmode_btn_normal.png", "MainUi/level_head.png", true, h / 2, false,
-         &SingleModelLayer::levelCallBack},
+         &SingleModelLayer::levelCallBack, "levelMode"},
         {"MainUi/menu_classicmode_btn_normal.png", "MainUi/classic_head.png", false, h / 2 - 230, true,
-         &SingleModelLayer::classicCallBack},
+         &SingleModelLayer::classicCallBack, "classicMode"},
     };
     for (const Mode& mode : modes) {
         auto action = mode.action;
         sf::MenuItemSprite* item = modeButton(mode.image, [this, action](sf::Ref*) { (this->*action)(); });
+        item->setName(mode.name);
         item->setPosition(0, 0);
         auto* head = sf::Sprite::create(mode.head);
         const sf::Size is = item->getContentSize();
@@ -173,6 +175,7 @@ void SingleModelLayer::createWinLayer() {
     panel->addChild(text);
     auto* fresh = sf::MenuItemImage::create("MainUi/chuangguan/xinyouxi.png", "MainUi/chuangguan/xinyouxi_dianji.png",
                                             [this](sf::Ref*) { newLevelGame(); });
+    fresh->setName("newGame");
     fresh->setPosition(p.width / 2 - 90, p.height / 2 - 70);
     auto* best = sf::MenuItemImage::create("MainUi/chuangguan/zuigaofen.png", "MainUi/chuangguan/zuigaofen_dianji.png",
                                            [this](sf::Ref*) { buyPackageSuccess(0); });

@@ -132,9 +132,11 @@ void DailyLandLayer::showButton() {
     auto* word = sf::Sprite::create("MainUi/DailyLand/receive_word.png");
     word->setPosition(normal->getContentSize().width / 2, normal->getContentSize().height / 2);
     normal->addChild(word, 5);
+    normal->setName("claim");
     normal->setPosition(centre - 100, 60);
     auto* doubled = sf::MenuItemImage::create("MainUi/DailyLand/double.png", "MainUi/DailyLand/double_danji.png",
                                               [this](sf::Ref*) { reveiveDoubleCallBack(); });
+    doubled->setName("claimDouble");
     doubled->setPosition(centre + 100, 60);
     auto* menu = sf::Menu::create(normal, doubled);
     menu->setPosition(0, 0);
