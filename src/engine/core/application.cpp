@@ -2,10 +2,10 @@
 
 #include <cassert>
 #include <chrono>
-#include <thread>
 
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
+#include "engine/core/frame_clock.h"
 #include "engine/core/platform.h"
 #include "engine/input/input_queue.h"
 
@@ -100,17 +100,18 @@ bool Application::shouldDraw() const {
     return Director::isFrameDirty() && (director->isAnimating() || m_focusLost);
 }
 
-int Application::run(Platform* platform) {
-    using clock = std::chrono::steady_clock;
+int Application::run(Platform* platform) { return run(platform, steadyFrameClock()); }
+
+int Application::run(Platform* platform, FrameClock& clock) {
     if (!launch(platform)) return 1;
     Director* director = Director::getInstance();
-    auto next = clock::now();
+    auto next = clock.now();
     while (!director->isEnding()) {
         const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
-        const auto frame = std::chrono::duration_cast<clock::duration>(interval);
+        const auto frame = std::chrono::duration_cast<FrameClock::TimePoint::duration>(interval);
         // Fixed logic steps; after a long stall only a few are caught up.
         int steps = 0;
-        const auto now = clock::now();
+        const auto now = clock.now();
         while (next <= now && steps < kMaxCatchUpFrames) {
             Director* d = director;
             Platform* p = d->getPlatform();
@@ -121,7 +122,7 @@ int Application::run(Platform* platform) {
         }
         if (next <= now) next = now + frame;
         if (shouldDraw()) director->drawScene();
-        std::this_thread::sleep_until(next);
+        clock.sleepUntil(next);
     }
     // Scenes go before the platform: their textures belong to its renderer.
     Platform* used = director->getPlatform();

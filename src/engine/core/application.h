@@ -8,6 +8,7 @@
 
 namespace sf {
 
+class FrameClock;
 class Platform;
 struct InputEvent;
 
@@ -43,6 +44,8 @@ public:
     // Runs frames in real time until the director ends, then tears the scenes down and shuts the
     // platform; returns the process exit status.
     int run(Platform* platform);
+    // The same on a given clock (tests move it by hand).
+    int run(Platform* platform, FrameClock& clock);
 
 protected:
     // Resumes the music that focus loss paused, if any; later calls do nothing.
