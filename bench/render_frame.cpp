@@ -93,12 +93,12 @@ sf::Scene* busyScene(int parts = kAll) {
         burst->setLife(1000.0f);
         burst->setSpeed(60.0f);
         burst->setAutoRemoveOnFinish(false);
-        burst->setPosition(160.0f + 160.0f * b, 400.0f);
+        burst->setPosition(160.0f + 160.0f * static_cast<float>(b), 400.0f);
         scene->addChild(burst, 10);
     }
     for (int i = 0; i < 20 && (parts & kLabels); ++i) {
         sf::Label* label = sf::Label::createWithSystemFont("Score " + std::to_string(i * 1234), "Arial", 20.0f);
-        label->setPosition(120.0f + 240.0f * (i % 2), 40.0f + 38.0f * (i / 2));
+        label->setPosition(120.0f + 240.0f * static_cast<float>(i % 2), 40.0f + 38.0f * static_cast<float>(i / 2));
         scene->addChild(label, 20);
     }
     return scene;
@@ -138,7 +138,8 @@ BENCHMARK(BusyFrame)->Arg(kAll)->Arg(kSprites)->Arg(kTurned)->Arg(kParticles)->A
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+    return static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) / 1e6 +
+           static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) / 1e6;
 }
 
 double wallSeconds() {
@@ -159,7 +160,7 @@ public:
         scene->removeAllChildren();
         for (int i = 0; i < 60; ++i) {
             sf::Sprite* sprite = sf::Sprite::create("Star/star.png");
-            sprite->setPosition(40.0f + 60.0f * (i % 8), 60.0f + 90.0f * (i / 8));
+            sprite->setPosition(40.0f + 60.0f * static_cast<float>(i % 8), 60.0f + 90.0f * static_cast<float>(i / 8));
             scene->addChild(sprite);
         }
         scene->addChild(sf::Label::createWithSystemFont("A still screen", "Arial", 30.0f));

@@ -1,13 +1,16 @@
 # Shared build rules: warnings, sanitizers and the one-folder-one-library pattern.
 
-set(STARFOLD_WARNINGS -Wall -Wextra)
+set(STARFOLD_BASE_WARNINGS -Wall -Wextra)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # Two-phase creation gives screens an init(args) beside the node's init(); that is intended.
-  list(APPEND STARFOLD_WARNINGS -Wno-overloaded-virtual)
+  list(APPEND STARFOLD_BASE_WARNINGS -Wno-overloaded-virtual)
 endif()
 if(STARFOLD_WERROR)
-  list(APPEND STARFOLD_WARNINGS -Werror)
+  list(APPEND STARFOLD_BASE_WARNINGS -Werror)
 endif()
+# Silent narrowing, hidden names, C casts and bases deleted through the wrong destructor are
+# how quiet faults get in: every conversion in our code is written out.
+set(STARFOLD_WARNINGS ${STARFOLD_BASE_WARNINGS} -Wshadow -Wconversion -Wold-style-cast -Wnon-virtual-dtor)
 
 if(STARFOLD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -373,8 +373,8 @@ TEST_F(AssetFolder, PiecesDifferInShapeNotOnlyInColourInEveryLook) {
           differ[i % 2] += masks[a][i] != masks[b][i];
           marked[i % 2] += masks[a][i] || masks[b][i];
         }
-        const double outline = static_cast<double>(differ[0]) / std::max<size_t>(1, marked[0]);
-        const double emblem = static_cast<double>(differ[1]) / std::max<size_t>(1, marked[1]);
+        const double outline = static_cast<double>(differ[0]) / static_cast<double>(std::max<size_t>(1, marked[0]));
+        const double emblem = static_cast<double>(differ[1]) / static_cast<double>(std::max<size_t>(1, marked[1]));
         EXPECT_GT(std::max(outline, emblem), 0.25)
             << names[a] << " and " << names[b] << " look alike in look " << skin << ": outline " << outline
             << ", emblem " << emblem;

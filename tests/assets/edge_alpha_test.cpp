@@ -26,7 +26,7 @@ std::string resDir() {
 struct Alpha {
   int w = 0, h = 0;
   std::vector<unsigned char> a;
-  unsigned char at(int x, int y) const { return a[static_cast<std::size_t>(y) * w + x]; }
+  unsigned char at(int x, int y) const { return a[static_cast<std::size_t>(y * w + x)]; }
 };
 
 Alpha loadAlpha(const std::string& file) {
@@ -38,10 +38,10 @@ Alpha loadAlpha(const std::string& file) {
   if (!s) return out;
   out.w = s->w;
   out.h = s->h;
-  out.a.resize(static_cast<std::size_t>(s->w) * s->h);
+  out.a.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
   for (int y = 0; y < s->h; ++y) {
     const auto* row = static_cast<const unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-    for (int x = 0; x < s->w; ++x) out.a[static_cast<std::size_t>(y) * s->w + x] = row[x * 4 + 3];
+    for (int x = 0; x < s->w; ++x) out.a[static_cast<std::size_t>(y * s->w + x)] = row[x * 4 + 3];
   }
   SDL_FreeSurface(s);
   return out;

@@ -23,7 +23,7 @@ Image solidImage(int width, int height, const Color4B& colour) {
     Image image;
     image.width = width;
     image.height = height;
-    image.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    image.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     fillRect(image, 0, 0, width, height, colour);
     return image;
 }

@@ -24,7 +24,7 @@ struct Stop {
     static void paint(Frame& f, float x0, float y0, float x1, float y1, std::uint32_t colour) {
         for (int y = std::max(0, 800 - static_cast<int>(y1)); y < std::min(800, 800 - static_cast<int>(y0)); ++y) {
             for (int x = std::max(0, static_cast<int>(x0)); x < std::min(480, static_cast<int>(x1)); ++x) {
-                f.pixels[static_cast<std::size_t>(y) * 480 + x] = colour;
+                f.pixels[static_cast<std::size_t>(y * 480 + x)] = colour;
             }
         }
     }

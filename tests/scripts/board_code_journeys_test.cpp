@@ -76,7 +76,7 @@ json layerOf(const json& dump, const std::string& type) { return sftest::findNod
 board::Grid gridOf(const json& colours) {
     board::Grid grid;
     for (int i = 0; i < board::kSize; ++i) {
-        for (int j = 0; j < board::kSize; ++j) grid.set(i, j, colours[i][j].get<int>());
+        for (int j = 0; j < board::kSize; ++j) grid.set(i, j, colours[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)].get<int>());
     }
     return grid;
 }

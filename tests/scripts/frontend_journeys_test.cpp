@@ -134,7 +134,9 @@ public:
         }
         board::Grid grid;
         for (int i = 0; i < board::kSize; ++i) {
-            for (int j = 0; j < board::kSize; ++j) grid.set(i, j, (*board)["colours"][i][j].get<int>());
+            for (int j = 0; j < board::kSize; ++j) {
+                grid.set(i, j, (*board)["colours"][static_cast<std::size_t>(i)][static_cast<std::size_t>(j)].get<int>());
+            }
         }
         // Level 1 chases its target (each pop scores 5 n^2 at upgrade level 1) and no further.
         long score = play.value("levelScore", 0);

@@ -171,8 +171,8 @@ TEST(PlayJourney, EachPropBoughtUsedAndCancelledWithARefund) {
     EXPECT_TRUE(named(j.read("undo_done.json"), "backStepAni").is_null());
     // A re-roll keeps every cell's occupancy.
     const json rerolled = play(j, "reroll_done.json")["layer"]["board"]["colours"];
-    for (int i = 0; i < 9; ++i) {
-        for (int k = 0; k < 9; ++k) {
+    for (std::size_t i = 0; i < 9; ++i) {
+        for (std::size_t k = 0; k < 9; ++k) {
             EXPECT_EQ(rerolled[i][k] < 0, undone["layer"]["board"]["colours"][i][k] < 0) << i << "," << k;
         }
     }

@@ -124,8 +124,8 @@ TEST(TimeJourney, FromTheModeSelectThroughFiftySecondsToTheSettlement) {
     const int final = closed["state"]["time"]["timeScore"].get<int>();
     EXPECT_EQ(end["state"]["time"]["timeScore"], final);
     // Settlement pay-out: a fifth of the score in experience, plus the lucky coin percentage.
-    const int gain = static_cast<int>(static_cast<float>(final) * (1.0f + bonus["scorePercent"].get<int>() / 100.0f)) / 5;
-    const int coins = static_cast<int>(static_cast<float>(gain) + static_cast<float>(gain) * bonus["coinPercent"].get<int>() / 100.0f);
+    const int gain = static_cast<int>(static_cast<float>(final) * (1.0f + static_cast<float>(bonus["scorePercent"].get<int>()) / 100.0f)) / 5;
+    const int coins = static_cast<int>(static_cast<float>(gain) + static_cast<float>(gain) * static_cast<float>(bonus["coinPercent"].get<int>()) / 100.0f);
     // A new player's first game lifts them to level 2, whose reward is paid with it.
     const Tables tables;
     const int level = j.saved("personLevel", 1);
@@ -135,7 +135,7 @@ TEST(TimeJourney, FromTheModeSelectThroughFiftySecondsToTheSettlement) {
     const int diamondAward = up ? tables.record->getAwardDiamond(2) : 0;
     const int staminaAward = up ? tables.record->getAwardPhysical(2) : 0;
     EXPECT_EQ(j.saved("coin", -1), 100 + coins + coinAward);
-    EXPECT_EQ(j.saved("timeHighestScore", -1), static_cast<int>(static_cast<float>(final) * (1.0f + bonus["scorePercent"].get<int>() / 100.0f)));
+    EXPECT_EQ(j.saved("timeHighestScore", -1), static_cast<int>(static_cast<float>(final) * (1.0f + static_cast<float>(bonus["scorePercent"].get<int>()) / 100.0f)));
     EXPECT_EQ(j.saved("taskTimeModelTimes", -1), 1);
     // The game itself took one point; the hub took none, since the mode select let it through.
     EXPECT_EQ(j.saved("physical", -1), 4 + staminaAward);

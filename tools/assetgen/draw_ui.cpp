@@ -19,7 +19,7 @@ struct Scatter {
 
 uint32_t hashOf(const std::string& s) {
   uint32_t h = 2166136261u;
-  for (unsigned char c : s) h = (h ^ c) * 16777619u;
+  for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
   return h;
 }
 

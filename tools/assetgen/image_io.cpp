@@ -44,7 +44,7 @@ void writeJpeg(cairo_surface_t* surface, const std::string& file, int quality) {
   jpeg_start_compress(&info, TRUE);
   std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
   while (info.next_scanline < info.image_height) {
-    const unsigned char* src = data + static_cast<size_t>(info.next_scanline) * stride;
+    const unsigned char* src = data + static_cast<size_t>(info.next_scanline) * static_cast<size_t>(stride);
     // Backgrounds are opaque; cairo keeps them as B, G, R, A in memory.
     for (int x = 0; x < w; ++x) {
       row[static_cast<size_t>(x) * 3 + 0] = src[x * 4 + 2];

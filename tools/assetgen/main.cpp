@@ -47,7 +47,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
 
 int serialOf(const std::string& path) {
   uint32_t h = 2166136261u;
-  for (unsigned char c : path) h = (h ^ c) * 16777619u;
+  for (const char c : path) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
   return static_cast<int>(h & 0x7fffffff);
 }
 

@@ -293,7 +293,7 @@ Pcm renderSong(const Song& song, double minSeconds) {
     // Pad: the chord held for the bar, soft harmonics.
     for (size_t k = 0; k < chord.size(); ++k) {
       const double hz = noteHz(chord[k]);
-      voice(t0, 4 * beat + 0.3, 0.3 + 0.4 * static_cast<double>(k) / chord.size(), [=](double t) {
+      voice(t0, 4 * beat + 0.3, 0.3 + 0.4 * static_cast<double>(k) / static_cast<double>(chord.size()), [=](double t) {
         const double e = std::min(1.0, t / 0.35) * std::min(1.0, std::max(0.0, (4 * beat + 0.3 - t) / 0.4));
         return 0.05 * e * (std::sin(kTau * hz * t) + 0.25 * std::sin(kTau * hz * 2.003 * t) +
                            0.1 * std::sin(kTau * hz * 3 * t));

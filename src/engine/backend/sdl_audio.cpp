@@ -92,7 +92,7 @@ public:
         }
         Mix_Volume(channel, static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
         const unsigned id = m_nextId++;
-        m_channelIds[channel] = id;
+        m_channelIds[static_cast<std::size_t>(channel)] = id;
         return id;
     }
 
@@ -115,7 +115,7 @@ private:
             return -1;
         }
         for (int channel = 0; channel < kChannels; ++channel) {
-            if (m_channelIds[channel] == id) {
+            if (m_channelIds[static_cast<std::size_t>(channel)] == id) {
                 return channel;
             }
         }

@@ -67,11 +67,13 @@ void SdlRenderer::updateView() {
         width = static_cast<int>(m_designWidth);
         height = static_cast<int>(m_designHeight);
     }
-    const float scale = std::min(width / m_designWidth, height / m_designHeight);
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const float scale = std::min(w / m_designWidth, h / m_designHeight);
     m_screen.scale = scale;
     // Whole pixels for the bars keep edges crisp.
-    m_screen.offsetX = std::floor((width - m_designWidth * scale) * 0.5f);
-    m_screen.offsetY = std::floor((height - m_designHeight * scale) * 0.5f);
+    m_screen.offsetX = std::floor((w - m_designWidth * scale) * 0.5f);
+    m_screen.offsetY = std::floor((h - m_designHeight * scale) * 0.5f);
     m_screen.designHeight = m_designHeight;
     m_screen.bottomUp = false;
 }
@@ -310,7 +312,7 @@ std::optional<Image> SdlRenderer::readPixels() {
     Image image;
     image.width = width;
     image.height = height;
-    image.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    image.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width * 4) != 0) {
         std::fprintf(stderr, "render: cannot read the frame back: %s\n", SDL_GetError());
         return std::nullopt;

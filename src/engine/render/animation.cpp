@@ -105,7 +105,7 @@ void Animate::update(float t) {
     index = std::min(index, total - 1) % count;
     if (index != m_shown) {
         m_shown = index;
-        sprite->setSpriteFrame(frames[index].get());
+        sprite->setSpriteFrame(frames[static_cast<std::size_t>(index)].get());
     }
 }
 

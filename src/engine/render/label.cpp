@@ -165,7 +165,7 @@ bool Label::rasterise(float scale) {
         m_glyphs = Texture::fromImage("label:" + m_text, std::move(*glyphs));
     }
     if (m_outline > 0 && m_glyphs) {
-        request.outline = std::max(1, static_cast<int>(std::lround(m_outline * scale)));
+        request.outline = std::max(1, static_cast<int>(std::lround(static_cast<float>(m_outline) * scale)));
         std::optional<Image> rim = text->render(request);
         if (rim && !rim->empty()) {
             m_rim = Texture::fromImage("label-outline:" + m_text, std::move(*rim));

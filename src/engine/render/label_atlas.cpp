@@ -68,7 +68,7 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
         const UvRect uv{cx / tw, cy / th, (cx + m_itemWidth) / tw, (cy + m_itemHeight) / th};
         Vertex quad[4];
         makeQuad(quad, nodeToWorld,
-                 Rect(static_cast<float>(i) * m_itemWidth, 0.0f, static_cast<float>(m_itemWidth),
+                 Rect(static_cast<float>(i) * static_cast<float>(m_itemWidth), 0.0f, static_cast<float>(m_itemWidth),
                       static_cast<float>(m_itemHeight)),
                  uv, tint);
         const int base = static_cast<int>(vertices.size());

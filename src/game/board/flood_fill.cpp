@@ -13,7 +13,7 @@ std::vector<Cell> floodFill(const Grid& grid, Cell start) {
     std::array<bool, kCells> seen{};
     group.reserve(kCells);
     group.push_back(start);
-    seen[start.row * kSize + start.col] = true;
+    seen[flatIndex(start)] = true;
     // The group doubles as the queue: a piece is marked when first found, so it is queued once,
     // which yields the same order as marking it when it leaves the queue.
     for (std::size_t head = 0; head < group.size(); ++head) {
@@ -23,7 +23,7 @@ std::vector<Cell> floodFill(const Grid& grid, Cell start) {
             if (!isInside(n) || grid.at(n) != colour) {
                 continue;
             }
-            bool& mark = seen[n.row * kSize + n.col];
+            bool& mark = seen[flatIndex(n)];
             if (!mark) {
                 mark = true;
                 group.push_back(n);

@@ -9,9 +9,9 @@ int Grid::count() const {
     return static_cast<int>(std::count_if(m_codes.begin(), m_codes.end(), [](int code) { return code != kEmpty; }));
 }
 
-int Grid::index(Cell c) {
+std::size_t Grid::index(Cell c) {
     assert(isInside(c) && "board cell out of range");
-    return c.row * kSize + c.col;
+    return flatIndex(c);
 }
 
 }  // namespace board

@@ -5,6 +5,7 @@
 // Thread safety: plain value type; no shared state.
 
 #include <array>
+#include <cstddef>
 
 namespace board {
 
@@ -31,6 +32,9 @@ struct Move {
 
 constexpr bool isInside(int row, int col) { return row >= 0 && row < kSize && col >= 0 && col < kSize; }
 constexpr bool isInside(Cell c) { return isInside(c.row, c.col); }
+// Where a cell inside the grid sits in a row-major array of kCells.
+constexpr std::size_t flatIndex(int row, int col) { return static_cast<std::size_t>(row * kSize + col); }
+constexpr std::size_t flatIndex(Cell c) { return flatIndex(c.row, c.col); }
 constexpr bool isColour(int code) { return code >= 0 && code < kColourCount; }
 
 class Grid {
@@ -51,7 +55,7 @@ public:
     friend bool operator==(const Grid&, const Grid&) = default;
 
 private:
-    static int index(Cell c);
+    static std::size_t index(Cell c);
 
     std::array<int, kCells> m_codes{};
 };

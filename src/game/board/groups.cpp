@@ -15,26 +15,26 @@ std::vector<Group> listGroups(const Grid& grid) {
     std::array<Cell, kCells> queue{};
     for (int row = 0; row < kSize; ++row) {
         for (int col = 0; col < kSize; ++col) {
-            if (seen[row * kSize + col] || grid.isEmpty(row, col)) {
+            if (seen[flatIndex(row, col)] || grid.isEmpty(row, col)) {
                 continue;
             }
             const int colour = grid.at(row, col);
-            int head = 0;
-            int tail = 0;
+            std::size_t head = 0;
+            std::size_t tail = 0;
             queue[tail++] = Cell{row, col};
-            seen[row * kSize + col] = true;
+            seen[flatIndex(row, col)] = true;
             while (head < tail) {
                 const Cell s = queue[head++];
                 const std::array<Cell, 4> around{{{s.row - 1, s.col}, {s.row + 1, s.col}, {s.row, s.col - 1}, {s.row, s.col + 1}}};
                 for (const Cell n : around) {
-                    if (isInside(n) && !seen[n.row * kSize + n.col] && grid.at(n) == colour) {
-                        seen[n.row * kSize + n.col] = true;
+                    if (isInside(n) && !seen[flatIndex(n)] && grid.at(n) == colour) {
+                        seen[flatIndex(n)] = true;
                         queue[tail++] = n;
                     }
                 }
             }
             if (tail >= 2) {
-                groups.push_back(Group{Cell{row, col}, tail, colour});
+                groups.push_back(Group{Cell{row, col}, static_cast<int>(tail), colour});
             }
         }
     }

@@ -48,14 +48,14 @@ std::vector<Cell> bombArea(const Grid& grid, Cell b, int n) {
     for (int ring = 1; ring <= 3; ++ring) {
         for (int row = b.row - ring; row <= b.row + ring; ++row) {
             for (int col = b.col + ring; col >= b.col - ring; --col) {
-                if (!takesPart(grid, row, col) || taken[row * kSize + col]) {
+                if (!takesPart(grid, row, col) || taken[flatIndex(row, col)]) {
                     continue;
                 }
                 // The inner square goes whole; the outer ones stop at the reach.
                 if (ring > 1 && static_cast<int>(cells.size()) >= n) {
                     return cells;
                 }
-                taken[row * kSize + col] = true;
+                taken[flatIndex(row, col)] = true;
                 cells.push_back(Cell{row, col});
             }
         }

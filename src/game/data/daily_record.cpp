@@ -37,8 +37,8 @@ std::uint32_t seedOf(int date) {
     // FNV-1a over a text of version and date: the same everywhere, and unlike for nearby dates.
     const std::string text = std::string("starfold daily ") + STARFOLD_VERSION + " " + std::to_string(date);
     std::uint32_t hash = 2166136261u;
-    for (unsigned char c : text) {
-        hash ^= c;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
         hash *= 16777619u;
     }
     return hash;

@@ -45,7 +45,7 @@ TEST_F(LabelLayout, AlignmentPlacesTheTextInsideItsBox) {
         EXPECT_EQ(label->getContentSize(), Size(300.0f, 60.0f)) << c.name;
         const auto [left, right] = inkColumns(drawFrame());
         ASSERT_GE(right, left) << c.name;
-        const float middle = (left + right) * 0.5f;
+        const float middle = static_cast<float>(left + right) * 0.5f;
         switch (c.align) {
             case TextHAlignment::LEFT:
                 EXPECT_LT(left, 110) << c.name;

@@ -38,9 +38,9 @@ TEST_F(Showcase, EveryNodeKindDrawsInOneFrame) {
     scene->addChild(LayerColor::create(Color4B(30, 40, 70, 255)), -10);
     for (int i = 0; i < 9; ++i) {
         Sprite* s = Sprite::create(starFile);
-        s->setPosition(40.0f + 50.0f * i, 700.0f);
-        s->setRotation(10.0f * i);
-        s->setScale(0.6f + 0.05f * i);
+        s->setPosition(40.0f + 50.0f * static_cast<float>(i), 700.0f);
+        s->setRotation(10.0f * static_cast<float>(i));
+        s->setScale(0.6f + 0.05f * static_cast<float>(i));
         s->setOpacity(static_cast<std::uint8_t>(100 + 19 * i));
         scene->addChild(s);
     }

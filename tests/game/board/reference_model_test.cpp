@@ -36,12 +36,12 @@ std::vector<Cell> referenceFill(const Grid& grid, Cell start) {
         const int colour = grid.at(s);
         const Cell around[4] = {{s.row - 1, s.col}, {s.row + 1, s.col}, {s.row, s.col - 1}, {s.row, s.col + 1}};
         for (const Cell n : around) {
-            if (board::isInside(n) && !selected[n.row * kSize + n.col] && grid.at(n) == colour) {
+            if (board::isInside(n) && !selected[board::flatIndex(n)] && grid.at(n) == colour) {
                 queue.push_back(n);
             }
         }
-        if (!selected[s.row * kSize + s.col]) {
-            selected[s.row * kSize + s.col] = true;
+        if (!selected[board::flatIndex(s)]) {
+            selected[board::flatIndex(s)] = true;
             taken.push_back(s);
         }
         queue.pop_front();

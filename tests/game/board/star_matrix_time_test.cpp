@@ -198,7 +198,7 @@ TEST_F(TimeBoardTest, ABlackHoleSwallowsOneColourWhereverItLies) {
     tap(board, 5, 5);
     const std::string rotate = "createBlackRotate " + std::to_string(39 + 250) + "," + std::to_string(590 - 250) + " 10";
     EXPECT_TRUE(layer.has(rotate)) << layer.calls.front();
-    const int swallowed = std::count_if(layer.calls.begin(), layer.calls.end(), [&](const std::string& c) {
+    const auto swallowed = std::count_if(layer.calls.begin(), layer.calls.end(), [&](const std::string& c) {
         return c.rfind("createBlackEffect", 0) == 0 && c.back() == static_cast<char>('0' + colour);
     });
     EXPECT_EQ(swallowed, 9);

@@ -108,9 +108,9 @@ TEST(TableRows, EachTableHasItsMinimumRowCount) {
             row[std::string(schema.columns[static_cast<std::size_t>(c)].key)] = sf::Value(1);
         }
         std::string error;
-        EXPECT_FALSE(readTableRows(tableOf(std::vector<sf::Value::Dict>(rows - 1, row)), schema, error))
+        EXPECT_FALSE(readTableRows(tableOf(std::vector<sf::Value::Dict>(static_cast<std::size_t>(rows - 1), row)), schema, error))
             << schema.name;
-        EXPECT_TRUE(readTableRows(tableOf(std::vector<sf::Value::Dict>(rows, row)), schema, error))
+        EXPECT_TRUE(readTableRows(tableOf(std::vector<sf::Value::Dict>(static_cast<std::size_t>(rows), row)), schema, error))
             << schema.name << ": " << error;
     }
 }

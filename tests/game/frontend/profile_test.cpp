@@ -22,7 +22,7 @@ using sftest::pictureOf;
 using sftest::UiTest;
 
 // Stands in for the hub: remembers the avatars it was told to show.
-class FakeHub : public AvatarView {
+class FakeHub final : public AvatarView {
 public:
     void setNewHead(int n) override { shown.push_back(n); }
     void setChooserShown(bool open) override { chooserOpen = open; }

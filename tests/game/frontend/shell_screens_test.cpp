@@ -103,7 +103,7 @@ TEST_F(ShellScreensTest, EffectsAndLabels) {
     showComboEffect(13, scene);
     showTextFloat("x", scene, 2);
     for (int colour = 0; colour < 5; ++colour) {
-        showStarParticleEffect(colour, sf::Vec2(80.0f + 80.0f * colour, 200.0f), scene);
+        showStarParticleEffect(colour, sf::Vec2(80.0f + 80.0f * static_cast<float>(colour), 200.0f), scene);
     }
     MDAnimation* animation = MDAnimation::create("normalEffect_", 3, 0.2f, true, 0);
     animation->setPosition(240.0f, 100.0f);

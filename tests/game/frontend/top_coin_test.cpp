@@ -86,7 +86,7 @@ TEST_F(TopCoinTest, IconsOverlapByFourUnits) {
     std::vector<sf::Sprite*> stars = sftest::findAll<sf::Sprite>(bar->getLifeStars());
     ASSERT_EQ(stars.size(), 3u);
     const float step = stars[0]->getContentSize().width - 4.0f;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(stars[i]->getPosition(), sf::Vec2(i * step, 20.0f));
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(stars[i]->getPosition(), sf::Vec2(static_cast<float>(i) * step, 20.0f));
 }
 
 // Inputs: variant. Expected: which counts the bar shows, capped at 999999.
@@ -125,7 +125,7 @@ TEST_F(TopCoinTest, CountdownEndGivesThePointFromTheStoredStart) {
     live(2);
     EXPECT_EQ(data().getPhysical(), 4);
     EXPECT_EQ(icons(bar), 4);
-    EXPECT_NEAR(shownSeconds(bar), 1800, 1);
+    EXPECT_NEAR(static_cast<double>(shownSeconds(bar)), 1800, 1);
     EXPECT_EQ(nowMs() - Stamina::regenStart(), 0);
 
     // The last point up to the cap: the countdown goes away.
@@ -162,13 +162,13 @@ TEST_F(TopCoinTest, WallClockJumpsAreCaughtUp) {
     seconds(1.1);
     EXPECT_EQ(data().getPhysical(), 3);
     EXPECT_EQ(icons(bar), 3);
-    EXPECT_NEAR(shownSeconds(bar), 25 * 60, 1);
+    EXPECT_NEAR(static_cast<double>(shownSeconds(bar)), 25 * 60, 1);
 
     moveClock(-2 * 60 * kMinute);
     seconds(1.0);
     EXPECT_EQ(data().getPhysical(), 3) << "a clock set back gains nothing";
     EXPECT_EQ(nowMs() - Stamina::regenStart(), 0) << "and starts a full interval";
-    EXPECT_NEAR(shownSeconds(bar), 1800, 1);
+    EXPECT_NEAR(static_cast<double>(shownSeconds(bar)), 1800, 1);
 }
 
 // A screen spends a point while the bar shows a full count: the refresh starts the countdown.

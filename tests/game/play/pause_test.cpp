@@ -55,7 +55,7 @@ TEST_F(PauseTest, PauseFreezesTheGameAndContinueResumesIt) {
     EXPECT_EQ(caption["z"], 10);
     const float legend[] = {60, 175, 285, 400};
     ASSERT_EQ(caption["children"].size(), 4u);
-    for (int k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < 4; ++k) {
         EXPECT_EQ(caption["children"][k]["position"], json::array({legend[k], 60.0f})) << k;
     }
     EXPECT_EQ(node("continueMenu")["position"], json::array({240, 570}));

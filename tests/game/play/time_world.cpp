@@ -81,8 +81,8 @@ StarMatrixTime* TimeTest::timeBoard() const { return timeLayer() != nullptr ? ti
 void TimeTest::layOutTime(const std::vector<std::string>& rows) {
     board::Grid grid;
     for (int i = 0; i < board::kSize && i < static_cast<int>(rows.size()); ++i) {
-        for (int j = 0; j < board::kSize && j < static_cast<int>(rows[i].size()); ++j) {
-            const char c = rows[i][j];
+        for (int j = 0; j < board::kSize && j < static_cast<int>(rows[static_cast<std::size_t>(i)].size()); ++j) {
+            const char c = rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
             grid.set(i, j, c == '.' ? board::kEmpty : c - '0');
         }
     }
