@@ -52,6 +52,14 @@ public:
     void setDiamond(int v);
     int getPhysical();
     void setPhysical(int v);
+    // Coins, diamonds and stamina change only through grant and spend. A grant saturates at the
+    // largest int and refuses a negative amount (a bad table value; one stderr line); a spend
+    // takes the price only when the balance holds it. Neither can wrap or leave a balance
+    // below zero. Both return what the record holds afterwards (spend: whether it paid).
+    enum class Purse { Coin, Diamond, Physical };
+    int balance(Purse purse);
+    int grant(Purse purse, int amount);
+    bool spend(Purse purse, int price);
     int getRoleTiLiCountDownHi();
     void setRoleTiLiCountDownHi(int v);
     int getRoleTiLiCountDownLo();
@@ -302,6 +310,8 @@ public:
 private:
     // The record proper opens the shared save; a staging copy (for a reload) opens none.
     explicit GAMEDATA(sf::KeyValueStore* store);
+
+    void setBalance(Purse purse, int value);
 
     // One loader per table, filling its list from the loaded rows.
     void initExp(const std::vector<TableRow>& rows);

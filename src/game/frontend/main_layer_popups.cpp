@@ -152,9 +152,9 @@ void MainLayer::buyPackageSuccess(int kind) {
         auto batch = data->batch();
         data->setPropIsAllClear(true);
         if (kind == kStaminaPackage) {
-            data->setPhysical(data->getPhysical() + 5);
+            data->grant(GAMEDATA::Purse::Physical, 5);
         } else {
-            data->setCoin(data->getCoin() + 6888);
+            data->grant(GAMEDATA::Purse::Coin, 6888);
         }
         data->setMagicNum(data->getMagicNum() + 2);
         data->setBackTimeNum(data->getBackTimeNum() + 2);

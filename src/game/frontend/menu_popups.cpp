@@ -181,9 +181,9 @@ void MenuLayer::buyPackageSuccess(int packageStep) {
     if (packageStep >= 17 && packageStep <= 19) {
         const int row = packageStep - 16;
         auto grant = data->batch();
-        data->setCoin(data->getCoin() + data->getPackageCoin(row));
-        data->setDiamond(data->getDiamond() + data->getPackageDiamond(row));
-        data->setPhysical(data->getPhysical() + data->getPackagePhysical(row));
+        data->grant(GAMEDATA::Purse::Coin, data->getPackageCoin(row));
+        data->grant(GAMEDATA::Purse::Diamond, data->getPackageDiamond(row));
+        data->grant(GAMEDATA::Purse::Physical, data->getPackagePhysical(row));
         data->setPackageTime(data->getPackageTime() + 1);
     }
     closePackage();

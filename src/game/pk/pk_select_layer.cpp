@@ -223,11 +223,7 @@ void PkSelectLayer::chooseRow(int r) {
             if (store != nullptr) addChild(store, 1000);
             return;
         }
-        if (diamonds) {
-            data->setDiamond(held - stake);
-        } else {
-            data->setCoin(held - stake);
-        }
+        if (!data->spend(diamonds ? GAMEDATA::Purse::Diamond : GAMEDATA::Purse::Coin, stake)) return;
         data->m_pkStarTimes = times;
         data->m_pkReward = reward;
         data->m_pkStakeType = type;

@@ -331,7 +331,7 @@ bool TimePropLayer::pay(int n, Choice& choice) {
         {
             // The price and the task progress it earns reach the file together.
             auto batch = data->batch();
-            data->setDiamond(data->getDiamond() - price);
+            if (!data->spend(GAMEDATA::Purse::Diamond, price)) return false;
             data->setEveryTaskPro(kDiamondPropTask, data->getEveryTaskPro(kDiamondPropTask) + 1);
         }
         choice.paid = Paid::Diamonds;
@@ -347,7 +347,7 @@ bool TimePropLayer::pay(int n, Choice& choice) {
         }
         {
             auto batch = data->batch();
-            data->setCoin(data->getCoin() - price);
+            if (!data->spend(GAMEDATA::Purse::Coin, price)) return false;
             data->setEveryTaskPro(kCoinPropTask, data->getEveryTaskPro(kCoinPropTask) + 1);
         }
         choice.paid = Paid::Coins;
@@ -368,14 +368,14 @@ void TimePropLayer::refund(int n, const Choice& choice) {
             break;
         case Paid::Diamonds: {
             auto batch = data->batch();
-            data->setDiamond(data->getDiamond() + choice.amount);
+            data->grant(GAMEDATA::Purse::Diamond, choice.amount);
             data->setEveryTaskPro(kDiamondPropTask, data->getEveryTaskPro(kDiamondPropTask) - 1);
         }
             refreshCurrency();
             break;
         case Paid::Coins: {
             auto batch = data->batch();
-            data->setCoin(data->getCoin() + choice.amount);
+            data->grant(GAMEDATA::Purse::Coin, choice.amount);
             data->setEveryTaskPro(kCoinPropTask, data->getEveryTaskPro(kCoinPropTask) - 1);
         }
             refreshCurrency();

@@ -114,8 +114,8 @@ void TimePropLayer::onRandTouchEnded(sf::Touch*, sf::Event*) {
         addChild(StoreDiamond::create(m_topCoin), 1000);
         return;
     }
+    if (!data->spend(GAMEDATA::Purse::Diamond, kLuckyPrice)) return;
     m_boxOpened = true;
-    data->setDiamond(data->getDiamond() - kLuckyPrice);
     if (m_topCoin != nullptr) m_topCoin->refreshCoin();
     m_randButton->removeChildByTag(kDiamondIconTag, true);
     m_randButton->removeChildByTag(kPriceTag, true);

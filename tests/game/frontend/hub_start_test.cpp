@@ -1,6 +1,7 @@
 // The hub's start rules: stamina for level and time games, continuing a saved level game, the
 // two presses of a time start, the gift package, and one game scene however often start is hit.
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -333,6 +334,22 @@ TEST_F(HubStartTest, PackageGrantsItsGoodsAndUnlocksProps) {
         EXPECT_EQ(MainLayer::m_packageLayer, nullptr);
         // What was granted is on disk for the next launch.
         EXPECT_EQ(relaunch().getScoreAddNum(), 2);
+        hub->removeFromParent();
+        frames(1);
+    }
+}
+
+// Either package on a balance at the int maximum keeps it there instead of wrapping.
+TEST_F(HubStartTest, PackageStopsAtTheLargestBalance) {
+    for (int kind : {MainLayer::kStaminaPackage, MainLayer::kCoinPackage}) {
+        SCOPED_TRACE(kind);
+        useFakeProps();
+        data().setPhysical(INT_MAX);
+        data().setCoin(INT_MAX - 5);
+        MainLayer* hub = openHub();
+        hub->buyPackageSuccess(kind);
+        EXPECT_EQ(data().getPhysical(), INT_MAX);
+        EXPECT_EQ(data().getCoin(), kind == MainLayer::kCoinPackage ? INT_MAX : INT_MAX - 5);
         hub->removeFromParent();
         frames(1);
     }

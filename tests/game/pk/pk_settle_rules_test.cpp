@@ -1,6 +1,7 @@
 // The sums of a finished PK game and the pay-out: final score with the bonus, the opponent's score
 // ranges, stars, result pictures by margin, and what one settlement writes to the save.
 
+#include <climits>
 #include <string>
 
 #include "engine/core/random48.h"
@@ -137,6 +138,21 @@ TEST_F(PkPayout, DrawReturnsTheStake) {
     EXPECT_EQ(data().getPkHighestStar(), 30);
     EXPECT_EQ(r.player.coin, "+0");
     EXPECT_EQ(r.opponent.stars, "+0");
+}
+
+// Inputs: stake currency, a won or drawn game, the balance one below the int maximum.
+// Expected: the balance stops at the maximum instead of wrapping negative.
+TEST_F(PkPayout, RewardsStopAtTheLargestBalance) {
+    for (int type : {0, 1}) {
+        for (int winner : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " winner " << winner);
+            finishedGame(25000, type, 200, 500, 2);
+            data().setCoin(INT_MAX - 1);
+            data().setDiamond(INT_MAX - 1);
+            settle(winner);
+            EXPECT_EQ(type == 0 ? data().getCoin() : data().getDiamond(), INT_MAX);
+        }
+    }
 }
 
 // A stake of an unknown currency moves no currency and leaves its lines empty; stars still count.
