@@ -10,6 +10,7 @@
 #include "game/app/board_effects_app.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_dump.h"
+#include "game/data/saturating_add.h"
 #include "game/frontend/front_end.h"
 #include "game/pk/pk_screens.h"
 #include "game/play/game_time_layer_install.h"
@@ -67,7 +68,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     BoardEffects::install(&AppBoardEffects::instance());
 
     // The launch counter reads 1 during the very first run.
-    data->setClientStartTime(data->getClientStartTime() + 1);
+    data->setClientStartTime(saturatingAdd(data->getClientStartTime(), 1));
 
     // The hub and its time and PK screens are wired in before the first scene; games hand their
     // end back to the front end, also when started directly.

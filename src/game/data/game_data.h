@@ -11,6 +11,7 @@
 //
 // Thread safety: main thread only. The host's music callbacks go through music_callbacks.h.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ public:
     sf::KeyValueStore::Batch batch();
     sf::KeyValueStore& store() { return *m_store; }
 
-    // Generic store helpers.
+    // Generic store helpers. A stored value outside the key's usable range (key_ranges.h) reads
+    // as fallback, with one stderr line per key.
     int getIntFromXML(const char* key, int fallback);
     int getInt(const char* key, int fallback) { return getIntFromXML(key, fallback); }
     void setIntToXML(const char* key, int value);
@@ -329,6 +331,7 @@ private:
     static GAMEDATA* _instance;
 
     sf::KeyValueStore* m_store = nullptr;
+    std::set<std::string> m_reportedKeys;
     std::vector<StdItem> m_expList;
     std::vector<StdAwardItem> m_awardList;
     std::vector<StdStarItem> m_starLevelList;

@@ -40,8 +40,8 @@ int GAMEDATA::grant(Purse purse, int amount) {
         return held;
     }
     if (amount == 0) return held;
-    // A damaged negative balance counts from zero, so a grant always leaves a usable one.
-    const int total = saturatingAdd(held < 0 ? 0 : held, amount);
+    // A balance never reads below zero (key_ranges.h), so only the top can be crossed.
+    const int total = saturatingAdd(held, amount);
     setBalance(purse, total);
     return total;
 }

@@ -15,7 +15,7 @@ TEST_F(GameDataTest, GrantSaturatesAndRefusesNegativeAmounts) {
     const struct {
         int held, amount, after;
     } cases[] = {{100, 50, 150}, {INT_MAX - 10, 500, INT_MAX}, {INT_MAX, INT_MAX, INT_MAX},
-                 {100, -50, 100}, {100, INT_MIN, 100},        {-7, 5, 5}};
+                 {100, -50, 100}, {100, INT_MIN, 100},        {0, 5, 5}};
     for (Purse purse : {Purse::Coin, Purse::Diamond, Purse::Physical}) {
         for (const auto& c : cases) {
             data().setCoin(c.held);
