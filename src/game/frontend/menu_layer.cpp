@@ -1,3 +1,4 @@
+#include "game/app/overlay.h"
 #include "game/frontend/menu_layer.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ bool MenuLayer::init() {
         data->setPlayerName(name.c_str());
     }
     if (data->checkDailyLogin()) {
-        if (DailyLandLayer* daily = DailyLandLayer::create()) addChild(daily, 100);
+        openOverlay(this, DailyLandLayer::create(), kPopupZ);
     }
     m_eventListening = true;
     const sf::Size size = sf::Director::getInstance()->getVisibleSize();

@@ -9,6 +9,7 @@
 #include "engine/render/menu.h"
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
+#include "game/app/overlay.h"
 #include "game/data/game_data.h"
 #include "game/frontend/menu_layer.h"
 #include "game/frontend/touch_helpers.h"
@@ -48,7 +49,7 @@ void MenuLayer::tipCallBack() {
     if (m_helpLayer != nullptr) return;
     const sf::Size size = sf::Director::getInstance()->getVisibleSize();
     m_helpLayer = dimmer(150);
-    addChild(m_helpLayer, 100);
+    openOverlay(this, m_helpLayer, kPopupZ);
     sf::Sprite* panel = centredOn(m_helpLayer, "MainUi/common_popup_bg.png", size.width / 2, size.height / 2);
     const sf::Size p = panel->getContentSize();
     sf::Sprite* frame = centredOn(panel, "MainUi/Help/info_bg.png", p.width / 2, p.height / 2 - 30);
@@ -105,7 +106,7 @@ void MenuLayer::aboutCallBack() {
     if (m_aboutLayer != nullptr) return;
     const sf::Size size = sf::Director::getInstance()->getVisibleSize();
     m_aboutLayer = dimmer(150);
-    addChild(m_aboutLayer, 10);
+    openOverlay(this, m_aboutLayer, kPopupZ);
     sf::Sprite* panel = centredOn(m_aboutLayer, "MainUi/About/commonBg.png", size.width / 2, size.height / 2);
     const sf::Size p = panel->getContentSize();
     closeButton(panel, p.width - 10, p.height - 20, [this] { closeAbout(); });
@@ -133,7 +134,7 @@ void MenuLayer::enterPackageLayer() {
 
     m_packageLayer = dimmer(150);
     m_ownPackageLayer = m_packageLayer;
-    addChild(m_packageLayer, 100);
+    openOverlay(this, m_packageLayer, kPopupZ);
     sf::Sprite* panel = centredOn(m_packageLayer, "MainUi/Store/package_bg.png", size.width / 2, size.height / 2);
     const sf::Size p = panel->getContentSize();
     if (offered) {

@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
 #include "game/app/c_label.h"
+#include "game/app/overlay.h"
 #include "game/app/visual_effects.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
@@ -220,7 +221,7 @@ void PkSelectLayer::chooseRow(int r) {
             showTextFloat("", this, diamonds ? 2 : 1);
             sf::Node* store = diamonds ? static_cast<sf::Node*>(StoreDiamond::create(m_topCoin))
                                        : static_cast<sf::Node*>(StoreCoin::create(m_topCoin));
-            if (store != nullptr) addChild(store, 1000);
+            openOverlay(this, store, kStoreZ);
             return;
         }
         if (!data->spend(diamonds ? GAMEDATA::Purse::Diamond : GAMEDATA::Purse::Coin, stake)) return;

@@ -4,6 +4,7 @@
 #include "game/app/audio.h"
 #include "game/app/c_label.h"
 #include "game/app/float_tips.h"
+#include "game/app/overlay.h"
 #include "game/app/visual_effects.h"
 #include "game/frontend/top_coin.h"
 #include "game/frontend/top_menu.h"
@@ -103,7 +104,7 @@ void openStore(sf::Node* parent, sf::Node* coinBar, int kind) {
         if (store != nullptr) store->setName("StoreDiamond");
     }
     if (store != nullptr) {
-        parent->addChild(store, 1000);
+        openOverlay(parent, store, kStoreZ);
     }
 }
 

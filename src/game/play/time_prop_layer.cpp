@@ -12,6 +12,7 @@
 #include "engine/render/layer_color.h"
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
+#include "game/app/overlay.h"
 #include "game/app/visual_effects.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
@@ -325,7 +326,7 @@ bool TimePropLayer::pay(int n, Choice& choice) {
     if (type == kPriceDiamonds) {
         if (data->getDiamond() < price) {
             showTextFloat("", this, 2);
-            addChild(StoreDiamond::create(m_topCoin), 1000);
+            openOverlay(this, StoreDiamond::create(m_topCoin), kStoreZ);
             return false;
         }
         {
@@ -342,7 +343,7 @@ bool TimePropLayer::pay(int n, Choice& choice) {
     if (type == kPriceCoins) {
         if (data->getCoin() < price) {
             showTextFloat("", this, 1);
-            addChild(StoreCoin::create(m_topCoin), 1000);
+            openOverlay(this, StoreCoin::create(m_topCoin), kStoreZ);
             return false;
         }
         {

@@ -18,6 +18,7 @@
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
+#include "game/app/overlay.h"
 #include "game/app/visual_effects.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
@@ -111,7 +112,7 @@ void TimePropLayer::onRandTouchEnded(sf::Touch*, sf::Event*) {
     GAMEDATA* data = GAMEDATA::getInstance();
     if (data->getDiamond() < kLuckyPrice) {
         showTextFloat("", this, 2);
-        addChild(StoreDiamond::create(m_topCoin), 1000);
+        openOverlay(this, StoreDiamond::create(m_topCoin), kStoreZ);
         return;
     }
     if (!data->spend(GAMEDATA::Purse::Diamond, kLuckyPrice)) return;

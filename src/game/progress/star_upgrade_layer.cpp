@@ -15,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
 #include "game/app/c_label.h"
+#include "game/app/overlay.h"
 #include "game/app/visual_effects.h"
 #include "game/board/star.h"
 #include "game/data/game_data.h"
@@ -320,11 +321,11 @@ void StrengLayer::upgradeOrDressUp() {
         case UpgradeOutcome::AtTop: showTextFloat(getWord("streng9").c_str(), this, 4); return;
         case UpgradeOutcome::ShortOfDiamonds:
             showTextFloat(nullptr, this, 2);
-            if (StoreDiamond* store = StoreDiamond::create(m_topCoin)) addChild(store, 1000);
+            openOverlay(this, StoreDiamond::create(m_topCoin), kStoreZ);
             return;
         case UpgradeOutcome::ShortOfCoins:
             showTextFloat(nullptr, this, 1);
-            if (StoreCoin* store = StoreCoin::create(m_topCoin)) addChild(store, 1000);
+            openOverlay(this, StoreCoin::create(m_topCoin), kStoreZ);
             return;
         case UpgradeOutcome::NotForSale: return;
         case UpgradeOutcome::Upgraded: break;

@@ -1,0 +1,24 @@
+#pragma once
+// Pop-ups, prompts and stores cover the whole screen: they join the root of the opener's scene
+// (the running scene when the opener is in none) at their z, never the node that opened them,
+// so no sibling of an opener (a row of buttons at a higher z) can be drawn over them or take
+// their touches. They still belong to their opener: when it leaves the scene, the overlays it
+// opened close with it.
+// Main thread only.
+
+namespace sf {
+class Node;
+}  // namespace sf
+
+// Pop-ups over a screen, and stores and prompts over pop-ups.
+constexpr int kPopupZ = 100;
+constexpr int kStoreZ = 1000;
+
+// Puts overlay over the whole screen for opener at z, with tag when it is not -1. Returns
+// overlay (null when either is null; an overlay with no scene to join goes on opener itself).
+sf::Node* openOverlay(sf::Node* opener, sf::Node* overlay, int z, int tag = -1);
+// The overlay opener opened with tag that is still open, or null.
+sf::Node* openOverlayOf(const sf::Node* opener, int tag);
+// For a child node that stands for an open overlay of its parent: that overlay; else null.
+// Lets tools and tests walk a screen together with what it opened.
+sf::Node* overlayOfAnchor(const sf::Node* child);
