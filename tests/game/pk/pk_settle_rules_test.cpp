@@ -75,6 +75,27 @@ TEST(PkRules, OpponentScoreRanges) {
     EXPECT_LT(wins, games * 43 / 100);
 }
 
+// Inputs: each stake row of the shipped table, 200 000 seeded games at scores 500..20 000.
+// Expected: the mean change of the balance per game (stake taken; reward on a win, the stake
+// back on a draw) is at most break-even and never worse than 5 % of the stake.
+TEST_F(PkTest, NoStakeIsAProfit) {
+    const int games = 200000;
+    for (int row = 1; row <= 5; ++row) {
+        sf::Random48::seed(11);
+        const double stake = data().getPkDepleteNum(row);
+        const double reward = data().getPkReward(row);
+        double total = 0.0;
+        for (int i = 0; i < games; ++i) {
+            const int s = 500 + static_cast<int>(sf::Random48::next() % 19501);
+            const int m = pkMatchScore(s);
+            total += s > m ? reward - stake : s < m ? -stake : 0.0;
+        }
+        const double perGame = total / games / stake;
+        EXPECT_LT(perGame, 0.01) << "row " << row << " pays " << perGame * 100 << " % of its stake a game";
+        EXPECT_GT(perGame, -0.05) << "row " << row << " loses " << perGame * 100 << " % of its stake a game";
+    }
+}
+
 class PkPayout : public PkTest {
 protected:
     PkResult settle(int winner) {
