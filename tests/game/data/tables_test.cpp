@@ -183,6 +183,50 @@ TEST(TableMask, TablegenRefusesFaultySources) {
     }
 }
 
+// Inputs: a control character or broken UTF-8 in a table or in the word list. Expected:
+// tablegen fails with the file and line, and writes no list from that source for XML readers
+// to reject.
+TEST(TableMask, TablegenRefusesTextXmlCannotCarry) {
+    const struct {
+        const char* what;
+        bool words;
+        std::string line;
+    } cases[] = {
+        {"bell in a word", true, "coin\tCoins\x07"},
+        {"escape in a word", true, "coin\tCo\x1b[1mins"},
+        {"broken UTF-8 in a word", true, "coin\tCoins \xc3"},
+        {"control character in a name row", false, "20\tLu\x01cky\tOtter"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sftest::TempDir dir("tablegen_ctl");
+        fs::path src = dir.path() / "tables";
+        fs::create_directories(src);
+        for (const TableSchema& s : kTableSchemas) {
+            fs::copy_file(fs::path(STARFOLD_SOURCE_DIR) / "assets/tables" / (std::string(s.name) + ".txt"),
+                          src / (std::string(s.name) + ".txt"));
+        }
+        const std::string words = (dir.path() / "en.txt").string();
+        std::string wordText = sftest::readAll(std::string(STARFOLD_SOURCE_DIR) + "/assets/words/en.txt");
+        std::string namesText = sftest::readAll((src / "randName.txt").string());
+        std::string& target = c.words ? wordText : namesText;
+        // The bad line goes in as the source's last line, so its number is the line count.
+        if (!target.empty() && target.back() != '\n') target += '\n';
+        target += c.line + "\n";
+        const int line = static_cast<int>(std::count(target.begin(), target.end(), '\n'));
+        sftest::writeAll(words, wordText);
+        sftest::writeAll((src / "randName.txt").string(), namesText);
+        const fs::path out = dir.path() / "out";
+        const std::string err = (dir.path() / "err.txt").string();
+        std::string cmd = std::string(STARFOLD_BINARY_DIR) + "/tools/tablegen/tablegen --tables " + src.string() +
+                          " --words " + words + " --out " + out.string() + " 2>" + err;
+        EXPECT_NE(std::system(cmd.c_str()), 0);
+        const std::string where = (c.words ? words : (src / "randName.txt").string()) + ":" + std::to_string(line) + ":";
+        EXPECT_NE(sftest::readAll(err).find(where), std::string::npos) << "wanted " << where << " in " << sftest::readAll(err);
+        EXPECT_FALSE(fs::exists(out / (c.words ? "word.plist" : "randName.plist")));
+    }
+}
+
 TEST_F(GameDataTest, ShippedTablesLoadWithTheirRowCounts) {
     GAMEDATA& d = data();
     EXPECT_EQ(d.getTaskTotalNum(), 44);
