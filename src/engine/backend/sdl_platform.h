@@ -61,6 +61,7 @@ public:
     bool saveScreenshot(const std::string& path, std::string& error) override;
     bool isHeadless() const override { return false; }
     void shutdown() override;
+    void showMessage(const std::string& title, const std::string& text) override;
 
     SDL_Window* window() const { return m_window; }
     // The letterbox as the window's mouse coordinates see it.

@@ -30,6 +30,9 @@ public:
     virtual bool isHeadless() const = 0;
     // The run is ending: close the window, release the device.
     virtual void shutdown() {}
+    // A plain message the person at the screen must see before the program ends (a fault at
+    // launch); returns when it is dismissed. Platforms without a screen show nothing.
+    virtual void showMessage(const std::string& /*title*/, const std::string& /*text*/) {}
 };
 
 class NullPlatform : public Platform {

@@ -29,6 +29,8 @@ public:
     // Reloads all eleven tables from their files; they replace the current lists only when every
     // one loads. False (with one stderr line per failing table) keeps the lists as they were.
     bool init();
+    // The table files the last init() could not load (empty when all loaded).
+    const std::vector<std::string>& failedTables() const { return m_failedTables; }
     void initData();
     void setCurLevel(int index);
 
@@ -332,6 +334,7 @@ private:
 
     sf::KeyValueStore* m_store = nullptr;
     std::set<std::string> m_reportedKeys;
+    std::vector<std::string> m_failedTables;
     std::vector<StdItem> m_expList;
     std::vector<StdAwardItem> m_awardList;
     std::vector<StdStarItem> m_starLevelList;
