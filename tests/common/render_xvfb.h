@@ -1,6 +1,7 @@
 #pragma once
-// A display for window tests: the one in DISPLAY, or a private Xvfb server started on a free
-// display number and stopped again when the session ends.
+// A display for window tests: the one in DISPLAY, or a private Xvfb server on a display number
+// it picks itself, stopped again when the session ends. A server slow to start is waited for
+// and tried again; a session that still has no display says why (the test then fails).
 
 #include <string>
 #include <sys/types.h>
@@ -20,6 +21,9 @@ public:
     const std::string& display() const { return m_display; }
 
 private:
+    // One try at starting the server.
+    void start();
+
     pid_t m_pid = -1;
     bool m_ok = false;
     std::string m_error;

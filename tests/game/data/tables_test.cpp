@@ -322,11 +322,9 @@ TEST_F(GameDataTest, ReloadSwapsInNewTablesOnlyWhenAllLoad) {
 namespace {
 
 // The shipped files are plain property lists: a reader that knows nothing of the game (Python's
-// plistlib) opens every one. Skipped where no Python is installed.
+// plistlib) opens every one. scripts/setup installs Python for it.
 TEST(ShippedFiles, OpenInAStandardPropertyListReader) {
-    if (std::system("command -v python3 >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "python3 not installed";
-    }
+    ASSERT_EQ(std::system("command -v python3 >/dev/null 2>&1"), 0) << "python3 not installed";
     std::string cmd = std::string("python3 -c \"import plistlib,glob,sys\n"
                                   "files=sorted(glob.glob(sys.argv[1]+'/Config/*.plist'))\n"
                                   "assert len(files)==12, files\n"
