@@ -9,7 +9,10 @@ namespace {
 
 constexpr const char* kAnchorName = "overlay-anchor";
 
-// An invisible child of the opener that ties an overlay's life to it.
+}  // namespace
+
+// An invisible child of the opener that ties an overlay's life to it. Named outside the
+// anonymous namespace so state dumps show a readable type.
 class OverlayAnchor : public sf::Node {
 public:
     static OverlayAnchor* create(sf::Node* overlay) {
@@ -34,6 +37,8 @@ private:
 
     sf::Node* m_overlay = nullptr;
 };
+
+namespace {
 
 std::vector<OverlayAnchor*> anchorsOf(const sf::Node* opener) {
     std::vector<OverlayAnchor*> anchors;
