@@ -39,7 +39,12 @@ TEST(AudioMixJourney, ABusyTimeGameNeverReachesFullScale) {
     sftest::writeAll(script, busyTimeGame());
     const std::string mix = dir.file("mix.raw");
     const std::string log = dir.file("log.txt");
-    const std::string command = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + mix + "' '" + STARFOLD_BINARY_DIR +
+    // Under the sanitizers, the X11 extension libraries the window loads leave start-up buffers
+    // that show as leaks of an unloaded module at exit; they are not ours, and the headless
+    // journeys check the game's own memory.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string sanitizer = asan != nullptr ? "ASAN_OPTIONS='" + std::string(asan) + ":detect_leaks=0' " : "";
+    const std::string command = sanitizer + "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + mix + "' '" + STARFOLD_BINARY_DIR +
                                 "/src/starfold' --seed 11 --data-dir '" + dir.file("data") + "' --script '" + script +
                                 "' >'" + log + "' 2>&1";
     const int raw = std::system(command.c_str());
