@@ -192,10 +192,10 @@ TEST(TableMask, TablegenRefusesTextXmlCannotCarry) {
         bool words;
         std::string line;
     } cases[] = {
-        {"bell in a word", true, "coin\tCoins\x07"},
-        {"escape in a word", true, "coin\tCo\x1b[1mins"},
-        {"broken UTF-8 in a word", true, "coin\tCoins \xc3"},
-        {"control character in a name row", false, "20\tLu\x01cky\tOtter"},
+        {"bell in a word", true, "coin\tNot enough coins\x07"},
+        {"escape in a word", true, "coin\tNot \x1b[1menough coins"},
+        {"broken UTF-8 in a word", true, "coin\tNot enough coins \xc3"},
+        {"control character in a name row", false, "20\tSto\x01rmy\tMeteor"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,10 +210,13 @@ TEST(TableMask, TablegenRefusesTextXmlCannotCarry) {
         std::string wordText = sftest::readAll(std::string(STARFOLD_SOURCE_DIR) + "/assets/words/en.txt");
         std::string namesText = sftest::readAll((src / "randName.txt").string());
         std::string& target = c.words ? wordText : namesText;
-        // The bad line goes in as the source's last line, so its number is the line count.
-        if (!target.empty() && target.back() != '\n') target += '\n';
-        target += c.line + "\n";
-        const int line = static_cast<int>(std::count(target.begin(), target.end(), '\n'));
+        // The bad line takes the place of the good line with the same first cell, so the source
+        // is faulty only in that character.
+        const std::string first = c.line.substr(0, c.line.find('\t') + 1);
+        const std::size_t at = target.rfind("\n" + first) + 1;
+        ASSERT_NE(at, 0u) << first;
+        target.replace(at, target.find('\n', at) - at, c.line);
+        const int line = static_cast<int>(std::count(target.begin(), target.begin() + static_cast<long>(at), '\n')) + 1;
         sftest::writeAll(words, wordText);
         sftest::writeAll((src / "randName.txt").string(), namesText);
         const fs::path out = dir.path() / "out";
