@@ -14,11 +14,13 @@ class Node;
 constexpr int kPopupZ = 100;
 constexpr int kStoreZ = 1000;
 
-// Puts overlay over the whole screen for opener at z, with tag when it is not -1. Returns
-// overlay (null when either is null; an overlay with no scene to join goes on opener itself).
+// Puts overlay over the whole screen for opener at z, with tag when it is not -1: on opener's
+// scene at once, or, for an opener not in a scene yet, as soon as it joins one. Returns overlay
+// (null when either is null).
 sf::Node* openOverlay(sf::Node* opener, sf::Node* overlay, int z, int tag = -1);
 // The overlay opener opened with tag that is still open, or null.
 sf::Node* openOverlayOf(const sf::Node* opener, int tag);
-// For a child node that stands for an open overlay of its parent: that overlay; else null.
+// For a child node that stands for an overlay of its parent, open or waiting for the parent to
+// join a scene: that overlay; else null.
 // Lets tools and tests walk a screen together with what it opened.
 sf::Node* overlayOfAnchor(const sf::Node* child);

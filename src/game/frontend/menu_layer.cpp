@@ -88,7 +88,9 @@ bool MenuLayer::init() {
         data->setPlayerName(name.c_str());
     }
     if (data->checkDailyLogin()) {
-        openOverlay(this, DailyLandLayer::create(), kPopupZ);
+        // On the menu itself: it opens with the menu, under whatever the scene puts over it
+        // (a settlement handed over from a game), and nothing of the menu sits above it.
+        if (DailyLandLayer* daily = DailyLandLayer::create()) addChild(daily, kPopupZ);
     }
     m_eventListening = true;
     const sf::Size size = sf::Director::getInstance()->getVisibleSize();
