@@ -1,9 +1,9 @@
 #pragma once
-// Pop-ups, prompts and stores cover the whole screen: they join the root of the opener's scene
-// (the running scene when the opener is in none) at their z, never the node that opened them,
-// so no sibling of an opener (a row of buttons at a higher z) can be drawn over them or take
-// their touches. They still belong to their opener: when it leaves the scene, the overlays it
-// opened close with it.
+// Pop-ups, prompts and stores cover the whole screen: they join the opener's scene itself at
+// their z, never the node that opened them, so no sibling of an opener (a row of buttons at a
+// higher z) can be drawn over them or take their touches. They still belong to their opener:
+// an invisible child of it stands for each, and when the opener leaves the scene, the overlays
+// it opened close with it.
 // Main thread only.
 
 namespace sf {
