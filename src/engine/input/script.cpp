@@ -15,6 +15,8 @@ constexpr float kDesignWidth = 480.0f;
 constexpr float kDesignHeight = 800.0f;
 // A script that waits longer than a day of game time is almost certainly a typo.
 constexpr double kMaxWaitSeconds = 86400.0;
+// A clock move beyond a century tests nothing a century cannot, and keeps dates in range.
+constexpr double kMaxClockShiftSeconds = 100.0 * 365.25 * 86400.0;
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
@@ -153,6 +155,7 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             if (!expectArgs(1, "clock +SECONDS")) return std::nullopt;
             const auto s = parseNumber(words[1]);
             if (!s) return fail("'clock' needs signed seconds like +3600 or -60, got '" + words[1] + "'");
+            if (std::fabs(*s) > kMaxClockShiftSeconds) return fail("'clock " + words[1] + "' moves the clock more than 100 years");
             command.kind = ScriptCommand::Kind::Clock;
             command.seconds = *s;
         } else if (verb == "dump") {

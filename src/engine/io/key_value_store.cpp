@@ -14,6 +14,7 @@
 #include "engine/core/clock.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/file_utils.h"
+#include "engine/io/xml_writer.h"
 
 namespace sf {
 namespace {
@@ -106,18 +107,6 @@ bool unescapeBytes(std::string_view s, std::string& out) {
         i += 3;
     }
     return true;
-}
-
-void appendXmlEscaped(std::string& out, std::string_view s) {
-    for (char c : s) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out.push_back(c);
-        }
-    }
 }
 
 bool parseInt32(std::string_view s, int& out) {
@@ -277,21 +266,18 @@ bool KeyValueStore::flush() {
 }
 
 std::string KeyValueStore::serialize(const Entries& entries) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<save version=\"1\">\n";
+    pugi::xml_document doc;
+    pugi::xml_node save = doc.append_child("save");
+    save.append_attribute("version") = "1";
     for (const auto& [key, entry] : entries) {
-        bool isInt = std::holds_alternative<int>(entry);
-        out += isInt ? "\t<int key=\"" : "\t<string key=\"";
-        appendXmlEscaped(out, escapeBytes(key));
-        out += "\">";
-        if (isInt) {
-            out += std::to_string(std::get<int>(entry));
-            out += "</int>\n";
-        } else {
-            appendXmlEscaped(out, escapeBytes(std::get<std::string>(entry)));
-            out += "</string>\n";
-        }
+        const bool isInt = std::holds_alternative<int>(entry);
+        pugi::xml_node node = save.append_child(isInt ? "int" : "string");
+        node.append_attribute("key") = escapeBytes(key).c_str();
+        node.text().set(isInt ? std::to_string(std::get<int>(entry)).c_str() : escapeBytes(std::get<std::string>(entry)).c_str());
     }
-    out += "</save>\n";
+    // escapeBytes leaves only text XML carries, so the writer cannot refuse it.
+    std::string out;
+    writeXml(doc, out);
     return out;
 }
 

@@ -21,11 +21,13 @@ const std::string& text(const TableRow& row, int column) { return row[static_cas
 bool GAMEDATA::init() {
     std::array<std::vector<TableRow>, kTableSchemas.size()> loaded;
     bool allLoaded = true;
+    m_failedTables.clear();
     for (std::size_t t = 0; t < kTableSchemas.size(); ++t) {
         std::string error;
         std::optional<std::vector<TableRow>> rows = loadTable(kTableSchemas[t], error);
         if (!rows) {
             std::fprintf(stderr, "tables: %s: %s\n", std::string(kTableSchemas[t].file).c_str(), error.c_str());
+            m_failedTables.emplace_back(kTableSchemas[t].file);
             allLoaded = false;
             continue;
         }

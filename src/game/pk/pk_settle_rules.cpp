@@ -27,9 +27,9 @@ void currencyLines(PkSideLines& side, int stakeType, char sign, int amount) {
 
 void addCurrency(GAMEDATA& data, int stakeType, int amount) {
     if (stakeType == 1) {
-        data.setDiamond(data.getDiamond() + amount);
+        data.grant(GAMEDATA::Purse::Diamond, amount);
     } else if (stakeType == 0) {
-        data.setCoin(data.getCoin() + amount);
+        data.grant(GAMEDATA::Purse::Coin, amount);
     }
 }
 

@@ -104,8 +104,8 @@ SettlementResult settleGame() {
         const float g = static_cast<float>(r.expGain);
         r.coinGain = static_cast<int>(g + g * static_cast<float>(data->m_luckyCoinPercent) / 100.0f);
     }
-    data->setCoin(data->getCoin() + r.coinGain);
-    if (r.diamondGain > 0) data->setDiamond(data->getDiamond() + r.diamondGain);
+    data->grant(GAMEDATA::Purse::Coin, r.coinGain);
+    if (r.diamondGain > 0) data->grant(GAMEDATA::Purse::Diamond, r.diamondGain);
     if (data->getFirstExp() == 0) {
         data->setExp(0);
         data->setFirstExp(1);
@@ -144,9 +144,9 @@ SettlementResult settleGame() {
         r.rewardPhysical = data->getAwardPhysical(r.levelAfter);
         r.rewardCoin = data->getAwardCoin(r.levelAfter);
         r.rewardDiamond = data->getAwardDiamond(r.levelAfter);
-        data->setPhysical(data->getPhysical() + r.rewardPhysical);
-        data->setCoin(data->getCoin() + r.rewardCoin);
-        data->setDiamond(data->getDiamond() + r.rewardDiamond);
+        data->grant(GAMEDATA::Purse::Physical, r.rewardPhysical);
+        data->grant(GAMEDATA::Purse::Coin, r.rewardCoin);
+        data->grant(GAMEDATA::Purse::Diamond, r.rewardDiamond);
     } else {
         r.expPercentEnd = expPercentOf(level, total, span.need);
     }
