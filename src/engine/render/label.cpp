@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <mutex>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/director.h"
 #include "engine/io/file_utils.h"
 #include "engine/render/media.h"
@@ -238,12 +236,6 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     makeQuad(quad, nodeToWorld, Rect(x, y, m_textSize.width, m_textSize.height), UvRect{},
              multiply(m_textColor, tint));
     renderer.drawQuad(m_glyphs.get(), quad, BlendMode::Normal);
-}
-
-void Label::describe(nlohmann::json& out) const {
-    Node::describe(out);
-    out["class"] = "Label";
-    out["text"] = m_text;
 }
 
 }  // namespace sf

@@ -1,7 +1,5 @@
 #include "engine/render/menu_item.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/director.h"
 #include "engine/render/sprite.h"
 
@@ -63,12 +61,6 @@ void MenuItem::activate() {
 
 Rect MenuItem::rect() const {
     return getBoundingBox();
-}
-
-void MenuItem::describe(nlohmann::json& out) const {
-    Node::describe(out);
-    out["class"] = "MenuItem";
-    out["enabled"] = m_enabled;
 }
 
 // ---- MenuItemSprite -------------------------------------------------------------------------

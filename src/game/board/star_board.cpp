@@ -53,22 +53,6 @@ board::Grid StarBoard::colourGrid() const {
     return grid;
 }
 
-void StarBoard::describe(nlohmann::json& out) const {
-    sf::Node::describe(out);
-    out["class"] = "StarBoard";
-    nlohmann::json rows = nlohmann::json::array();
-    for (const auto& row : m_stars) {
-        std::string text;
-        for (const Star* s : row) {
-            const int code = s != nullptr ? s->getColor() : board::kEmpty;
-            text += code >= 0 && code <= 9 ? static_cast<char>('0' + code) : '.';
-        }
-        rows.push_back(text);
-    }
-    out["board"] = rows;
-    out["left"] = getLeftStarNum();
-}
-
 void StarBoard::layOut(const board::Grid& grid) {
     for (int i = 0; i < board::kSize; ++i) {
         for (int j = 0; j < board::kSize; ++j) {

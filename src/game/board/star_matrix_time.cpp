@@ -48,13 +48,6 @@ bool StarMatrixTime::init(TimeBoardLayer* layer) {
     return true;
 }
 
-void StarMatrixTime::describe(nlohmann::json& out) const {
-    StarBoard::describe(out);
-    out["class"] = "StarMatrixTime";
-    out["lastSuperBomb"] = m_isLastSuperBomb;
-    out["superBombsLeft"] = m_lastSuperBombNum;
-}
-
 int StarMatrixTime::getBombNumByLv(int level) { return board::bombReach(level); }
 
 void StarMatrixTime::initMatrix() {
