@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
         std::fputs(sf::RunOptions::usage(argv[0]).c_str(), stdout);
         return 0;
     }
+    sf::FileUtils::setAppName("starfold");
     if (!options.resDir.empty()) sf::FileUtils::setResourceRoot(options.resDir);
     // An absolute folder, so the save is found again whatever the working folder is later.
     if (!options.dataDir.empty()) sf::FileUtils::setDataDir(std::filesystem::absolute(options.dataDir).string());

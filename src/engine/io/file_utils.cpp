@@ -17,6 +17,7 @@ namespace {
 std::mutex g_mutex;
 std::string g_resourceOverride;
 std::string g_dataOverride;
+std::string g_appName;
 
 std::string withoutTrailingSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/') {
@@ -25,17 +26,21 @@ std::string withoutTrailingSlash(std::string path) {
     return path;
 }
 
-std::string defaultDataDir() {
+std::string defaultDataDir(const std::string& appName) {
+    // A program that never named itself keeps its files in the working folder.
+    if (appName.empty()) {
+        return ".";
+    }
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg != nullptr && xdg[0] == '/') {
-        return std::string(xdg) + "/starfold";
+        return std::string(xdg) + "/" + appName;
     }
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] != '\0') {
-        return std::string(home) + "/.local/share/starfold";
+        return std::string(home) + "/.local/share/" + appName;
     }
     // No home at all (a bare service account): keep the save beside the working folder.
-    return ".starfold";
+    return "." + appName;
 }
 
 }  // namespace
@@ -61,10 +66,15 @@ std::string FileUtils::dataDir() {
     std::string dir;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
-        dir = g_dataOverride.empty() ? defaultDataDir() : g_dataOverride;
+        dir = g_dataOverride.empty() ? defaultDataDir(g_appName) : g_dataOverride;
     }
     makeDirs(dir);
     return dir;
+}
+
+void FileUtils::setAppName(std::string name) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_appName = std::move(name);
 }
 
 void FileUtils::setDataDir(std::string path) {
