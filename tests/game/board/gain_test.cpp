@@ -50,4 +50,18 @@ TEST(Gain, LeftoverBonusTable) {
     }
 }
 
+// Inputs: running score, bonus prop percent, lucky draw percent. Expected: the final score of a
+// time or PK game (single precision, truncated).
+TEST(Gain, ScoreWithBonusAddsBothPercentsAndTruncates) {
+    struct Case {
+        int score, percent, lucky, expected;
+    };
+    const Case cases[] = {{12345, 10, 0, 13579}, {12345, 0, 0, 12345}, {0, 10, 13, 0},
+                          {9, 10, 0, 9},         {10, 10, 0, 11},      {1000, 10, 8, 1180}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(board::scoreWithBonus(c.score, c.percent, c.lucky), c.expected)
+            << c.score << " +" << c.percent << "% +" << c.lucky << "%";
+    }
+}
+
 }  // namespace
