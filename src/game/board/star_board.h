@@ -14,12 +14,21 @@
 
 class StarBoard : public sf::Node {
 public:
+    // The grid's lower-left corner on the play screens, and the side of one cell.
+    static constexpr float kGridLeft = 14.0f;
+    static constexpr float kGridBottom = 165.0f;
+    static constexpr float kCellSize = 50.0f;
+    // A screen point (a tap) as a board-relative point.
+    static sf::Vec2 toBoardPoint(const sf::Vec2& screen) {
+        return sf::Vec2(screen.x - kGridLeft, screen.y - kGridBottom);
+    }
+
     // Row of a board-relative point: 8 − trunc(y / 50); out of 0..8 when off the board (also
     // for points too far off to convert).
     static int getStar_i(const sf::Vec2& p);
     // Column: trunc(x / 50).
     static int getStar_j(const sf::Vec2& p);
-    // Centre of cell (i, j): (39 + 50·j, 590 − 50·i).
+    // Centre of cell (i, j) on the screen: (39 + 50·j, 590 − 50·i).
     static sf::Vec2 getPositionByIndex(int i, int j);
 
     // The piece under a board-relative point, or null off the board or on an empty cell.
