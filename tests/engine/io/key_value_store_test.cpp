@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "common/data_temp_dir.h"
+#include "common/scoped_file_ops.h"
 #include "engine/core/clock.h"
 
 namespace {
@@ -182,6 +185,31 @@ TEST(KeyValueStore, SecondDamagedSaveDoesNotReplaceTheFirstCopy) {
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
     sf::Clock::reset();
+}
+
+TEST(KeyValueStore, DamagedSaveThatCannotBeSetAsideIsNeverWrittenOver) {
+    sftest::TempDir dir("kv_stuck");
+    const std::string path = dir.file("save.xml");
+    const std::string torn = "<save><int key=\"coin\">7</int>";
+    sftest::writeAll(path, torn);
+    sf::FileOps refusing = sf::systemFileOps();
+    refusing.link = [](const char*, const char*) { errno = EROFS; return -1; };
+    refusing.rename = [](const char*, const char*) { errno = EROFS; return -1; };
+    ::testing::internal::CaptureStderr();
+    {
+        sftest::ScopedFileOps scoped(refusing);
+        sf::KeyValueStore store(path);
+        EXPECT_EQ(store.getInt("coin", 100), 100);
+        store.setInt("coin", 5);
+        EXPECT_FALSE(store.lastFlushSucceeded());
+        EXPECT_EQ(store.getInt("coin", 0), 5);
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("cannot be moved aside (" + std::string(std::strerror(EROFS)) + ")"), std::string::npos) << err;
+    EXPECT_NE(err.find("will not write over it"), std::string::npos) << err;
+    EXPECT_EQ(sftest::readAll(path), torn);
+    EXPECT_TRUE(damagedCopies(dir.path()).empty());
 }
 
 TEST(KeyValueStore, UnwritableFolderKeepsValuesInMemoryAndSaysSoOnce) {
