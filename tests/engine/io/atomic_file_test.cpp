@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,46 +37,53 @@ std::vector<std::string> leftovers(const fs::path& dir) {
     return names;
 }
 
-struct FailureCase {
-    const char* step;
-    sf::FileOps ops;
-    std::string message;  // what the error starts with, before the path
-    int error;
-};
+// The errno a refused call reports.
+int g_refusal = 0;
 
-sf::FileOps with(void (*change)(sf::FileOps&)) {
+int refuse() {
+    errno = g_refusal;
+    return -1;
+}
+
+// The system's calls, except that the named step fails with g_refusal.
+sf::FileOps refusing(const std::string& step) {
     sf::FileOps ops = sf::systemFileOps();
-    change(ops);
+    if (step == "create") ops.open = [](const char*, int, mode_t) { return refuse(); };
+    if (step == "write") ops.write = [](int, const void*, std::size_t) -> ssize_t { return refuse(); };
+    if (step == "sync") ops.fsync = [](int) { return refuse(); };
+    // close(2) lets the descriptor go even when it reports an error.
+    if (step == "close") {
+        ops.close = [](int fd) {
+            ::close(fd);
+            return refuse();
+        };
+    }
+    if (step == "rename") ops.rename = [](const char*, const char*) { return refuse(); };
     return ops;
 }
 
 // Inputs: one step of the replace fails with an errno. Expected: false, the step and the
 // system's reason in the error, the target untouched, no temporary file left.
 TEST(AtomicFile, EveryFailingStepKeepsTheOldFile) {
-    const FailureCase cases[] = {
-        {"create", with([](sf::FileOps& o) { o.open = [](const char*, int, mode_t) { errno = EMFILE; return -1; }; }),
-         "cannot create", EMFILE},
-        {"write", with([](sf::FileOps& o) {
-             o.write = [](int, const void*, std::size_t) -> ssize_t { errno = ENOSPC; return -1; };
-         }),
-         "cannot write", ENOSPC},
-        {"fsync", with([](sf::FileOps& o) { o.fsync = [](int) { errno = EIO; return -1; }; }), "cannot sync", EIO},
-        {"close", with([](sf::FileOps& o) {
-             // The descriptor is gone either way, as close(2) leaves it.
-             o.close = [](int fd) { ::close(fd); errno = EDQUOT; return -1; };
-         }),
-         "cannot close", EDQUOT},
-        {"rename", with([](sf::FileOps& o) { o.rename = [](const char*, const char*) { errno = EACCES; return -1; }; }),
-         "cannot rename over", EACCES},
+    struct Case {
+        std::string step;
+        int error;
+        std::string message;  // what the error starts with, before the path
     };
-    for (const FailureCase& c : cases) {
+    const Case cases[] = {{"create", EMFILE, "cannot create"},
+                          {"write", ENOSPC, "cannot write"},
+                          {"sync", EIO, "cannot sync"},
+                          {"close", EDQUOT, "cannot close"},
+                          {"rename", EACCES, "cannot rename over"}};
+    for (const Case& c : cases) {
         sftest::TempDir dir("atomic_fail");
         const std::string path = dir.file("save.xml");
         sftest::writeAll(path, "old");
+        g_refusal = c.error;
         std::string error;
         bool ok = true;
         {
-            ScopedFileOps scoped(c.ops);
+            ScopedFileOps scoped(refusing(c.step));
             ok = sf::writeFileAtomic(path, "new content", &error);
         }
         EXPECT_FALSE(ok) << c.step;
@@ -89,33 +97,22 @@ TEST(AtomicFile, EveryFailingStepKeepsTheOldFile) {
 // Inputs: writes cut short to 3 bytes, every other call interrupted; a folder that cannot be
 // synced after the rename. Expected: the whole content lands and the call succeeds.
 TEST(AtomicFile, InterruptedShortWritesAndAnUnsyncedFolderStillSucceed) {
-    const sf::FileOps cases[] = {
-        with([](sf::FileOps& o) {
-            o.write = [](int fd, const void* data, std::size_t size) -> ssize_t {
-                static bool interrupt = false;
-                interrupt = !interrupt;
-                if (interrupt) {
-                    errno = EINTR;
-                    return -1;
-                }
-                return ::write(fd, data, size < 3 ? size : 3);
-            };
-        }),
-        with([](sf::FileOps& o) {
-            o.fsync = [](int fd) {
-                if (isFolder(fd)) {
-                    errno = EINVAL;
-                    return -1;
-                }
-                return ::fsync(fd);
-            };
-        }),
+    sf::FileOps shortWrites = sf::systemFileOps();
+    shortWrites.write = [](int fd, const void* data, std::size_t size) -> ssize_t {
+        static bool interrupt = false;
+        interrupt = !interrupt;
+        if (interrupt) return refuse();
+        return ::write(fd, data, size < 3 ? size : 3);
     };
+    sf::FileOps unsyncedFolder = sf::systemFileOps();
+    unsyncedFolder.fsync = [](int fd) { return isFolder(fd) ? refuse() : ::fsync(fd); };
+    const sf::FileOps cases[] = {shortWrites, unsyncedFolder};
     const std::string content = "<save version=\"1\">\n\t<int key=\"coin\">120</int>\n</save>\n";
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         sftest::TempDir dir("atomic_partial");
         const std::string path = dir.file("save.xml");
         sftest::writeAll(path, "old");
+        g_refusal = EINTR;
         std::string error;
         bool ok = false;
         {

@@ -25,6 +25,11 @@ std::vector<std::string> damagedCopies(const fs::path& dir) {
     return names;
 }
 
+int refuseOnReadOnlyFolder(const char*, const char*) {
+    errno = EROFS;
+    return -1;
+}
+
 // Inputs: awkward strings as values and keys. Expected: each reads back byte for byte after the
 // store is opened again from its file.
 TEST(KeyValueStore, StringsRoundTripExactly) {
@@ -187,14 +192,16 @@ TEST(KeyValueStore, SecondDamagedSaveDoesNotReplaceTheFirstCopy) {
     sf::Clock::reset();
 }
 
+// A folder that refuses both ways of moving the damaged save aside: the game starts from
+// defaults, says so once, and never writes over the damaged file while it runs.
 TEST(KeyValueStore, DamagedSaveThatCannotBeSetAsideIsNeverWrittenOver) {
     sftest::TempDir dir("kv_stuck");
     const std::string path = dir.file("save.xml");
     const std::string torn = "<save><int key=\"coin\">7</int>";
     sftest::writeAll(path, torn);
     sf::FileOps refusing = sf::systemFileOps();
-    refusing.link = [](const char*, const char*) { errno = EROFS; return -1; };
-    refusing.rename = [](const char*, const char*) { errno = EROFS; return -1; };
+    refusing.link = refuseOnReadOnlyFolder;
+    refusing.rename = refuseOnReadOnlyFolder;
     ::testing::internal::CaptureStderr();
     {
         sftest::ScopedFileOps scoped(refusing);
@@ -206,7 +213,8 @@ TEST(KeyValueStore, DamagedSaveThatCannotBeSetAsideIsNeverWrittenOver) {
     }
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find("cannot be moved aside (" + std::string(std::strerror(EROFS)) + ")"), std::string::npos) << err;
+    const std::string reason = "cannot be moved aside (" + std::string(std::strerror(EROFS)) + ")";
+    EXPECT_NE(err.find(reason), std::string::npos) << err;
     EXPECT_NE(err.find("will not write over it"), std::string::npos) << err;
     EXPECT_EQ(sftest::readAll(path), torn);
     EXPECT_TRUE(damagedCopies(dir.path()).empty());

@@ -78,7 +78,9 @@ TEST_F(TimeBoardTest, ATapPopsAtOnceAndTheBoardRefills) {
     Star* above = board->getStarAt(6, 0);
     // The gaps fill exactly as the shared refill rule fills them from the same draws.
     board::Grid expected = grid;
-    for (const board::Cell c : {board::Cell{8, 0}, board::Cell{8, 1}, board::Cell{7, 0}}) expected.set(c, board::kEmpty);
+    for (const board::Cell c : {board::Cell{8, 0}, board::Cell{8, 1}, board::Cell{7, 0}}) {
+        expected.set(c, board::kEmpty);
+    }
     board::fall(expected);
     sf::Random48::seed(11);
     board::refill(expected);
