@@ -309,9 +309,7 @@ void StarMatrixTime::superBombAdjust() {
     fillVacancies();
 }
 
-Star* StarMatrixTime::createNewStar(int row, int col) {
-    return replaceWith(row, col, board::newPieceColour());
-}
+Star* StarMatrixTime::createNewStar(int row, int col) { return replaceWith(row, col, board::newPieceColour()); }
 
 Star* StarMatrixTime::createNewByMagic(int row, int col, int colour) { return replaceWith(row, col, colour); }
 

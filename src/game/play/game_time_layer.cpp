@@ -123,7 +123,8 @@ bool GameTimeLayer::init() {
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 
     // The strip under the board: taps that begin on it never reach the board.
-    sf::LayerColor* strip = sf::LayerColor::create(sf::Color4B(255, 255, 255, 60), 480.0f, playlayout::kPropStripHeight);
+    sf::LayerColor* strip =
+        sf::LayerColor::create(sf::Color4B(255, 255, 255, 60), 480.0f, playlayout::kPropStripHeight);
     strip->setName("bottomStrip");
     addChild(strip, 0);
     swallowInside(strip);

@@ -43,7 +43,8 @@ bool TwoTapPlayLayer<BoardLayer>::initPlayLayer() {
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 
     // The strip behind the prop bar: taps that begin on it never reach the board.
-    sf::LayerColor* strip = sf::LayerColor::create(sf::Color4B(255, 255, 255, 60), 480.0f, playlayout::kPropStripHeight);
+    sf::LayerColor* strip =
+        sf::LayerColor::create(sf::Color4B(255, 255, 255, 60), 480.0f, playlayout::kPropStripHeight);
     strip->setName("propStrip");
     strip->setPosition(0.0f, 0.0f);
     addChild(strip, 0);

@@ -26,7 +26,7 @@ TEST(StarBoardGeometry, ScreenTapsLandInTheirCell) {
         float x, y;
         int i, j;
     };
-    const Case cases[] = {{39.0f, 590.0f, 0, 0}, {14.0f, 165.0f, 8, 0},  {463.9f, 614.9f, 0, 8},
+    const Case cases[] = {{39.0f, 590.0f, 0, 0},  {14.0f, 165.0f, 8, 0},   {463.9f, 614.9f, 0, 8},
                           {464.0f, 300.0f, 6, 9}, {200.0f, 615.0f, -1, 3}, {240.0f, 400.0f, 4, 4}};
     for (const Case& c : cases) {
         const sf::Vec2 p = StarBoard::toBoardPoint(sf::Vec2(c.x, c.y));

@@ -222,7 +222,6 @@ TEST_F(GameDataTest, RowAccessorsOutsideTheTableReadZero) {
     }
 }
 
-
 void writeCheckpoints(const std::string& root, int firstScore, int rows) {
     sf::Value::Array list;
     for (int i = 1; i <= rows; ++i) {
