@@ -28,7 +28,7 @@ public:
     static int getStar_i(const sf::Vec2& p);
     // Column: trunc(x / 50).
     static int getStar_j(const sf::Vec2& p);
-    // Centre of cell (i, j) on the screen: (39 + 50·j, 590 − 50·i).
+    // Centre of cell (i, j): (39 + 50·j, 590 − 50·i).
     static sf::Vec2 getPositionByIndex(int i, int j);
 
     // The piece under a board-relative point, or null off the board or on an empty cell.

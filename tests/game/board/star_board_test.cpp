@@ -7,7 +7,7 @@
 
 namespace {
 
-// Inputs: cell. Expected: its centre on the screen (the grid's lower-left corner is (14, 165)).
+// Inputs: cell. Expected: its centre (the grid's lower-left corner is at (14, 165)).
 TEST(StarBoardGeometry, CellCentres) {
     struct Case {
         int i, j;
