@@ -105,6 +105,8 @@ int runSteppedFrames(AppDelegate& app, const sf::RunOptions& options, std::uniqu
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The save lives in the player's data folder under the game's own name.
+    sf::FileUtils::setAppName("starfold");
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const std::optional<sf::RunOptions> parsed = sf::RunOptions::parse(args, error);
@@ -117,7 +119,6 @@ int main(int argc, char** argv) {
         std::fputs(sf::RunOptions::usage(argv[0]).c_str(), stdout);
         return 0;
     }
-    sf::FileUtils::setAppName("starfold");
     if (!options.resDir.empty()) sf::FileUtils::setResourceRoot(options.resDir);
     // An absolute folder, so the save is found again whatever the working folder is later.
     if (!options.dataDir.empty()) sf::FileUtils::setDataDir(std::filesystem::absolute(options.dataDir).string());

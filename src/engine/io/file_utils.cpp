@@ -26,21 +26,22 @@ std::string withoutTrailingSlash(std::string path) {
     return path;
 }
 
-std::string defaultDataDir(const std::string& appName) {
+// Callers hold g_mutex.
+std::string defaultDataDir() {
     // A program that never named itself keeps its files in the working folder.
-    if (appName.empty()) {
+    if (g_appName.empty()) {
         return ".";
     }
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg != nullptr && xdg[0] == '/') {
-        return std::string(xdg) + "/" + appName;
+        return std::string(xdg) + "/" + g_appName;
     }
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] != '\0') {
-        return std::string(home) + "/.local/share/" + appName;
+        return std::string(home) + "/.local/share/" + g_appName;
     }
     // No home at all (a bare service account): keep the save beside the working folder.
-    return "." + appName;
+    return "." + g_appName;
 }
 
 }  // namespace
@@ -66,15 +67,10 @@ std::string FileUtils::dataDir() {
     std::string dir;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
-        dir = g_dataOverride.empty() ? defaultDataDir(g_appName) : g_dataOverride;
+        dir = g_dataOverride.empty() ? defaultDataDir() : g_dataOverride;
     }
     makeDirs(dir);
     return dir;
-}
-
-void FileUtils::setAppName(std::string name) {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_appName = std::move(name);
 }
 
 void FileUtils::setDataDir(std::string path) {
@@ -129,6 +125,11 @@ bool FileUtils::makeDirs(const std::string& path) {
     }
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+void FileUtils::setAppName(std::string name) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_appName = std::move(name);
 }
 
 }  // namespace sf
