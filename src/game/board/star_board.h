@@ -10,6 +10,7 @@
 
 #include "engine/core/node.h"
 #include "game/board/grid.h"
+#include "game/board/level_flow.h"
 #include "game/board/star.h"
 
 class StarBoard : public sf::Node {
@@ -18,6 +19,8 @@ public:
     static constexpr float kGridLeft = 14.0f;
     static constexpr float kGridBottom = 165.0f;
     static constexpr float kCellSize = 50.0f;
+    // Time between two leftover pieces cleared at the end of play, shared by every board.
+    static constexpr float ONE_CLEAR_TIME = board::kOneClearTime;
     // A screen point (a tap) as a board-relative point.
     static sf::Vec2 toBoardPoint(const sf::Vec2& screen) {
         return sf::Vec2(screen.x - kGridLeft, screen.y - kGridBottom);

@@ -12,14 +12,12 @@
 
 #include "engine/core/ref.h"
 #include "game/board/board_layers.h"
-#include "game/board/level_flow.h"
 #include "game/board/star_board.h"
 
 class StarMatrixTime : public StarBoard {
 public:
     using StarList = std::deque<sf::RefPtr<Star>>;
 
-    static constexpr float ONE_CLEAR_TIME = board::kOneClearTime;
     // Time markers on ordinary pieces and the children that show them.
     static constexpr int kMagicMarker = 100;
     static constexpr int kBackTimeMarker = 101;

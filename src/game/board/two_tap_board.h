@@ -11,14 +11,12 @@
 
 #include "engine/core/ref.h"
 #include "game/board/board_layers.h"
-#include "game/board/level_flow.h"
 #include "game/board/star_board.h"
 
 class TwoTapBoard : public StarBoard {
 public:
     using StarList = std::deque<sf::RefPtr<Star>>;
 
-    static constexpr float ONE_CLEAR_TIME = board::kOneClearTime;
     // Tags of the markers on pieces: the highlighted group, the first piece of a swap.
     static constexpr int kHighlightTag = 1568;
     static constexpr int kMoveTag = 1569;
