@@ -17,6 +17,7 @@
 #include "engine/input/script.h"
 #include "engine/input/script_runner.h"
 #include "engine/io/file_utils.h"
+#include "engine/render/renderer.h"
 #include "game/app/app_delegate.h"
 
 namespace {
@@ -24,17 +25,25 @@ namespace {
 constexpr int kExitBadUsage = 2;
 constexpr int kExitScriptError = 2;
 
-bool takeScreenshot(const std::string& path, std::string& error) {
+bool takeScreenshot(const std::string& path, bool withText, std::string& error) {
     sf::Director* director = sf::Director::getInstance();
     sf::Platform* platform = director->getPlatform();
-    if (!platform) {
+    sf::Renderer* renderer = platform ? platform->getRenderer() : nullptr;
+    if (!platform || !renderer) {
         error = "cannot write screenshot " + path + ": no platform";
         return false;
     }
     // Draw now even when nothing changed: the picture must be the current one.
+    renderer->setTextHidden(!withText);
     director->drawScene();
-    return platform->saveScreenshot(path, error);
+    renderer->setTextHidden(false);
+    const bool saved = platform->saveScreenshot(path, error);
+    // The next frame on screen must show the text again.
+    if (!withText) sf::Director::markDirty();
+    return saved;
 }
+
+bool takeScreenshot(const std::string& path, std::string& error) { return takeScreenshot(path, true, error); }
 
 // Steps one frame; in a window it also waits out the rest of the 1/60 s so the run can be watched.
 class FrameStepper {
@@ -75,7 +84,10 @@ int runSteppedFrames(AppDelegate& app, const sf::RunOptions& options, std::uniqu
     if (script) {
         sf::ScriptHost host;
         host.stepFrame = [&step] { step(); };
-        host.screenshot = takeScreenshot;
+        host.screenshot = [](const std::string& path, std::string& error) { return takeScreenshot(path, true, error); };
+        host.screenshotWithoutText = [](const std::string& path, std::string& error) {
+            return takeScreenshot(path, false, error);
+        };
         host.shotsDir = options.shotsDir;
         sf::ScriptRunner runner(std::move(*script), std::move(host));
         if (runner.run() == sf::ScriptRunner::Outcome::Failed) {

@@ -394,6 +394,21 @@ Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().apply(Rect(0.0f, 0.0f, m_contentSize.width, m_contentSize.height));
 }
 
+Rect Node::getScreenBox() const {
+    return getNodeToWorldTransform().apply(Rect(0.0f, 0.0f, m_contentSize.width, m_contentSize.height));
+}
+
+void Node::setTouchArea(const Rect& area) {
+    m_touchArea = area;
+    m_hasTouchArea = true;
+}
+
+Rect Node::getTouchArea() const {
+    return m_hasTouchArea ? m_touchArea : Rect(0.0f, 0.0f, m_contentSize.width, m_contentSize.height);
+}
+
+bool Node::hitTest(const Vec2& worldPoint) const { return getTouchArea().containsPoint(convertToNodeSpace(worldPoint)); }
+
 // ---- drawing and inspection ----------------------------------------------------------------
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {

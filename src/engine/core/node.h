@@ -179,6 +179,18 @@ public:
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;
     // The content rectangle in the parent's space.
     Rect getBoundingBox() const;
+    // The content rectangle on screen: the smallest upright rectangle around it after every
+    // parent's transform.
+    Rect getScreenBox() const;
+
+    // ---- touch area ---------------------------------------------------------------------------
+    // The rectangle in node space that takes touches: the content rectangle unless a larger one
+    // is set, so a small picture can still be a finger-sized button.
+    void setTouchArea(const Rect& area);
+    void resetTouchArea() { m_hasTouchArea = false; }
+    Rect getTouchArea() const;
+    // Whether a screen point falls inside the touch area (edges included).
+    bool hitTest(const Vec2& worldPoint) const;
 
     // ---- drawing and inspection ---------------------------------------------------------------
     // Draws this node and its children in z order (negative z below the node) when visible.
@@ -186,8 +198,10 @@ public:
     // Draws the node itself with its node-to-world transform; the plain node draws nothing.
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
     // Writes the node's own fields (no children) into out: "class" (engine class), "type" (C++
-    // class), "tag", "name", "position", "world" (anchor on screen), "z", "visible", "opacity",
-    // "scale", "rotation", "size", and whatever a subclass adds ("text", "texture").
+    // class), "tag", "name", "position", "anchor" (0..1), "world" (anchor on screen), "box"
+    // (screen box as [left, bottom, right, top]), "z", "visible", "opacity", "scale", "rotation",
+    // "size", for a node with a touch listener "touch" and "hit" (touch area on screen, same
+    // form as "box"), and whatever a subclass adds ("text", "texture").
     virtual void describe(nlohmann::json& out) const;
 
     // Shortcut to the director's scheduler, action manager and dispatcher.
@@ -215,6 +229,8 @@ private:
     float m_scaleY = 1.0f;
     float m_rotation = 0.0f;
     bool m_ignoreAnchorPointForPosition = false;
+    Rect m_touchArea;
+    bool m_hasTouchArea = false;
 
     bool m_visible = true;
     std::uint8_t m_opacity = 255;
@@ -234,5 +250,8 @@ private:
 
     bool m_running = false;
 };
+
+// Writes a screen rectangle into out[key] as [left, bottom, right, top], the form dumps use.
+void describeBox(nlohmann::json& out, const char* key, const Rect& r);
 
 }  // namespace sf

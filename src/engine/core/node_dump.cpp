@@ -10,6 +10,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
+#include "engine/input/event_dispatcher.h"
 
 namespace sf {
 namespace {
@@ -26,6 +27,10 @@ std::string dynamicTypeName(const Node& node) {
 
 }  // namespace
 
+void describeBox(nlohmann::json& out, const char* key, const Rect& r) {
+    out[key] = {r.getMinX(), r.getMinY(), r.getMaxX(), r.getMaxY()};
+}
+
 void Node::describe(nlohmann::json& out) const {
     out["class"] = "Node";
     out["type"] = dynamicTypeName(*this);
@@ -35,6 +40,12 @@ void Node::describe(nlohmann::json& out) const {
     // Where the anchor sits on screen: the point a journey taps to hit this node.
     const Vec2 world = convertToWorldSpace(getAnchorPointInPoints());
     out["world"] = {world.x, world.y};
+    out["anchor"] = {m_anchorPoint.x, m_anchorPoint.y};
+    describeBox(out, "box", getScreenBox());
+    if (getEventDispatcher()->hasTouchListener(this)) {
+        out["touch"] = true;
+        describeBox(out, "hit", getNodeToWorldTransform().apply(getTouchArea()));
+    }
     out["z"] = m_localZOrder;
     out["visible"] = m_visible;
     out["opacity"] = m_opacity;

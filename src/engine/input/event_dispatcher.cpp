@@ -127,6 +127,13 @@ bool EventDispatcher::isListening(const EventListener* listener) const {
     return node == nullptr || node->isRunning();
 }
 
+bool EventDispatcher::hasTouchListener(const Node* node) const {
+    return std::any_of(m_listeners.begin(), m_listeners.end(), [node](const EventListener* l) {
+        return l->getType() == EventListener::Type::TouchOneByOne && l->getSceneGraphNode() == node &&
+               l->isRegistered() && l->isEnabled();
+    });
+}
+
 std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Type type) const {
     std::vector<EventListener*> below;
     std::vector<EventListener*> graph;

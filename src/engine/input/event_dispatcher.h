@@ -45,6 +45,8 @@ public:
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
     std::size_t getListenerCount() const { return m_listeners.size(); }
+    // Whether an enabled touch listener hangs on the node (what inspection calls tappable).
+    bool hasTouchListener(const Node* node) const;
 
     // Hands one input event to the listeners; lifecycle events are ignored here.
     void dispatch(const InputEvent& event);

@@ -113,10 +113,14 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             if (!s) return fail("'clock' needs signed seconds like +3600 or -60, got '" + words[1] + "'");
             command.kind = ScriptCommand::Kind::Clock;
             command.seconds = *s;
-        } else if (verb == "dump" || verb == "shot") {
-            const std::string usage = verb + " FILE";
-            if (!expectArgs(1, usage.c_str())) return std::nullopt;
-            command.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Shot;
+        } else if (verb == "dump") {
+            if (!expectArgs(1, "dump FILE")) return std::nullopt;
+            command.kind = ScriptCommand::Kind::Dump;
+            command.path = words[1];
+        } else if (verb == "shot") {
+            command.withText = !(args == 2 && words[2] == "notext");
+            if (!expectArgs(command.withText ? 1 : 2, "shot FILE [notext]")) return std::nullopt;
+            command.kind = ScriptCommand::Kind::Shot;
             command.path = words[1];
         } else if (verb == "quit") {
             if (!expectArgs(0, "quit")) return std::nullopt;

@@ -9,6 +9,7 @@
 //   clock +S       moves the wall clock by S seconds (or back with -S)
 //   dump FILE      writes the state dump as JSON
 //   shot FILE      writes a screenshot PNG (relative to the shots folder when one is set)
+//   shot FILE notext  the same frame with every text left out (what lies behind the text)
 //   quit           ends the run
 // Parsing checks every line before anything runs; an error names the file and line.
 
@@ -29,6 +30,7 @@ struct ScriptCommand {
     long frames = 0;       // wait (converted), frames
     double seconds = 0.0;  // wait, clock
     std::string path;      // dump, shot
+    bool withText = true;  // shot
 };
 
 struct ScriptError {

@@ -82,7 +82,8 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
                 std::filesystem::create_directories(parent, ec);
             }
             std::string error = "screenshots are not available in this run";
-            if (m_host.screenshot && m_host.screenshot(path, error)) return true;
+            const auto& take = command.withText ? m_host.screenshot : m_host.screenshotWithoutText;
+            if (take && take(path, error)) return true;
             m_error = error;
             return false;
         }

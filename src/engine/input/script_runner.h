@@ -17,6 +17,8 @@ struct ScriptHost {
     std::function<void()> stepFrame;
     // Draws the current picture and writes it as a PNG; false with a reason on failure.
     std::function<bool(const std::string& path, std::string& error)> screenshot;
+    // The same without any text drawn; null when the host cannot.
+    std::function<bool(const std::string& path, std::string& error)> screenshotWithoutText;
     // Folder for relative screenshot paths; empty = the working folder.
     std::string shotsDir;
 };

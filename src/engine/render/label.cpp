@@ -200,17 +200,7 @@ void Label::relayout() {
     Director::markDirty();
 }
 
-void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (m_text.empty() || m_textSize.width <= 0.0f) {
-        return;
-    }
-    const float scale = std::max(0.25f, renderer.contentScale());
-    if (std::fabs(scale - m_scale) > 0.01f) {
-        rasterise(scale);
-    }
-    if (!m_glyphs) {
-        return;
-    }
+Rect Label::textRect() const {
     const Size box = getContentSize();
     float x = 0.0f;
     if (m_hAlign == TextHAlignment::CENTER) {
@@ -224,6 +214,23 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     } else if (m_vAlign == TextVAlignment::BOTTOM) {
         y = 0.0f;
     }
+    return Rect(x, y, m_textSize.width, m_textSize.height);
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (m_text.empty() || m_textSize.width <= 0.0f) {
+        return;
+    }
+    const float scale = std::max(0.25f, renderer.contentScale());
+    if (std::fabs(scale - m_scale) > 0.01f) {
+        rasterise(scale);
+    }
+    if (!m_glyphs || renderer.isTextHidden()) {
+        return;
+    }
+    const Rect text = textRect();
+    const float x = text.origin.x;
+    const float y = text.origin.y;
     const Color4B tint = displayedTint(*this);
     Vertex quad[4];
     if (m_rim) {

@@ -66,6 +66,8 @@ protected:
 
 private:
     void relayout();
+    // Where the plain text sits inside the content box, in node space.
+    Rect textRect() const;
     bool rasterise(float scale);
 
     std::string m_text;

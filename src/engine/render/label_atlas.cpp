@@ -41,7 +41,7 @@ void LabelAtlas::setString(const std::string& text) {
 }
 
 void LabelAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (!m_texture || m_text.empty() || m_itemWidth <= 0 || m_itemHeight <= 0) {
+    if (!m_texture || m_text.empty() || m_itemWidth <= 0 || m_itemHeight <= 0 || renderer.isTextHidden()) {
         return;
     }
     const int tw = m_texture->getPixelsWide();

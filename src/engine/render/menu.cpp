@@ -76,9 +76,7 @@ MenuItem* Menu::itemAt(const Vec2& world) const {
         if (item == nullptr || !item->isVisible() || !item->isEnabled()) {
             continue;
         }
-        const Vec2 local = item->convertToNodeSpace(world);
-        const Size size = item->getContentSize();
-        if (Rect(0.0f, 0.0f, size.width, size.height).containsPoint(local)) {
+        if (item->hitTest(world)) {
             return item;
         }
     }

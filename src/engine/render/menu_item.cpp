@@ -60,7 +60,7 @@ void MenuItem::activate() {
 }
 
 Rect MenuItem::rect() const {
-    return getBoundingBox();
+    return getNodeToParentTransform().apply(getTouchArea());
 }
 
 // ---- MenuItemSprite -------------------------------------------------------------------------

@@ -29,7 +29,7 @@ public:
     virtual void unselected();
     virtual void activate();
 
-    // The item's area in its parent's space.
+    // The item's touch area in its parent's space.
     Rect rect() const;
     void describe(nlohmann::json& out) const override;
 

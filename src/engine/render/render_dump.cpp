@@ -12,6 +12,7 @@
 #include "engine/render/missing_assets.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/progress_timer.h"
+#include "engine/render/quad.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frame.h"
@@ -24,12 +25,24 @@ void Label::describe(nlohmann::json& out) const {
     Node::describe(out);
     out["class"] = "Label";
     out["text"] = m_text;
+    // What layout checks need: where the text itself lands, how big it reads, and its colours.
+    const AffineTransform world = getNodeToWorldTransform();
+    describeBox(out, "textBox", world.apply(textRect()));
+    const Vec2 up = world.apply(Vec2(0.0f, 1.0f)) - world.apply(Vec2());
+    out["fontSize"] = m_fontSize * up.length();
+    const Color4B fill = multiply(m_textColor, displayedTint(*this));
+    out["textColor"] = {fill.r, fill.g, fill.b, fill.a};
+    if (m_outline > 0) {
+        out["outline"] = {{"width", m_outline},
+                          {"color", {m_outlineColor.r, m_outlineColor.g, m_outlineColor.b, m_outlineColor.a}}};
+    }
 }
 
 void LabelAtlas::describe(nlohmann::json& out) const {
     Node::describe(out);
     out["class"] = "LabelAtlas";
     out["text"] = m_text;
+    describeBox(out, "textBox", getScreenBox());
     out["texture"] = m_file;
 }
 
@@ -50,6 +63,7 @@ void MenuItem::describe(nlohmann::json& out) const {
     Node::describe(out);
     out["class"] = "MenuItem";
     out["enabled"] = m_enabled;
+    describeBox(out, "hit", getNodeToWorldTransform().apply(getTouchArea()));
 }
 
 void ParticleSystem::describe(nlohmann::json& out) const {
@@ -81,6 +95,10 @@ void Sprite::describe(nlohmann::json& out) const {
     }
     if (m_texture) {
         out["texture"] = m_texture->getPath();
+        // The part of the picture shown, so inspection can tell its opaque shape from its box.
+        out["textureRect"] = {m_rect.getMinX(), m_rect.getMinY(), m_rect.size.width, m_rect.size.height};
+        if (m_flippedX) out["flipX"] = true;
+        if (m_flippedY) out["flipY"] = true;
     } else if (!m_missing.empty()) {
         out["missing"] = m_missing;
     }

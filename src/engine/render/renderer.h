@@ -75,8 +75,14 @@ public:
     // Number of draw submissions since the last beginFrame (for benchmarks).
     virtual int drawCallCount() const = 0;
 
+    // While set, text labels draw nothing, so a frame shows what lies behind its text (layout
+    // checks measure contrast against it).
+    void setTextHidden(bool hidden) { m_textHidden = hidden; }
+    bool isTextHidden() const { return m_textHidden; }
+
 private:
     std::uint64_t m_id = 0;
+    bool m_textHidden = false;
 };
 
 }  // namespace sf

@@ -9,9 +9,7 @@
 bool touchHitsNode(const sf::Node* node, const sf::Touch* touch) {
     // A hidden button (or one on a hidden screen) takes no touches.
     if (node == nullptr || touch == nullptr || !sf::Menu::isShownOnScreen(node)) return false;
-    const sf::Vec2 p = node->convertTouchToNodeSpace(touch);
-    const sf::Size size = node->getContentSize();
-    return p.x >= 0.0f && p.y >= 0.0f && p.x <= size.width && p.y <= size.height;
+    return node->hitTest(touch->getLocation());
 }
 
 void addTouchHandler(sf::Node* node, std::function<bool(sf::Touch*)> began, std::function<void(sf::Touch*)> ended) {

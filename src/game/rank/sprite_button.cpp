@@ -15,9 +15,7 @@ const sf::Color3B kDimmed(110, 110, 120);
 }  // namespace
 
 bool contains(const sf::Sprite* sprite, float x, float y) {
-    const sf::Vec2 local = sprite->convertToNodeSpace(sf::Vec2(x, y));
-    const sf::Size size = sprite->getContentSize();
-    return local.x >= 0.0f && local.y >= 0.0f && local.x <= size.width && local.y <= size.height;
+    return sprite->hitTest(sf::Vec2(x, y));
 }
 
 void attach(sf::Sprite* sprite, std::function<void()> action) {

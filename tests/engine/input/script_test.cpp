@@ -38,7 +38,7 @@ TEST(ScriptParse, BadLinesNameFileAndLine) {
         {"frames -1", "s.txt:1: 'frames' needs a whole number >= 0, got '-1'"},
         {"clock soon", "s.txt:1: 'clock' needs signed seconds like +3600 or -60, got 'soon'"},
         {"dump", "s.txt:1: expected 'dump FILE'"},
-        {"# fine\n\n   \nshot a.png b.png", "s.txt:4: expected 'shot FILE'"},
+        {"# fine\n\n   \nshot a.png b.png", "s.txt:4: expected 'shot FILE [notext]'"},
         {"quit now", "s.txt:1: expected 'quit'"},
     };
     for (const Case& c : cases) {
@@ -97,6 +97,10 @@ protected:
         };
         host.screenshot = [this](const std::string& path, std::string&) {
             shots.push_back(path);
+            return true;
+        };
+        host.screenshotWithoutText = [this](const std::string& path, std::string&) {
+            shots.push_back(path + " notext");
             return true;
         };
         host.shotsDir = dir.string();
@@ -164,6 +168,14 @@ TEST_F(ScriptRunTest, QuitStopsBeforeTheRestAndShotPathsLandInTheShotsFolder) {
     ASSERT_EQ(run("shot a.png\nshot /tmp/abs.png\nquit\nwait 10\n"), ScriptRunner::Outcome::Quit);
     EXPECT_EQ(stepped, 0);
     EXPECT_EQ(shots, (std::vector<std::string>{(dir / "a.png").string(), "/tmp/abs.png"}));
+}
+
+TEST_F(ScriptRunTest, NotextShotGoesToTheHostsTextlessScreenshot) {
+    ASSERT_EQ(run("shot a.png notext\nshot b.png\n"), ScriptRunner::Outcome::Finished);
+    EXPECT_EQ(shots, (std::vector<std::string>{(dir / "a.png").string() + " notext", (dir / "b.png").string()}));
+    ScriptError error;
+    EXPECT_FALSE(Script::parse("shot a.png text\n", "j.script", error));
+    EXPECT_EQ(error.toString(), "j.script:1: expected 'shot FILE [notext]'");
 }
 
 TEST_F(ScriptRunTest, FailedCommandStopsTheRunWithItsLine) {

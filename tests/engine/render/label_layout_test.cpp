@@ -60,6 +60,43 @@ TEST_F(LabelLayout, AlignmentPlacesTheTextInsideItsBox) {
     }
 }
 
+TEST_F(LabelLayout, DumpGivesTheTextBoxItsScreenSizeAndColours) {
+    // "ab" left-aligned in a 300 x 60 box at scale 2: the text hugs the box's top-left corner.
+    Node* holder = Node::create();
+    holder->setScale(2.0f);
+    scene->addChild(holder);
+    Label* label = Label::createWithSystemFont("ab", "Arial", 15.0f, Size(150.0f, 30.0f));
+    label->setAnchorPoint(Vec2());
+    label->setPosition(10.0f, 100.0f);
+    label->setTextColor(Color4B(200, 100, 50, 255));
+    label->setOpacity(128);
+    label->enableOutline(Color4B(0, 0, 0, 255), 2);
+    holder->addChild(label);
+    nlohmann::json out;
+    label->describe(out);
+    EXPECT_EQ(out["box"], nlohmann::json({20.0, 200.0, 320.0, 260.0}));
+    const nlohmann::json& text = out["textBox"];
+    EXPECT_FLOAT_EQ(text[0].get<float>(), 20.0f);
+    EXPECT_FLOAT_EQ(text[3].get<float>(), 260.0f);
+    EXPECT_GT(text[1].get<float>(), 200.0f);
+    EXPECT_LT(text[2].get<float>(), 120.0f);
+    EXPECT_FLOAT_EQ(out["fontSize"].get<float>(), 30.0f);
+    EXPECT_EQ(out["textColor"], nlohmann::json({200, 100, 50, 128}));
+    EXPECT_EQ(out["outline"]["width"], 2);
+}
+
+TEST_F(LabelLayout, TextHiddenFramesShowWhatLiesBehindTheText) {
+    Label* label = Label::createWithSystemFont("WWWW", "Arial", 40.0f);
+    label->setPosition(240.0f, 400.0f);
+    scene->addChild(label);
+    const auto [left, right] = inkColumns(drawFrame());
+    EXPECT_LT(left, right);
+    platform->getRenderer()->setTextHidden(true);
+    const auto [hiddenLeft, hiddenRight] = inkColumns(drawFrame());
+    platform->getRenderer()->setTextHidden(false);
+    EXPECT_GT(hiddenLeft, hiddenRight);
+}
+
 TEST_F(LabelLayout, WidthWrapsLongText) {
     Label* one = Label::createWithSystemFont("one two three four five six", "Arial", 20.0f);
     Label* wrapped = Label::createWithSystemFont("one two three four five six", "Arial", 20.0f, Size(120.0f, 0.0f));

@@ -76,6 +76,17 @@ TEST_F(MenuTest, TapOnTheItemPressesItAndSwallowsTheTouch) {
     EXPECT_EQ(unclaimed, 1);
 }
 
+TEST_F(MenuTest, EnlargedTouchAreaTakesTapsBesideThePicture) {
+    // The 60 x 40 picture keeps its size; its area grows by 10 units on every side.
+    item->setTouchArea(Rect(-10.0f, -10.0f, 80.0f, 60.0f));
+    tap(205.0f, 375.0f);
+    EXPECT_EQ(presses, 1);
+    tap(205.0f, 369.0f);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(unclaimed, 1);
+    EXPECT_EQ(item->rect(), Rect(-40.0f, -30.0f, 80.0f, 60.0f));
+}
+
 TEST_F(MenuTest, HiddenOrDisabledMenusAndItemsIgnoreTouches) {
     struct Case {
         const char* name;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "common/render_fixture.h"
 #include "engine/render/label.h"
 #include "engine/render/layer_color.h"
@@ -286,6 +288,17 @@ public:
         renderer.setClip(nullptr);
     }
 };
+
+TEST_F(Pixels, DumpNamesThePartOfThePictureASpriteShows) {
+    Sprite* part = Sprite::create(writePng("Test/sheet.png", solidImage(40, 20, Color4B(255, 0, 0, 255))),
+                                  Rect(20.0f, 0.0f, 20.0f, 10.0f));
+    part->setFlippedX(true);
+    nlohmann::json out;
+    part->describe(out);
+    EXPECT_EQ(out["textureRect"], nlohmann::json({20.0, 0.0, 20.0, 10.0}));
+    EXPECT_EQ(out["flipX"], true);
+    EXPECT_FALSE(out.contains("flipY"));
+}
 
 TEST_F(Pixels, ClipKeepsDrawingInsideItsRectangle) {
     scene->addChild(ClippedSquare::create());
