@@ -13,6 +13,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/io/atomic_file.h"
+#include "engine/io/file_ops.h"
 #include "engine/io/file_utils.h"
 #include "engine/io/xml_writer.h"
 
@@ -355,10 +356,11 @@ void KeyValueStore::setAside(const std::string& reason) {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::string base = m_path + ".damaged-" + stamp;
     std::string target = base;
+    const FileOps& ops = fileOps();
     // link() refuses an existing name, so an earlier damaged copy is never replaced.
     for (int n = 1; n < 1000; ++n) {
-        if (::link(m_path.c_str(), target.c_str()) == 0) {
-            ::unlink(m_path.c_str());
+        if (ops.link(m_path.c_str(), target.c_str()) == 0) {
+            ops.unlink(m_path.c_str());
             std::fprintf(stderr, "save: %s is damaged (%s); moved it to %s and started from defaults\n",
                          m_path.c_str(), reason.c_str(), target.c_str());
             return;
@@ -368,7 +370,7 @@ void KeyValueStore::setAside(const std::string& reason) {
         }
         target = base + "-" + std::to_string(n);
     }
-    if (!fileExists(target) && ::rename(m_path.c_str(), target.c_str()) == 0) {
+    if (!fileExists(target) && ops.rename(m_path.c_str(), target.c_str()) == 0) {
         std::fprintf(stderr, "save: %s is damaged (%s); moved it to %s and started from defaults\n",
                      m_path.c_str(), reason.c_str(), target.c_str());
         return;

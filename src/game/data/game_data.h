@@ -284,7 +284,7 @@ public:
     int getPackageCoin(int r) const { return getPackageRow(r).m_coin; }
     int getPackageDiamond(int r) const { return getPackageRow(r).m_diamond; }
     int getPackagePhysical(int r) const { return getPackageRow(r).m_physical; }
-    // Bonus for ending a round with n pieces left: 2000 - 20 n^2 for 0..9, else 0.
+    // Bonus for ending a round with n pieces left (board::leftBonus).
     static int getJiangli(int n);
 
     // ---- State of the game in progress (memory only).

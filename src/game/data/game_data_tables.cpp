@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "game/board/gain.h"
 #include "game/data/game_data.h"
 #include "game/data/table_loader.h"
 
@@ -127,10 +128,4 @@ StdDailyItem GAMEDATA::getDailyRow(int r) const { return rowOf(m_dailyLandList, 
 StdStoreItem GAMEDATA::getStoreRow(int r) const { return rowOf(m_storeList, r); }
 StdPackageItem GAMEDATA::getPackageRow(int r) const { return rowOf(m_packageList, r); }
 
-int GAMEDATA::getJiangli(int n) {
-    // Negative counts fall outside like large ones.
-    if (n < 0 || n > 9) {
-        return 0;
-    }
-    return 2000 - 20 * n * n;
-}
+int GAMEDATA::getJiangli(int n) { return board::leftBonus(n); }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/random48.h"
+#include "game/board/gain.h"
 #include "game/data/game_data.h"
 
 namespace {
@@ -35,12 +36,6 @@ void addCurrency(GAMEDATA& data, int stakeType, int amount) {
 
 }  // namespace
 
-int pkFinalScore(int pkScore, int scoreAddPercent, int luckyScorePercent) {
-    const float score = static_cast<float>(pkScore);
-    return static_cast<int>(score + score * static_cast<float>(scoreAddPercent) / 100.0f +
-                            score * static_cast<float>(luckyScorePercent) / 100.0f);
-}
-
 int pkMatchScore(int s) {
     const long x = sf::Random48::next();
     if (s < 1) return static_cast<int>(x % 10000);
@@ -68,7 +63,7 @@ PkResult settlePkGame(GAMEDATA& data) {
     PkResult result;
     sf::Random48::seedFromClock();
     // The prop screen's lucky draw promises its percent on the PK score too.
-    const int s = pkFinalScore(data.m_pkScore, data.m_scoreAddPercent, data.m_luckyScorePercent);
+    const int s = board::scoreWithBonus(data.m_pkScore, data.m_scoreAddPercent, data.m_luckyScorePercent);
     result.finalScore = s;
     result.matchScore = pkMatchScore(s);
     result.stars = pkStarsAt(s, data.m_pkStarTimes);

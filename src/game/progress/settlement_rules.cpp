@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/board/gain.h"
 #include "game/data/game_data.h"
 
 namespace {
@@ -69,9 +70,7 @@ SettlementResult settleGame() {
         }
         r.highest = r.finalScore >= r.best;
     } else if (r.mode == 3) {
-        const float t = static_cast<float>(data->m_timeScore);
-        r.finalScore = static_cast<int>(t + t * static_cast<float>(data->m_scoreAddPercent) / 100.0f +
-                                        t * static_cast<float>(data->m_luckyScorePercent) / 100.0f);
+        r.finalScore = board::scoreWithBonus(data->m_timeScore, data->m_scoreAddPercent, data->m_luckyScorePercent);
         r.best = data->getTimeHighest();
         raiseTask(data, kTaskTimeScore, r.finalScore);
         if (r.finalScore > r.best) data->setTimeHighest(r.finalScore);

@@ -269,12 +269,6 @@ TEST_F(GameDataTest, RowAccessorsOutsideTheTableReadZero) {
     }
 }
 
-TEST(TableBonus, LeftoverBonus) {
-    const int expected[] = {2000, 1980, 1920, 1820, 1680, 1500, 1280, 1020, 720, 380};
-    for (int n = 0; n <= 9; ++n) EXPECT_EQ(GAMEDATA::getJiangli(n), expected[n]) << n;
-    for (int n : {10, 11, 81, -1, INT_MIN, INT_MAX}) EXPECT_EQ(GAMEDATA::getJiangli(n), 0) << n;
-}
-
 void writeCheckpoints(const std::string& root, int firstScore, int rows) {
     sf::Value::Array list;
     for (int i = 1; i <= rows; ++i) {

@@ -1,5 +1,6 @@
-// The sums of a finished PK game and the pay-out: final score with the bonus, the opponent's score
-// ranges, stars, result pictures by margin, and what one settlement writes to the save.
+// The sums of a finished PK game and the pay-out: the opponent's score ranges, stars, result
+// pictures by margin, and what one settlement writes to the save (the final score with its bonus
+// percents is the board's rule, tested with the other gains).
 
 #include <climits>
 #include <string>
@@ -11,20 +12,6 @@
 namespace {
 
 using pktest::PkTest;
-
-// Inputs: running score, bonus prop percent, lucky draw percent. Expected: final score
-// (single-precision, truncated).
-TEST(PkRules, FinalScoreAddsTheBonusesAndTruncates) {
-    struct Case {
-        int score, percent, lucky, expected;
-    };
-    const Case cases[] = {{12345, 10, 0, 13579}, {12345, 0, 0, 12345}, {0, 10, 13, 0},
-                          {9, 10, 0, 9},         {10, 10, 0, 11},      {1000, 10, 8, 1180}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(pkFinalScore(c.score, c.percent, c.lucky), c.expected)
-            << c.score << " +" << c.percent << "% +" << c.lucky << "%";
-    }
-}
 
 // Inputs: final score, multiplier. Expected: stars at stake.
 TEST(PkRules, StarsFollowTheScoreWithAFloor) {
