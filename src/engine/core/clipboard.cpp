@@ -2,6 +2,8 @@
 
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/state_dump.h"
 
 namespace sf {
