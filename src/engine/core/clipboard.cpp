@@ -1,9 +1,9 @@
 #include "engine/core/clipboard.h"
 
-#include "engine/core/director.h"
-#include "engine/core/platform.h"
 #include <nlohmann/json.hpp>
 
+#include "engine/core/director.h"
+#include "engine/core/platform.h"
 #include "engine/core/state_dump.h"
 
 namespace sf {
