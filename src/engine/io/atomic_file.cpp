@@ -8,6 +8,8 @@
 namespace sf {
 namespace {
 
+FileChangedHook g_fileChangedHook = nullptr;
+
 std::string folderOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) {
@@ -74,7 +76,18 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes, std::strin
         ::fsync(dir);
         ::close(dir);
     }
+    notifyFileChanged(path);
     return true;
+}
+
+void setFileChangedHook(FileChangedHook hook) {
+    g_fileChangedHook = hook;
+}
+
+void notifyFileChanged(const std::string& path) {
+    if (g_fileChangedHook != nullptr) {
+        g_fileChangedHook(path);
+    }
 }
 
 }  // namespace sf
