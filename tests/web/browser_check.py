@@ -11,6 +11,7 @@ Usage: browser_check.py BUILD_WEB_DIR [--shots DIR]"""
 import argparse
 import base64
 import functools
+import gzip
 import http.server
 import os
 import sys
@@ -61,6 +62,8 @@ class PhonePage:
         self.url = url
         self.problems = []
         self.transferred = 0
+        # Console errors a step provokes on purpose (text fragments), each allowed once.
+        self.expected_errors = []
 
     def setup(self):
         b = self.browser
@@ -77,7 +80,11 @@ class PhonePage:
             method, params = event["method"], event.get("params", {})
             if method == "Runtime.consoleAPICalled" and params.get("type") in ("error", "assert"):
                 text = " ".join(str(a.get("value", a.get("description", ""))) for a in params.get("args", []))
-                self.problems.append("console error: " + text)
+                expected = next((e for e in self.expected_errors if e in text), None)
+                if expected is not None:
+                    self.expected_errors.remove(expected)
+                else:
+                    self.problems.append("console error: " + text)
             elif method == "Runtime.exceptionThrown":
                 details = params.get("exceptionDetails", {})
                 text = details.get("exception", {}).get("description") or details.get("text")
@@ -93,7 +100,13 @@ class PhonePage:
             raise Failure("\n".join(self.problems))
 
     def dump(self):
-        return self.browser.evaluate("window.starfold && starfold.launched() ? starfold.dump() : null")
+        try:
+            return self.browser.evaluate("window.starfold && starfold.launched() ? starfold.dump() : null")
+        except RuntimeError as error:
+            # Asked while a reload replaces the page: not there yet.
+            if "navigated" in str(error) or "context" in str(error):
+                return None
+            raise
 
     def wait_for(self, what, test, timeout=20.0):
         deadline = time.time() + timeout
@@ -162,6 +175,36 @@ def wait_saved(page):
     raise Failure("the save never reached IndexedDB")
 
 
+def data_files(page):
+    return page.browser.evaluate("FS.readdir('/data').filter(n => n !== '.' && n !== '..')")
+
+
+def damaged_save(page):
+    """A stored save that does not parse is set aside (kept in IndexedDB) and the game starts fresh."""
+    torn = "<save><int key="
+    wait_saved(page)  # a sync still running could store the old file over the torn one
+    page.browser.evaluate(f"FS.writeFile('/data/save.xml', {torn!r}); new Promise(done => FS.syncfs(false, done))")
+    page.expected_errors.append("is damaged")
+    page.browser.send("Page.reload", ignoreCache=True)
+    page.wait_for("the title menu after a damaged save", at_title, timeout=60)
+    wait_saved(page)
+    page.collect()
+    if page.expected_errors:
+        raise Failure("a damaged save was read without a word on stderr")
+    copies = [n for n in data_files(page) if n.startswith("save.xml.damaged-")]
+    if len(copies) != 1:
+        raise Failure(f"expected one set-aside copy of the damaged save, found {data_files(page)}")
+    kept = page.browser.evaluate(f"FS.readFile('/data/{copies[0]}', {{encoding: 'utf8'}})")
+    if kept != torn:
+        raise Failure(f"the set-aside copy holds {kept!r}, not the damaged bytes")
+    # The set-aside copy and the fresh save are in IndexedDB, not only in the page's memory.
+    page.browser.send("Page.reload", ignoreCache=True)
+    page.wait_for("the title menu after the fresh start", at_title, timeout=60)
+    files = data_files(page)
+    if copies[0] not in files or "save.xml" not in files:
+        raise Failure(f"after another reload the data folder holds {files}")
+
+
 def run(build_dir, shots):
     server = serve(build_dir)
     url = f"http://127.0.0.1:{server.server_address[1]}/starfold.html"
@@ -210,9 +253,14 @@ def run(build_dir, shots):
                           windowsVirtualKeyCode=27)
         page.wait_for("the back key's prompt", lambda s: types_in(s["scene"]) != before_back, timeout=5)
         page.collect()
+        damaged_save(page)
         print(f"web: level game by touch, score {before} -> {after}; save kept across a reload: {kept}")
+        print("web: Escape opened the back key's prompt; a damaged stored save was set aside and kept")
         print(f"web: screenshot {shot}")
-        print(f"web: transferred {transferred} bytes ({transferred / 1e6:.2f} MB; target <= 8 MB)")
+        packed = sum(len(gzip.compress(open(os.path.join(build_dir, name), "rb").read(), 9))
+                     for name in ("starfold.html", "starfold.js", "starfold.wasm", "starfold.data"))
+        print(f"web: transferred {transferred} bytes ({transferred / 1e6:.2f} MB uncompressed from the local "
+              f"server; {packed / 1e6:.2f} MB gzip-compressed; target <= 8 MB)")
         print(f"web: interactive title menu {interactive:.2f} s after navigation (target <= 3 s)")
         return 0
     finally:
@@ -228,7 +276,7 @@ def main():
     shots = args.shots or os.path.join(args.build_dir, "shots")
     try:
         return run(args.build_dir, shots)
-    except Failure as failure:
+    except (Failure, RuntimeError, TimeoutError, ConnectionError) as failure:
         print(f"web: FAILED: {failure}", file=sys.stderr)
         return 1
 
