@@ -38,6 +38,22 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_
 # No threads in the page: the texture cache decodes on the main thread there.
 add_library(Threads::Threads INTERFACE IMPORTED)
 
+# em++ is a Python wrapper that costs about 0.3 s a file before clang starts; compiling through
+# the clang it wraps, with the flags it would pass (`em++ --cflags`), halves a cold build on two
+# cores. Linking stays with em++, which does the real work there.
+execute_process(COMMAND em-config LLVM_ROOT OUTPUT_VARIABLE web_llvm_root OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND em-config CLANG_ADD_VERSION OUTPUT_VARIABLE web_clang_version
+                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+set(web_clangxx "${web_llvm_root}/clang++")
+if(web_clang_version)
+  set(web_clangxx "${web_clangxx}-${web_clang_version}")
+endif()
+execute_process(COMMAND "${CMAKE_CXX_COMPILER}" --cflags OUTPUT_VARIABLE web_cflags
+                RESULT_VARIABLE web_cflags_status OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(EXISTS "${web_clangxx}" AND web_cflags_status EQUAL 0 AND web_cflags)
+  set(CMAKE_CXX_COMPILE_OBJECT "${web_clangxx} ${web_cflags} <DEFINES> <INCLUDES> <FLAGS> -o <OBJECT> -c <SOURCE>")
+endif()
+
 # Debian's emscripten runs its JavaScript optimiser on the system node, which does not look in
 # Debian's own module folder by itself.
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)

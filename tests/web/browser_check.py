@@ -46,6 +46,13 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def handle(self):
+        # A reload drops the old page's downloads midway; that is not a server fault.
+        try:
+            super().handle()
+        except (ConnectionResetError, BrokenPipeError):
+            pass
+
 
 def types_in(node, found=None):
     found = set() if found is None else found
@@ -132,6 +139,20 @@ class PhonePage:
         self.browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
         time.sleep(settle)
 
+    def reload(self):
+        """Reloads and returns once the new document runs (the old one answers until then)."""
+        self.browser.evaluate("window.starfoldOldPage = true")
+        self.browser.send("Page.reload", ignoreCache=True)
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            try:
+                if self.browser.evaluate("window.starfoldOldPage !== true"):
+                    return
+            except RuntimeError:
+                pass  # between the two documents
+            time.sleep(0.05)
+        raise Failure("the page did not reload")
+
     def screenshot(self, path):
         shot = self.browser.send("Page.captureScreenshot", format="png")
         with open(path, "wb") as f:
@@ -160,6 +181,51 @@ def find_group(colours):
     raise Failure("no group of two on the board")
 
 
+def groups(colours):
+    """Every group of two or more: (size, a cell of it as a design point)."""
+    seen, found = set(), []
+    for i, row in enumerate(colours):
+        for j, c in enumerate(row):
+            if c < 0 or (i, j) in seen:
+                continue
+            todo, size = [(i, j)], 0
+            seen.add((i, j))
+            while todo:
+                a, b = todo.pop()
+                size += 1
+                for n in ((a + 1, b), (a - 1, b), (a, b + 1), (a, b - 1)):
+                    if 0 <= n[0] < len(colours) and 0 <= n[1] < len(row) and n not in seen \
+                            and colours[n[0]][n[1]] == c:
+                        seen.add(n)
+                        todo.append(n)
+            if size >= 2:
+                found.append((size, (39 + 50 * j, 590 - 50 * i)))
+    return found
+
+
+def second_finger_is_ignored(page, state):
+    """A finger on one group, a second on a group of another size: only the first one counts."""
+    by_size = {}
+    for size, point in groups(state["state"]["play"]["layer"]["board"]["colours"]):
+        by_size.setdefault(size, point)
+    if len(by_size) < 2:
+        return  # every group the same size: the check cannot tell the fingers apart
+    (first_size, first), (_, second) = sorted(by_size.items())[:2]
+    a = page.design_to_css(*first)
+    b = page.design_to_css(*second)
+    send = page.browser.send
+    send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": a[0], "y": a[1], "id": 1}])
+    send("Input.dispatchTouchEvent", type="touchStart",
+         touchPoints=[{"x": a[0], "y": a[1], "id": 1}, {"x": b[0], "y": b[1], "id": 2}])
+    send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[{"x": a[0], "y": a[1], "id": 1}])
+    send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+    state = page.wait_for("a highlighted group", lambda s: s["state"]["play"]["layer"]["board"]["highlighted"] > 0,
+                          timeout=5)
+    lit = state["state"]["play"]["layer"]["board"]["highlighted"]
+    if lit != first_size:
+        raise Failure(f"two fingers: {lit} pieces lit, but the first finger's group has {first_size}")
+
+
 def record(state):
     saved = state["state"]["player"]["saved"]
     return {"playerName": saved.get("playerName"), "coin": saved.get("coin")}
@@ -185,7 +251,7 @@ def damaged_save(page):
     wait_saved(page)  # a sync still running could store the old file over the torn one
     page.browser.evaluate(f"FS.writeFile('/data/save.xml', {torn!r}); new Promise(done => FS.syncfs(false, done))")
     page.expected_errors.append("is damaged")
-    page.browser.send("Page.reload", ignoreCache=True)
+    page.reload()
     page.wait_for("the title menu after a damaged save", at_title, timeout=60)
     wait_saved(page)
     page.collect()
@@ -198,7 +264,7 @@ def damaged_save(page):
     if kept != torn:
         raise Failure(f"the set-aside copy holds {kept!r}, not the damaged bytes")
     # The set-aside copy and the fresh save are in IndexedDB, not only in the page's memory.
-    page.browser.send("Page.reload", ignoreCache=True)
+    page.reload()
     page.wait_for("the title menu after the fresh start", at_title, timeout=60)
     files = data_files(page)
     if copies[0] not in files or "save.xml" not in files:
@@ -234,13 +300,16 @@ def run(build_dir, shots):
         state = page.wait_for("the score to change",
                               lambda s: s["state"]["player"]["levelScore"] != before, timeout=5)
         after = state["state"]["player"]["levelScore"]
+        # Let the pieces fall, then try two fingers at once.
+        time.sleep(0.8)
+        second_finger_is_ignored(page, page.dump())
         os.makedirs(shots, exist_ok=True)
         shot = os.path.join(shots, "web-level-game.png")
         page.screenshot(shot)
         kept = record(state)
         wait_saved(page)
 
-        browser.send("Page.reload", ignoreCache=True)
+        page.reload()
         state = page.wait_for("the title menu after a reload", at_title, timeout=60)
         again = record(state)
         if again != kept:
@@ -255,6 +324,7 @@ def run(build_dir, shots):
         page.collect()
         damaged_save(page)
         print(f"web: level game by touch, score {before} -> {after}; save kept across a reload: {kept}")
+        print("web: with two fingers down only the first one played")
         print("web: Escape opened the back key's prompt; a damaged stored save was set aside and kept")
         print(f"web: screenshot {shot}")
         packed = sum(len(gzip.compress(open(os.path.join(build_dir, name), "rb").read(), 9))
