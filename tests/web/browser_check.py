@@ -226,6 +226,26 @@ def second_finger_is_ignored(page, state):
         raise Failure(f"two fingers: {lit} pieces lit, but the first finger's group has {first_size}")
 
 
+def set_tab_hidden(page, hidden):
+    """What the browser does when the player switches tabs (headless tabs never really hide)."""
+    page.browser.evaluate(
+        f"Object.defineProperty(document, 'hidden', {{configurable: true, get: () => {str(hidden).lower()}}});"
+        f"Object.defineProperty(document, 'visibilityState', {{configurable: true,"
+        f" get: () => '{'hidden' if hidden else 'visible'}'}});"
+        "document.dispatchEvent(new Event('visibilitychange'))")
+
+
+def hidden_tab_pauses(page):
+    """A hidden tab is the background: game time stops at once and runs again when shown."""
+    set_tab_hidden(page, True)
+    frozen = page.dump()["gameTime"]
+    time.sleep(0.5)
+    if page.dump()["gameTime"] != frozen:
+        raise Failure("game time ran on in a hidden tab")
+    set_tab_hidden(page, False)
+    page.wait_for("game time to run again", lambda s: s["gameTime"] > frozen, timeout=5)
+
+
 def record(state):
     saved = state["state"]["player"]["saved"]
     return {"playerName": saved.get("playerName"), "coin": saved.get("coin")}
@@ -271,6 +291,25 @@ def damaged_save(page):
         raise Failure(f"after another reload the data folder holds {files}")
 
 
+def without_webgl(url):
+    """A browser without WebGL gets one line saying so instead of a blank page."""
+    browser = Browser(extra_flags=["--disable-3d-apis"])
+    try:
+        browser.send("Page.navigate", url=url)
+        deadline = time.time() + 20
+        while time.time() < deadline:
+            line = browser.evaluate("(() => { const p = document.getElementById('problem');"
+                                    " return p && p.style.display === 'block' ? p.textContent : ''; })()")
+            if line:
+                if "WebGL" not in line:
+                    raise Failure(f"without WebGL the page says {line!r}")
+                return line
+            time.sleep(0.1)
+        raise Failure("without WebGL the page said nothing")
+    finally:
+        browser.close()
+
+
 def run(build_dir, shots):
     server = serve(build_dir)
     url = f"http://127.0.0.1:{server.server_address[1]}/starfold.html"
@@ -300,6 +339,7 @@ def run(build_dir, shots):
         state = page.wait_for("the score to change",
                               lambda s: s["state"]["player"]["levelScore"] != before, timeout=5)
         after = state["state"]["player"]["levelScore"]
+        hidden_tab_pauses(page)
         # Let the pieces fall, then try two fingers at once.
         time.sleep(0.8)
         second_finger_is_ignored(page, page.dump())
@@ -324,8 +364,9 @@ def run(build_dir, shots):
         page.collect()
         damaged_save(page)
         print(f"web: level game by touch, score {before} -> {after}; save kept across a reload: {kept}")
-        print("web: with two fingers down only the first one played")
+        print("web: with two fingers down only the first one played; a hidden tab paused the game")
         print("web: Escape opened the back key's prompt; a damaged stored save was set aside and kept")
+        print(f"web: without WebGL the page says: {without_webgl(url)}")
         print(f"web: screenshot {shot}")
         packed = sum(len(gzip.compress(open(os.path.join(build_dir, name), "rb").read(), 9))
                      for name in ("starfold.html", "starfold.js", "starfold.wasm", "starfold.data"))

@@ -96,13 +96,13 @@ class WebSocket:
 class Browser:
     """Headless Chromium with one page. Events are kept in order in self.events."""
 
-    def __init__(self, binary="chromium"):
+    def __init__(self, binary="chromium", extra_flags=()):
         self.profile = tempfile.mkdtemp(prefix="starfold-chromium-")
         flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--no-default-browser-check", "--disable-extensions", "--mute-audio",
                  "--autoplay-policy=user-gesture-required",
-                 f"--user-data-dir={self.profile}", "--remote-debugging-port=0", "about:blank"]
+                 f"--user-data-dir={self.profile}", "--remote-debugging-port=0", *extra_flags, "about:blank"]
         # Chromium refuses its sandbox to root (CI runs as root).
         if os.geteuid() == 0:
             flags.insert(0, "--no-sandbox")
