@@ -101,6 +101,8 @@ class Browser:
         flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--no-default-browser-check", "--disable-extensions", "--mute-audio",
+                 # Containers often have a small /dev/shm, which crashes the renderer.
+                 "--disable-dev-shm-usage",
                  "--autoplay-policy=user-gesture-required",
                  f"--user-data-dir={self.profile}", "--remote-debugging-port=0", *extra_flags, "about:blank"]
         # Chromium refuses its sandbox to root (CI runs as root).
