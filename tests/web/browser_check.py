@@ -248,7 +248,8 @@ def hidden_tab_pauses(page):
 
 def record(state):
     saved = state["state"]["player"]["saved"]
-    return {"playerName": saved.get("playerName"), "coin": saved.get("coin")}
+    # Diamonds too: the daily reward just changed them, so they show a write that reached the disk.
+    return {"playerName": saved.get("playerName"), "coin": saved.get("coin"), "diamond": saved.get("diamond")}
 
 
 def wait_saved(page):
@@ -363,9 +364,15 @@ def run(build_dir, shots):
         page.wait_for("the back key's prompt", lambda s: types_in(s["scene"]) != before_back, timeout=5)
         page.collect()
         damaged_save(page)
+        # The phone's back gesture (a history step back) is the back key too; the page stays.
+        before_back = types_in(page.dump()["scene"])
+        page.browser.evaluate("history.back()")
+        page.wait_for("the back gesture's prompt", lambda s: types_in(s["scene"]) != before_back, timeout=5)
+        page.collect()
         print(f"web: level game by touch, score {before} -> {after}; save kept across a reload: {kept}")
         print("web: with two fingers down only the first one played; a hidden tab paused the game")
-        print("web: Escape opened the back key's prompt; a damaged stored save was set aside and kept")
+        print("web: Escape and the back gesture opened the back key's prompt; "
+              "a damaged stored save was set aside and kept")
         print(f"web: without WebGL the page says: {without_webgl(url)}")
         print(f"web: screenshot {shot}")
         packed = sum(len(gzip.compress(open(os.path.join(build_dir, name), "rb").read(), 9))
