@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <version>
 
 namespace sf {
 namespace {
@@ -31,8 +33,18 @@ std::optional<double> parseNumber(const std::string& text) {
     const char* begin = text.data();
     const char* end = begin + text.size();
     if (begin != end && *begin == '+') ++begin;
+#if defined(__cpp_lib_to_chars)
     auto [ptr, ec] = std::from_chars(begin, end, value);
     if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+#else
+    // The browser build's standard library parses only integers with from_chars; strtod is held
+    // to the same plain decimal form.
+    const std::string plain(begin, end);
+    if (plain.empty() || plain.find_first_not_of("0123456789.eE+-") != std::string::npos) return std::nullopt;
+    char* stop = nullptr;
+    value = std::strtod(plain.c_str(), &stop);
+    if (stop != plain.c_str() + plain.size() || !std::isfinite(value)) return std::nullopt;
+#endif
     return value;
 }
 

@@ -10,6 +10,8 @@
 namespace sf {
 namespace {
 
+FileChangedHook g_fileChangedHook = nullptr;
+
 std::string folderOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) {
@@ -77,7 +79,18 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes, std::strin
         ops.fsync(dir);
         ops.close(dir);
     }
+    notifyFileChanged(path);
     return true;
+}
+
+void setFileChangedHook(FileChangedHook hook) {
+    g_fileChangedHook = hook;
+}
+
+void notifyFileChanged(const std::string& path) {
+    if (g_fileChangedHook != nullptr) {
+        g_fileChangedHook(path);
+    }
 }
 
 }  // namespace sf

@@ -363,6 +363,7 @@ void KeyValueStore::setAside(const std::string& reason) {
             ops.unlink(m_path.c_str());
             std::fprintf(stderr, "save: %s is damaged (%s); moved it to %s and started from defaults\n",
                          m_path.c_str(), reason.c_str(), target.c_str());
+            notifyFileChanged(target);
             return;
         }
         if (errno != EEXIST) {
@@ -373,6 +374,7 @@ void KeyValueStore::setAside(const std::string& reason) {
     if (!fileExists(target) && ops.rename(m_path.c_str(), target.c_str()) == 0) {
         std::fprintf(stderr, "save: %s is damaged (%s); moved it to %s and started from defaults\n",
                      m_path.c_str(), reason.c_str(), target.c_str());
+        notifyFileChanged(target);
         return;
     }
     m_writeBlocked = true;

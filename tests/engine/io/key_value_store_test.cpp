@@ -10,6 +10,7 @@
 #include "common/data_temp_dir.h"
 #include "common/scoped_file_ops.h"
 #include "engine/core/clock.h"
+#include "engine/io/atomic_file.h"
 
 namespace {
 
@@ -171,6 +172,37 @@ TEST(KeyValueStore, DamagedSaveIsSetAsideNeverOverwritten) {
         EXPECT_EQ(sf::KeyValueStore(path).getInt("coin", 0), 5);
         EXPECT_EQ(sftest::readAll(copies[0]), bytes);
     }
+    sf::Clock::reset();
+}
+
+std::vector<std::string> g_changed;
+void recordChange(const std::string& path) { g_changed.push_back(path); }
+
+// A platform that keeps files in memory (the browser) persists them from this hook: it must hear
+// of every flush, batch or not, and of a damaged save moved aside, or a reload loses the change.
+TEST(KeyValueStore, FileChangedHookHearsEveryFlushAndTheSetAside) {
+    sf::Clock::freezeAt(1709600000);
+    sftest::TempDir dir("kv_hook");
+    const std::string path = dir.file("save.xml");
+    sftest::writeAll(path, "<save><int key=");
+    g_changed.clear();
+    sf::setFileChangedHook(recordChange);
+    {
+        ::testing::internal::CaptureStderr();
+        sf::KeyValueStore store(path);
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(g_changed.size(), 1u);
+        EXPECT_NE(g_changed[0].find("save.xml.damaged-"), std::string::npos) << g_changed[0];
+        store.setInt("coin", 5);
+        {
+            sf::KeyValueStore::Batch batch(store);
+            store.setInt("coin", 6);
+            store.setString("playerName", "Ann");
+            EXPECT_EQ(g_changed.size(), 2u) << "nothing reaches the file inside a batch";
+        }
+        EXPECT_EQ(g_changed, (std::vector<std::string>{g_changed[0], path, path}));
+    }
+    sf::setFileChangedHook(nullptr);
     sf::Clock::reset();
 }
 
