@@ -25,6 +25,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_events.h"
 #include "engine/backend/sdl_media.h"
