@@ -102,7 +102,7 @@ void BoardTest::useTables(const TableValues& values) {
     sf::FileUtils::setResourceRoot(m_res->path().string());
     GAMEDATA::destroyInstance();
     GAMEDATA* data = GAMEDATA::getInstance();
-    data->m_touchState = 1;
+    data->m_touchState = TouchState::Pick;
 }
 
 bool BoardTest::linkArt() {

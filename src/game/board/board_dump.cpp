@@ -42,7 +42,7 @@ void StarBoard::describe(nlohmann::json& out) const {
 
 void TwoTapBoard::describe(nlohmann::json& out) const {
     StarBoard::describe(out);
-    out["touchState"] = touchState();
+    out["touchState"] = static_cast<int>(touchState());
     out["selected"] = m_selectedList.size();
     out["highlighted"] = m_highlightList.size();
     out["playOver"] = m_playOver;

@@ -32,9 +32,9 @@ bool TwoTapBoard::initBoard() {
     return true;
 }
 
-int TwoTapBoard::touchState() { return GAMEDATA::getInstance()->m_touchState; }
+TouchState TwoTapBoard::touchState() { return GAMEDATA::getInstance()->m_touchState; }
 
-void TwoTapBoard::setTouchState(int state) { GAMEDATA::getInstance()->m_touchState = state; }
+void TwoTapBoard::setTouchState(TouchState state) { GAMEDATA::getInstance()->m_touchState = state; }
 
 void TwoTapBoard::initMatrix() {
     seedDeal();
@@ -66,10 +66,10 @@ void TwoTapBoard::onTouch(const sf::Vec2& p) {
     if (m_playOver) {
         return;
     }
-    const int state = touchState();
-    if (state == 3 || state == 4) {
+    const TouchState state = touchState();
+    if (state == TouchState::ChangeColour || state == TouchState::Swap) {
         dropSelection();
-        if (state == 3) {
+        if (state == TouchState::ChangeColour) {
             changeColourAt(p);
         } else {
             swapAt(p);
@@ -94,7 +94,7 @@ void TwoTapBoard::onTouch(const sf::Vec2& p) {
                 for (const sf::RefPtr<Star>& s : m_highlightList) {
                     s->removeChildByTag(kHighlightTag, true);
                 }
-                setTouchState(1);
+                setTouchState(TouchState::Pick);
             }
         } else {
             // A tap off the pieces confirms the highlighted group.
@@ -102,8 +102,8 @@ void TwoTapBoard::onTouch(const sf::Vec2& p) {
         }
     }
     switch (touchState()) {
-        case 1: pick(p); break;
-        case 2: confirm(p); break;
+        case TouchState::Pick: pick(p); break;
+        case TouchState::Confirm: confirm(p); break;
         default: break;
     }
 }
@@ -133,7 +133,7 @@ void TwoTapBoard::highlightSelection() {
         attachMarker(s.get(), kHighlightTag);
         s->runAction(sf::Sequence::create(sf::EaseBackIn::create(sf::ScaleTo::create(0.1f, 1.1f)),
                                           sf::EaseBackIn::create(sf::ScaleTo::create(0.1f, 1.0f))));
-        setTouchState(2);
+        setTouchState(TouchState::Confirm);
         m_highlightList.push_back(s);
     }
 }
@@ -144,7 +144,7 @@ void TwoTapBoard::confirm(const sf::Vec2& p) {
         markSelection(false);
         m_selectedList.clear();
         m_highlightList.clear();
-        setTouchState(1);
+        setTouchState(TouchState::Pick);
         return;
     }
     const int count = static_cast<int>(m_selectedList.size());
@@ -153,7 +153,7 @@ void TwoTapBoard::confirm(const sf::Vec2& p) {
     twoTapLayer()->hideLinkNum();
     twoTapLayer()->getScoreAni(count, colour, p);
     deleteSelectedList();
-    setTouchState(1);
+    setTouchState(TouchState::Pick);
     m_highlightList.clear();
     if (m_isFirstCrush && !m_playOver) {
         m_isFirstCrush = false;
@@ -316,14 +316,14 @@ void TwoTapBoard::changeColourAt(const sf::Vec2& p) {
     const int j = star->m_index_j;
     const int colour = twoTapLayer()->getChangeColor();
     if (star->getColor() == colour) {
-        setTouchState(1);
+        setTouchState(TouchState::Pick);
         return;
     }
     shrinkAwayStarAt(i, j, 0.1f);
     Star* fresh = putNewStar(i, j, colour, 0.1f, pieceSpeed());
     BoardEffects::get().playChangeColor();
     playChangeEffect(fresh);
-    setTouchState(1);
+    setTouchState(TouchState::Pick);
     checkEnd();
 }
 
@@ -351,7 +351,7 @@ void TwoTapBoard::swapAt(const sf::Vec2& p) {
         return;
     }
     if (first->getColor() == star->getColor()) {
-        setTouchState(1);
+        setTouchState(TouchState::Pick);
         twoTapLayer()->removeMoveBtn();
         return;
     }
@@ -364,7 +364,7 @@ void TwoTapBoard::swapAt(const sf::Vec2& p) {
     shrinkAwayStarAt(i, j, 0.1f);
     playChangeEffect(putNewStar(m_moveRow, m_moveCol, secondColour, 0.1f, pieceSpeed()));
     playChangeEffect(putNewStar(i, j, firstColour, 0.1f, pieceSpeed()));
-    setTouchState(1);
+    setTouchState(TouchState::Pick);
     twoTapLayer()->removeMoveBtn();
     checkEnd();
 }
@@ -393,8 +393,8 @@ void TwoTapBoard::dropSelection() {
     if (shown) {
         twoTapLayer()->hideLinkNum();
     }
-    if (touchState() == 2) {
-        setTouchState(1);
+    if (touchState() == TouchState::Confirm) {
+        setTouchState(TouchState::Pick);
     }
 }
 

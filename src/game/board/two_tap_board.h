@@ -13,6 +13,7 @@
 #include "game/board/board_layers.h"
 #include "game/board/deal.h"
 #include "game/board/star_board.h"
+#include "game/data/touch_state.h"
 
 class TwoTapBoard : public StarBoard {
 public:
@@ -82,8 +83,8 @@ protected:
     // The last piece has been cleared; runs once per board.
     virtual void onBoardCleared() = 0;
 
-    static int touchState();
-    static void setTouchState(int state);
+    static TouchState touchState();
+    static void setTouchState(TouchState state);
 
     StarList m_selectedList;
     StarList m_highlightList;

@@ -19,6 +19,7 @@
 #include "game/data/config_records.h"
 #include "game/data/rank_data.h"
 #include "game/data/table_loader.h"
+#include "game/data/touch_state.h"
 
 class GAMEDATA {
 public:
@@ -296,7 +297,7 @@ public:
     int m_classicScore = 0;
     int m_timeScore = 0;
     int m_pkScore = 0;
-    int m_touchState = 1;
+    TouchState m_touchState = TouchState::Pick;
     int m_timeProp1 = 0;
     int m_timeProp2 = 0;
     int m_timeProp3 = 0;

@@ -20,7 +20,7 @@ nlohmann::json describePlayerRecord(GAMEDATA& data) {
     return {
         {"saved", saved},
         {"gameMode", data.m_gameMode},
-        {"touchState", data.m_touchState},
+        {"touchState", static_cast<int>(data.m_touchState)},
         {"curLevel", data.m_curLevel},
         {"curLevelNum", data.m_curLevelNum},
         {"targetScore", data.m_targetScore},

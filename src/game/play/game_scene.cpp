@@ -69,13 +69,13 @@ void GameScene::gotoNewLayer() {
             playshell::playGameMusic(false);
             countGame(data, kClassicGamesTask);
             data->m_classicScore = 0;
-            data->m_touchState = 1;
+            data->m_touchState = TouchState::Pick;
             addChild(GameClassicLayer::create());
             break;
         case 2:
             playshell::playGameMusic(false);
             countGame(data, kLevelGamesTask);
-            data->m_touchState = 1;
+            data->m_touchState = TouchState::Pick;
             // A level game in progress is no saved game: a saved level must not pair with a
             // later score.
             data->setSaveLevel(0);

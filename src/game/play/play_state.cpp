@@ -61,7 +61,7 @@ nlohmann::json describePlayState() {
     GAMEDATA* data = GAMEDATA::getInstance();
     nlohmann::json out;
     out["gameMode"] = data->m_gameMode;
-    out["touchState"] = data->m_touchState;
+    out["touchState"] = static_cast<int>(data->m_touchState);
     out["levelScore"] = data->m_levelScore;
     out["classicScore"] = data->m_classicScore;
     out["curLevel"] = data->m_curLevel;

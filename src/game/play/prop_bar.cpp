@@ -256,7 +256,7 @@ void PropBar::onChange() {
     refreshCoin();
     if (m_isChangeOpen) {
         refund(kChangeProp);
-        GAMEDATA::getInstance()->m_touchState = 1;
+        GAMEDATA::getInstance()->m_touchState = TouchState::Pick;
         removeChangeBar();
         return;
     }
@@ -337,7 +337,7 @@ void PropBar::onSwatchEnded(sf::Touch*, sf::Event* event) {
         }
     }
     m_gameLayer->setChangeColor(colour);
-    GAMEDATA::getInstance()->m_touchState = 3;
+    GAMEDATA::getInstance()->m_touchState = TouchState::ChangeColour;
     if (m_colorLayer != nullptr) {
         m_colorLayer->removeFromParentAndCleanup(true);
         m_colorLayer = nullptr;
@@ -378,7 +378,7 @@ void PropBar::onMove() {
     }
     createAperture(m_moveItem);
     m_isMoveOpen = true;
-    GAMEDATA::getInstance()->m_touchState = 4;
+    GAMEDATA::getInstance()->m_touchState = TouchState::Swap;
     refreshButtons();
 }
 
@@ -386,7 +386,7 @@ void PropBar::removeMoveBtn() {
     m_gameLayer->removeMoveSelect();
     m_gameLayer->removeSelectMoveProp();
     m_isMoveOpen = false;
-    GAMEDATA::getInstance()->m_touchState = 1;
+    GAMEDATA::getInstance()->m_touchState = TouchState::Pick;
     removeAperture();
     m_stepWanted = !m_gameLayer->getIsFirstCrush();
     refreshButtons();
@@ -442,7 +442,7 @@ void PropBar::setBoardLive(bool live) {
         // Play has ended: an open tool goes back unused and its price comes back.
         if (m_isChangeOpen) {
             refund(kChangeProp);
-            GAMEDATA::getInstance()->m_touchState = 1;
+            GAMEDATA::getInstance()->m_touchState = TouchState::Pick;
             removeChangeBar();
         }
         if (m_isMoveOpen) {

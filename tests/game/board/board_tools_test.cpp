@@ -98,15 +98,15 @@ TEST_F(ToolsTest, ReRollKeepsTheShapeAndRedrawsEveryColour) {
 
 TEST_F(ToolsTest, ColourToolRecolorsOnePiece) {
     StarMatrix* board = makeBoard({"RGB", "YPR"});
-    data()->m_touchState = 3;
+    data()->m_touchState = TouchState::ChangeColour;
     layer.changeColor = 4;
     board->onTouch(sf::Vec2(300.0f, 30.0f));  // an empty cell: the tool stays armed
-    EXPECT_EQ(data()->m_touchState, 3);
+    EXPECT_EQ(data()->m_touchState, TouchState::ChangeColour);
     EXPECT_FALSE(layer.has("removeChangeBtn"));
 
     tap(board, 7, 0);
     EXPECT_EQ(board->getStarAt(7, 0)->getColor(), 4);
-    EXPECT_EQ(data()->m_touchState, 1);
+    EXPECT_EQ(data()->m_touchState, TouchState::Pick);
     EXPECT_TRUE(layer.has("removeChangeBtn"));
     EXPECT_EQ(effects.count("playChangeColor"), 1);
     EXPECT_EQ(effects.count("animation changeColor_"), 1);
@@ -115,24 +115,24 @@ TEST_F(ToolsTest, ColourToolRecolorsOnePiece) {
 TEST_F(ToolsTest, ColourToolOnTheSameColourIsUsedUpWithoutChange) {
     StarMatrix* board = makeBoard({"RGB", "YPR"});
     Star* piece = board->getStarAt(8, 1);
-    data()->m_touchState = 3;
+    data()->m_touchState = TouchState::ChangeColour;
     layer.changeColor = 4;
     tap(board, 8, 1);
     EXPECT_EQ(board->getStarAt(8, 1), piece);
-    EXPECT_EQ(data()->m_touchState, 1);
+    EXPECT_EQ(data()->m_touchState, TouchState::Pick);
     EXPECT_TRUE(layer.has("removeChangeBtn"));
     EXPECT_EQ(effects.count("playChangeColor"), 0);
 }
 
 TEST_F(ToolsTest, SwapExchangesTwoColoursAnywhere) {
     StarMatrix* board = makeBoard({"GYRBPGYRB", "", "", "", "", "", "", "", "BRYGPBRYR"});
-    data()->m_touchState = 4;
+    data()->m_touchState = TouchState::Swap;
     tap(board, 0, 0);
     EXPECT_NE(board->getStarAt(0, 0)->getChildByTag(TwoTapBoard::kMoveTag), nullptr);
     tap(board, 8, 8);
     EXPECT_EQ(board->getStarAt(0, 0)->getColor(), 3);
     EXPECT_EQ(board->getStarAt(8, 8)->getColor(), 1);
-    EXPECT_EQ(data()->m_touchState, 1);
+    EXPECT_EQ(data()->m_touchState, TouchState::Pick);
     EXPECT_TRUE(layer.has("removeMoveBtn"));
     EXPECT_EQ(effects.count("playChange"), 1);
     EXPECT_EQ(effects.count("animation changeColor_"), 2);
@@ -143,17 +143,17 @@ TEST_F(ToolsTest, SwapExchangesTwoColoursAnywhere) {
 
 TEST_F(ToolsTest, SwapOnTheSameCellOrColour) {
     StarMatrix* board = makeBoard({"RGR", "BYP"});
-    data()->m_touchState = 4;
+    data()->m_touchState = TouchState::Swap;
     tap(board, 7, 0);
     tap(board, 7, 0);
     EXPECT_EQ(board->getStarAt(7, 0)->getChildByTag(TwoTapBoard::kMoveTag), nullptr);
-    EXPECT_EQ(data()->m_touchState, 4);
+    EXPECT_EQ(data()->m_touchState, TouchState::Swap);
 
     tap(board, 7, 0);
     Star* first = board->getStarAt(7, 0);
     tap(board, 7, 2);
     EXPECT_EQ(board->getStarAt(7, 0), first);
-    EXPECT_EQ(data()->m_touchState, 1);
+    EXPECT_EQ(data()->m_touchState, TouchState::Pick);
     EXPECT_EQ(layer.count("removeMoveBtn"), 1);
     EXPECT_EQ(effects.count("playChange"), 0);
 
@@ -168,7 +168,7 @@ TEST_F(ToolsTest, ToolsDropTheHighlightedGroupFirst) {
         StarMatrix* board = makeBoard({"RRG", "BYP"});
         popAt(board, 7, 2);  // refused lone piece, nothing happens
         tap(board, 7, 0);
-        ASSERT_EQ(data()->m_touchState, 2);
+        ASSERT_EQ(data()->m_touchState, TouchState::Confirm);
         Star* highlighted = board->getStarAt(7, 0);
         layer.calls.clear();
         switch (tool) {
@@ -182,12 +182,12 @@ TEST_F(ToolsTest, ToolsDropTheHighlightedGroupFirst) {
                 board->backLastStep();
                 break;
             case 2:
-                data()->m_touchState = 3;
+                data()->m_touchState = TouchState::ChangeColour;
                 layer.changeColor = 1;
                 tap(board, 7, 1);
                 break;
             default:
-                data()->m_touchState = 4;
+                data()->m_touchState = TouchState::Swap;
                 tap(board, 7, 1);
                 tap(board, 8, 2);
                 break;
@@ -197,13 +197,13 @@ TEST_F(ToolsTest, ToolsDropTheHighlightedGroupFirst) {
         EXPECT_FALSE(highlighted->isSelected()) << "tool " << tool;
         EXPECT_EQ(highlighted->getChildByTag(TwoTapBoard::kHighlightTag), nullptr) << "tool " << tool;
         EXPECT_TRUE(layer.has("hideLinkNum")) << "tool " << tool;
-        EXPECT_EQ(data()->m_touchState, 1) << "tool " << tool;
+        EXPECT_EQ(data()->m_touchState, TouchState::Pick) << "tool " << tool;
         // The next tap picks afresh instead of confirming a group that is gone.
         const int score = data()->m_levelScore;
         tap(board, 8, 0);
         EXPECT_EQ(data()->m_levelScore, score) << "tool " << tool;
         board->removeFromParent();
-        data()->m_touchState = 1;
+        data()->m_touchState = TouchState::Pick;
     }
 }
 
@@ -211,7 +211,7 @@ TEST_F(ToolsTest, ToolsDropTheHighlightedGroupFirst) {
 // tool, so play ends with the leftover message.
 TEST_F(ToolsTest, ABoardLeftWithoutAPairByAToolStillEnds) {
     StarMatrix* colour = makeBoard({"RRG", "BYP"});
-    data()->m_touchState = 3;
+    data()->m_touchState = TouchState::ChangeColour;
     layer.changeColor = 4;
     tap(colour, 7, 0);
     EXPECT_TRUE(colour->isPlayOver());
@@ -220,7 +220,7 @@ TEST_F(ToolsTest, ABoardLeftWithoutAPairByAToolStillEnds) {
 
     layer.calls.clear();
     StarMatrix* swap = makeBoard({"RRG", "BYP"});
-    data()->m_touchState = 4;
+    data()->m_touchState = TouchState::Swap;
     tap(swap, 7, 1);
     tap(swap, 8, 1);
     EXPECT_TRUE(swap->isPlayOver());

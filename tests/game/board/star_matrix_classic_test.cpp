@@ -23,7 +23,7 @@ TEST_F(ClassicBoardTest, LonePiecesSoundOnlyWhileAGroupIsHighlighted) {
     tap(board, 7, 0);
     tap(board, 8, 0);
     EXPECT_EQ(effects.count("playNotCrush"), 1);
-    EXPECT_EQ(data()->m_touchState, 2);
+    EXPECT_EQ(data()->m_touchState, TouchState::Confirm);
     EXPECT_EQ(board->getHighlightList().size(), 2u);
 }
 

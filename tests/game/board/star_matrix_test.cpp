@@ -74,7 +74,7 @@ TEST_F(LevelBoardTest, MapsTapsToCells) {
 TEST_F(LevelBoardTest, FirstTapHighlightsSecondTapPops) {
     StarMatrix* board = makeBoard({"RRG", "BRG"});
     tap(board, 8, 1);
-    EXPECT_EQ(data()->m_touchState, 2);
+    EXPECT_EQ(data()->m_touchState, TouchState::Confirm);
     EXPECT_EQ(layer.calls, (std::vector<std::string>{"showLinkNum 3 3"}));
     ASSERT_EQ(board->getHighlightList().size(), 3u);
     for (const auto& s : board->getHighlightList()) {
@@ -85,7 +85,7 @@ TEST_F(LevelBoardTest, FirstTapHighlightsSecondTapPops) {
     tap(board, 7, 0);
     const int gain = board::popGain(5, 0, 3);
     EXPECT_EQ(data()->m_levelScore, gain);
-    EXPECT_EQ(data()->m_touchState, 1);
+    EXPECT_EQ(data()->m_touchState, TouchState::Pick);
     EXPECT_EQ(layer.calls, (std::vector<std::string>{"showLinkNum 3 3", "hideLinkNum", "getScoreAni 3 3 25,75",
                                                      "refreshMenu", "showLinkNum 3 3", "setStepBtnEnable 1"}));
     EXPECT_EQ(toRows(board->colourGrid()), toRows(gridFromRows({".G", "BG"})));
@@ -104,7 +104,7 @@ TEST_F(LevelBoardTest, AnyTapOffThePiecesOrOnTheGroupConfirms) {
         tap(board, 8, 0);
         board->onTouch(p);
         EXPECT_EQ(board->getLeftStarNum(), 2) << p.x << "," << p.y;
-        EXPECT_EQ(data()->m_touchState, 1);
+        EXPECT_EQ(data()->m_touchState, TouchState::Pick);
         board->removeFromParent();
         data()->m_levelScore = 0;
     }
@@ -114,7 +114,7 @@ TEST_F(LevelBoardTest, TapOnAnotherGroupMovesTheHighlight) {
     StarMatrix* board = makeBoard({"RRBB", "GYYP"});
     tap(board, 7, 0);
     tap(board, 8, 1);
-    EXPECT_EQ(data()->m_touchState, 2);
+    EXPECT_EQ(data()->m_touchState, TouchState::Confirm);
     EXPECT_EQ(board->getLeftStarNum(), 8);
     EXPECT_EQ(board->getStarAt(7, 0)->getChildByTag(TwoTapBoard::kHighlightTag), nullptr);
     EXPECT_FALSE(board->getStarAt(7, 0)->isSelected());
@@ -146,13 +146,13 @@ TEST_F(LevelBoardTest, TheStateDumpShowsTheBoard) {
 // pops nothing; a highlight made again wears one marker per piece.
 TEST_F(LevelBoardTest, StaleStatesPopNothing) {
     StarMatrix* board = makeBoard({"RRG", "BYP"});
-    data()->m_touchState = 2;
+    data()->m_touchState = TouchState::Confirm;
     tap(board, 7, 0);
     EXPECT_EQ(board->getLeftStarNum(), 6);
-    EXPECT_EQ(data()->m_touchState, 1);
+    EXPECT_EQ(data()->m_touchState, TouchState::Pick);
 
     tap(board, 7, 0);
-    data()->m_touchState = 1;
+    data()->m_touchState = TouchState::Pick;
     tap(board, 7, 1);
     EXPECT_EQ(board->getLeftStarNum(), 6);
     int markers = 0;
@@ -167,7 +167,7 @@ TEST_F(LevelBoardTest, LonePieceIsRefused) {
     tap(board, 7, 0);
     EXPECT_EQ(effects.calls, (std::vector<std::string>{"playNotCrush"}));
     EXPECT_EQ(layer.calls, (std::vector<std::string>{"hideLinkNum"}));
-    EXPECT_EQ(data()->m_touchState, 1);
+    EXPECT_EQ(data()->m_touchState, TouchState::Pick);
     EXPECT_TRUE(board->getSelectedList().empty());
     EXPECT_FALSE(board->getStarAt(7, 0)->isSelected());
 }
@@ -182,7 +182,7 @@ TEST_F(LevelBoardTest, LonePieceWhileHighlightedKeepsTheGroup) {
     tap(board, 8, 2);
     EXPECT_EQ(layer.calls, (std::vector<std::string>{"hideLinkNum"}));
     EXPECT_TRUE(effects.calls.empty());
-    EXPECT_EQ(data()->m_touchState, 2);
+    EXPECT_EQ(data()->m_touchState, TouchState::Confirm);
     ASSERT_EQ(board->getSelectedList().size(), 2u);
     EXPECT_FALSE(board->getStarAt(8, 2)->isSelected());
     EXPECT_NE(board->getStarAt(7, 1)->getChildByTag(TwoTapBoard::kHighlightTag), nullptr);
@@ -264,7 +264,7 @@ TEST_F(LevelBoardTest, TheLastPopEndsPlayOnceAndFreezesTheBoard) {
     tap(board, 8, 0);
     board->restructureStars();
     board->backLastStep();
-    data()->m_touchState = 3;
+    data()->m_touchState = TouchState::ChangeColour;
     tap(board, 8, 0);
     EXPECT_EQ(layer.calls.size(), calls);
     EXPECT_EQ(data()->m_levelScore, score);

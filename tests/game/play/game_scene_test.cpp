@@ -32,7 +32,7 @@ TEST_F(GameSceneTest, EachModeGetsItsLayerCounterAndMusic) {
     for (const Case& c : cases) {
         GAMEDATA* data = GAMEDATA::getInstance();
         data->m_gameMode = c.mode;
-        data->m_touchState = 3;
+        data->m_touchState = TouchState::ChangeColour;
         data->m_classicScore = 55;
         const int before[] = {data->getEveryTaskPro(1), data->getEveryTaskPro(4), data->getEveryTaskPro(7),
                               data->getEveryTaskPro(10)};
@@ -48,7 +48,7 @@ TEST_F(GameSceneTest, EachModeGetsItsLayerCounterAndMusic) {
             sf::Node* layer = scene->getChildren().front();
             EXPECT_EQ(c.mode == 1, dynamic_cast<GameClassicLayer*>(layer) != nullptr) << c.mode;
             EXPECT_EQ(c.mode == 2, dynamic_cast<GameLayer*>(layer) != nullptr) << c.mode;
-            EXPECT_EQ(data->m_touchState, 1) << c.mode;
+            EXPECT_EQ(data->m_touchState, TouchState::Pick) << c.mode;
             EXPECT_EQ(sf::audioRecorder()->currentMusic(), "Music/2.ogg") << c.mode;
             EXPECT_FLOAT_EQ(sf::audioRecorder()->getMusicVolume(), c.volume) << c.mode;
         }
