@@ -35,7 +35,24 @@
 namespace sf {
 
 struct ScriptCommand {
-    enum class Kind { Tap, TapNode, Down, Move, Up, Point, Key, Text, Focus, Close, Wait, Frames, Clock, Dump, Shot, Quit };
+    enum class Kind {
+        Tap,
+        TapNode,
+        Down,
+        Move,
+        Up,
+        Point,
+        Key,
+        Text,
+        Focus,
+        Close,
+        Wait,
+        Frames,
+        Clock,
+        Dump,
+        Shot,
+        Quit
+    };
 
     Kind kind = Kind::Quit;
     int line = 0;

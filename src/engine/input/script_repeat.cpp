@@ -184,7 +184,8 @@ std::optional<std::string> substitute(const std::string& text, const Vars& vars,
             return std::nullopt;
         }
         std::string digits = std::to_string(*value < 0 ? -*value : *value);
-        if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+        if (static_cast<int>(digits.size()) < width)
+            digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
         if (*value < 0) out += '-';
         out += digits;
         pos = close + 1;
@@ -265,8 +266,8 @@ public:
                     out.push_back({block->line, std::move(*text)});
                 }
                 if (out.size() > Script::kMaxCommands) {
-                    return fail(block->line, "the repeats unfold to more than " +
-                                                 std::to_string(Script::kMaxCommands) + " commands");
+                    return fail(block->line, "the repeats unfold to more than " + std::to_string(Script::kMaxCommands) +
+                                                 " commands");
                 }
                 continue;
             }
@@ -296,24 +297,28 @@ private:
 std::optional<std::vector<ScriptLine>> unfoldRepeats(const std::vector<ScriptLine>& lines, const std::string& file,
                                                      ScriptError& error) {
     Unfolder unfolder(file, error);
+    auto fail = [&](int line, const std::string& message) {
+        unfolder.fail(line, message);
+        return std::nullopt;
+    };
     std::vector<std::unique_ptr<Block>> top;
     std::vector<Block*> open;  // the repeats not yet closed, innermost last
     for (const ScriptLine& line : lines) {
         const std::vector<std::string> w = words(line.text);
         auto& into = open.empty() ? top : open.back()->body;
         if (!w.empty() && w[0] == "end") {
-            if (w.size() != 1) return unfolder.fail(line.line, "expected 'end'"), std::nullopt;
-            if (open.empty()) return unfolder.fail(line.line, "'end' without 'repeat'"), std::nullopt;
+            if (w.size() != 1) return fail(line.line, "expected 'end'");
+            if (open.empty()) return fail(line.line, "'end' without 'repeat'");
             open.pop_back();
             continue;
         }
         auto block = std::make_unique<Block>();
         block->line = line.line;
         if (!w.empty() && w[0] == "repeat") {
-            if (const auto why = readHeader(w, *block)) return unfolder.fail(line.line, *why), std::nullopt;
+            if (const auto why = readHeader(w, *block)) return fail(line.line, *why);
             for (const Block* outer : open) {
                 if (!block->var.empty() && outer->var == block->var) {
-                    return unfolder.fail(line.line, "loop variable '" + block->var + "' is already in use"), std::nullopt;
+                    return fail(line.line, "loop variable '" + block->var + "' is already in use");
                 }
             }
             open.push_back(block.get());
@@ -323,7 +328,7 @@ std::optional<std::vector<ScriptLine>> unfoldRepeats(const std::vector<ScriptLin
         into.push_back(std::move(block));
     }
     if (!open.empty()) {
-        return unfolder.fail(open.back()->line, "'repeat' without 'end'"), std::nullopt;
+        return fail(open.back()->line, "'repeat' without 'end'");
     }
     std::vector<ScriptLine> out;
     if (!unfolder.unfold(top, out)) return std::nullopt;

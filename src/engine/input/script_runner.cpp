@@ -4,10 +4,10 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/director.h"
+#include "engine/core/scene.h"
 #include "engine/core/state_dump.h"
 #include "engine/input/input_queue.h"
 #include "engine/input/node_search.h"
-#include "engine/core/scene.h"
 
 namespace sf {
 

@@ -117,11 +117,12 @@ TEST(ScriptParse, RepeatsUnfoldInOrderWithTheirValues) {
         "s", error);
     ASSERT_TRUE(script) << error.toString();
     using K = ScriptCommand::Kind;
-    const std::vector<K> kinds{K::Wait, K::Tap,  K::Tap,    K::Tap,    K::Dump, K::Tap, K::Tap,
-                               K::Tap,  K::Dump, K::Frames, K::Frames, K::Text};
+    const std::vector<K> kinds{K::Wait, K::Tap, K::Tap,  K::Tap,    K::Dump,   K::Tap,
+                               K::Tap,  K::Tap, K::Dump, K::Frames, K::Frames, K::Text};
     ASSERT_EQ(script->commands.size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(script->commands[i].kind, kinds[i]) << i;
-    const std::vector<Vec2> taps{Vec2(39, 440), Vec2(89, 440), Vec2(139, 440), Vec2(39, 590), Vec2(89, 590), Vec2(139, 590)};
+    const std::vector<Vec2> taps{Vec2(39, 440), Vec2(89, 440), Vec2(139, 440),
+                                 Vec2(39, 590), Vec2(89, 590), Vec2(139, 590)};
     const std::size_t tapAt[] = {1, 2, 3, 5, 6, 7};
     for (std::size_t i = 0; i < taps.size(); ++i) EXPECT_EQ(script->commands[tapAt[i]].point, taps[i]) << i;
     EXPECT_EQ(script->commands[4].path, "row_00.json");
