@@ -413,6 +413,7 @@ def board_codes(page, shots):
         raise Failure(f"the browser's clipboard holds {clipboard_text(page)!r}, not {share!r}")
     page.tap(DAILY_OK, settle=1.0)
     page.wait_for("the title menu after the result", at_title)
+    title = types_in(page.dump()["scene"])
 
     open_code_entry(page)
     page.tap(CODE_PASTE, settle=0.3)
@@ -422,8 +423,26 @@ def board_codes(page, shots):
     page.browser.evaluate(f"navigator.clipboard.writeText({other!r})")
     page.tap(CODE_PASTE, settle=0.3)
     wait_typed(page, "Paste to bring the clipboard's new text", "K7M2P9QX")
+    # Ctrl+V into the field pastes too (the browser hands the text over with the paste itself).
+    page.browser.evaluate("navigator.clipboard.writeText('w3n4-h5j6')")
+    page.browser.send("Input.dispatchKeyEvent", type="keyDown", key="v", code="KeyV", windowsVirtualKeyCode=86,
+                      modifiers=2, commands=["paste"])
+    page.browser.send("Input.dispatchKeyEvent", type="keyUp", key="v", code="KeyV", windowsVirtualKeyCode=86,
+                      modifiers=2)
+    wait_typed(page, "Ctrl+V to paste", "W3N4H5J6")
+    # Escape in the field closes the screen; its release, after the field has gone, is no second
+    # back key for the title menu.
+    page.browser.send("Input.dispatchKeyEvent", type="keyDown", key="Escape", code="Escape", windowsVirtualKeyCode=27)
+    page.wait_for("Escape to close the code entry", lambda s: layer(s, "CodeEntryLayer") is None, timeout=5)
+    time.sleep(0.2)
+    page.browser.send("Input.dispatchKeyEvent", type="keyUp", key="Escape", code="Escape", windowsVirtualKeyCode=27)
+    time.sleep(0.5)
+    if types_in(page.dump()["scene"]) != title:
+        raise Failure("releasing Escape after the code entry closed opened something on the title menu")
+    if typing_field(page)["focused"] == "starfold-typing":
+        raise Failure("the typing field kept the focus after the code entry closed")
     print(f"web: Copy result put {share!r} on the browser's clipboard; Paste took the code back, "
-          "and a text copied outside the game too")
+          "and a text copied outside the game too; Ctrl+V pasted; Escape closed the field")
 
 
 def record(state):

@@ -9,7 +9,9 @@
 //   the filler is put back once no word is being composed.
 // - Keys typed into the input stop there: SDL listens on the window, and seeing them too would
 //   type every letter twice. Keys typed while the input is not focused (a desktop player
-//   clicked elsewhere) reach SDL and are typed through it as on the desktop.
+//   clicked elsewhere) reach SDL and are typed through it as on the desktop. (The release of an
+//   Enter or Escape the input took may reach SDL once the field has gone; SDL drops the release
+//   of a key it never saw pressed.)
 // - iOS shows a keyboard only for a focus inside a touch handler: a touch on the canvas while a
 //   field listens focuses the input again.
 // - Copy: navigator.clipboard.writeText, else a selected <textarea> and execCommand('copy')
