@@ -344,7 +344,7 @@ def type_a_code(page, code, shots):
         page.browser.send("Emulation.setDeviceMetricsOverride", width=360, height=640, deviceScaleFactor=3,
                           mobile=True)
     time.sleep(0.3)
-    # A tap on the field after a resize still lands on it: the game follows the canvas.
+    # The keyboard going up and down leaves the typed code alone.
     if typed(page) != normalised(code):
         raise Failure(f"resizing changed the typed code to {typed(page)!r}")
 
