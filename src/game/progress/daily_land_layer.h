@@ -28,6 +28,7 @@ protected:
 
 private:
     void claim(bool doubled);
+    void showShortage();
 
     sf::Sprite* m_popup = nullptr;
     sf::Sprite* m_background = nullptr;
