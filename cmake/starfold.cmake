@@ -16,12 +16,20 @@ endif()
 
 # Every folder's code sees the tree from src/: #include "engine/core/node.h".
 set(STARFOLD_INCLUDE_ROOT "${PROJECT_SOURCE_DIR}/src")
+# The engine's own libraries see only engine/ (a folder in the build tree whose one entry links to
+# src/engine), so an engine file that includes a game header does not compile.
+set(STARFOLD_ENGINE_INCLUDE_ROOT "${PROJECT_BINARY_DIR}/engine_include")
+file(MAKE_DIRECTORY "${STARFOLD_ENGINE_INCLUDE_ROOT}")
+file(CREATE_LINK "${STARFOLD_INCLUDE_ROOT}/engine" "${STARFOLD_ENGINE_INCLUDE_ROOT}/engine" SYMBOLIC)
 
-# starfold_library(NAME DIRS folders... [DEPS targets...]): a static library of every .cpp in the
-# given folders (relative to src/). Subsystems that call each other share one library so the link
-# order never matters.
+# starfold_library(NAME DIRS folders... [DEPS targets...] [INCLUDE_ROOT dir]): a static library of
+# every .cpp in the given folders (relative to src/), whose code includes from INCLUDE_ROOT (src/
+# unless given). Subsystems that call each other share one library so the link order never matters.
 function(starfold_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "DIRS;DEPS" ${ARGN})
+  if(NOT ARG_INCLUDE_ROOT)
+    set(ARG_INCLUDE_ROOT "${STARFOLD_INCLUDE_ROOT}")
+  endif()
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB found CONFIGURE_DEPENDS "${STARFOLD_INCLUDE_ROOT}/${dir}/*.cpp")
@@ -32,7 +40,7 @@ function(starfold_library name)
     set(sources "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC "${STARFOLD_INCLUDE_ROOT}")
+  target_include_directories(${name} PUBLIC "${ARG_INCLUDE_ROOT}")
   target_compile_options(${name} PRIVATE ${STARFOLD_WARNINGS})
   target_compile_definitions(${name} PUBLIC STARFOLD_RES_DIR="${STARFOLD_RES_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -1,5 +1,5 @@
 // Property-list reader under arbitrary bytes: it must refuse or accept, never crash, and whatever
-// it accepts must survive a write and a second read unchanged.
+// it accepts and the writer takes must read again after the write.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,17 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!value) {
         return 0;
     }
-    // Strings with characters XML cannot carry are outside what the writer promises.
-    std::string written = sf::plistToString(*value);
-    std::optional<sf::Value> again = sf::parsePlist(written, "fuzz rewrite", &error);
-    if (!again) {
-        // Only control characters or stray bytes in strings may stop the second read.
-        for (char c : written) {
-            unsigned char u = static_cast<unsigned char>(c);
-            if ((u < 0x20 && c != '\t' && c != '\n' && c != '\r') || u >= 0x80) {
-                return 0;
-            }
-        }
+    // The writer refuses strings XML cannot carry; whatever it does write must read again.
+    std::string written;
+    if (!sf::plistToString(*value, written, &error)) {
+        return 0;
+    }
+    if (!sf::parsePlist(written, "fuzz rewrite", &error)) {
         std::abort();
     }
     return 0;

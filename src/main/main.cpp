@@ -148,6 +148,8 @@ int runSteppedFrames(AppDelegate& app, const sf::RunOptions& options, std::uniqu
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The save lives in the player's data folder under the game's own name.
+    sf::FileUtils::setAppName("starfold");
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const std::optional<sf::RunOptions> parsed = sf::RunOptions::parse(args, error);

@@ -27,6 +27,7 @@ int runStarfold(const Launch& launch, std::string& output) {
     if (!launch.start.empty()) command += " --start " + launch.start;
     command += " --seed " + std::to_string(launch.seed) + " --data-dir " + quoted(launch.dataDir);
     if (!launch.shotsDir.empty()) command += " --shots-dir " + quoted(launch.shotsDir);
+    if (!launch.resDir.empty()) command += " --res-dir " + quoted(launch.resDir);
     command += " --script " + quoted(launch.script) + " 2>&1";
     output.clear();
     FILE* pipe = ::popen(command.c_str(), "r");

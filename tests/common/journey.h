@@ -25,6 +25,7 @@ struct Launch {
     std::string start;     // --start mode; none when empty
     std::string shotsDir;  // --shots-dir; none when empty
     std::string workDir;   // the folder it runs in; the test's own when empty
+    std::string resDir;    // --res-dir; the build's resources when empty
 };
 
 // Runs the launch; returns the exit status (-1 when it did not run or did not exit) and puts

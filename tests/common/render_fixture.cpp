@@ -61,6 +61,7 @@ void RenderTest::TearDown() {
     EngineTest::TearDown();
     director->setPlatform(nullptr);
     platform.reset();
+    TextureCache::getInstance().setMainThreadDecodeBudget(0.0);
     TextureCache::getInstance().removeAllTextures();
     SpriteFrameCache::getInstance().removeSpriteFrames();
     AnimationCache::getInstance().removeAll();

@@ -1,7 +1,8 @@
 #pragma once
-// A display for window tests: the one in DISPLAY, or a private Xvfb server started on a free
-// display number and stopped again when the session ends. Given a screen ("1366x768x24") it
-// always starts its own server of that size.
+// A display for window tests: the one in DISPLAY, or a private Xvfb server on a display number
+// it picks itself, stopped again when the session ends. A server slow to start is waited for
+// and tried again; a session that still has no display says why (the test then fails). Given a
+// screen ("1366x768x24") it always starts its own server of that size.
 
 #include <string>
 #include <sys/types.h>
@@ -21,10 +22,14 @@ public:
     const std::string& display() const { return m_display; }
 
 private:
+    // One try at starting the server.
+    void start();
+
     pid_t m_pid = -1;
     bool m_ok = false;
     std::string m_error;
     std::string m_display;
+    std::string m_screen;
     std::string m_previousDisplay;
 };
 

@@ -1,5 +1,9 @@
 #include "common/ui_fixture.h"
 
+#include <set>
+
+#include "game/app/overlay.h"
+
 #include <cstdlib>
 #include <ctime>
 
@@ -96,14 +100,34 @@ TopCoin* UiTest::makeBar(int variant) {
     return bar;
 }
 
+namespace {
+
+// Overlays a screen opened live on the scene, not below the screen; they are still the screen's
+// to show, so a search follows them once each.
+void collectNodes(sf::Node* root, const std::function<bool(sf::Node*)>& match, std::set<sf::Node*>& seen,
+                  std::vector<sf::Node*>& out) {
+    for (sf::Node* child : root->getChildren()) {
+        sf::Node* node = overlayOfAnchor(child);
+        if (node == nullptr) node = child;
+        if (!seen.insert(node).second) continue;
+        if (match(node)) out.push_back(node);
+        collectNodes(node, match, seen, out);
+    }
+}
+
+}  // namespace
+
 std::vector<sf::Node*> findNodes(sf::Node* root, const std::function<bool(sf::Node*)>& match) {
     std::vector<sf::Node*> out;
     if (root == nullptr) return out;
-    for (sf::Node* child : root->getChildren()) {
-        if (match(child)) out.push_back(child);
-        for (sf::Node* n : findNodes(child, match)) out.push_back(n);
-    }
+    std::set<sf::Node*> seen{root};
+    collectNodes(root, match, seen, out);
     return out;
+}
+
+sf::Node* screenOf(sf::Node* node) {
+    while (node != nullptr && node->getParent() != nullptr) node = node->getParent();
+    return node;
 }
 
 sf::Vec2 worldCentre(const sf::Node* node) {

@@ -73,6 +73,8 @@ std::string pictureOf(const sf::Node* node);
 // The strings of the labels below root, without the outline copies drawn behind them at z -1.
 std::vector<std::string> labelTexts(sf::Node* root);
 bool showsText(sf::Node* root, const std::string& text);
+// The top of node's tree (its scene, when it is in one): floating tips go there.
+sf::Node* screenOf(sf::Node* node);
 
 // A plain button at `at` on parent that counts its presses in *pressed: what a popup above it
 // must keep from being tapped.

@@ -31,13 +31,13 @@ PkRun runPk(const std::string& script, std::optional<int> coins = {}) {
 
 json screen(const json& dump, const char* type) { return findNode(dump["scene"], "type", type); }
 
-// Until the launch puts the hub and the PK screens in, the title menu's PK button leads nowhere.
+// Without the hub and the PK screens in the launch, the title menu's PK button leads nowhere.
 bool pkRouteInBuild(const PkRun& r) { return !screen(r.read("pkrank.json"), "PkRankLayer").is_null(); }
 
 TEST(PkJourney, TitleMenuThroughAPkGameAndBack) {
     const PkRun r = runPk("pk_stake");
     ASSERT_EQ(r.status(), 0) << "see " << r.log();
-    if (!pkRouteInBuild(r)) GTEST_SKIP() << "the launch does not show the hub's PK screens yet";
+    ASSERT_TRUE(pkRouteInBuild(r)) << "the launch does not show the hub's PK screens; see " << r.log();
 
     const json pkrank = r.read("pkrank.json");
     const json page = screen(pkrank, "PkRankLayer");
@@ -97,7 +97,7 @@ TEST(PkJourney, AStakeTooDearOpensTheCoinStore) {
     const PkRun r = runPk("pk_shortage", 50);
     ASSERT_EQ(r.status(), 0) << "see " << r.log();
     const json dump = r.read("short.json");
-    if (screen(dump, "PkSelectLayer").is_null()) GTEST_SKIP() << "the launch does not show the hub's PK screens yet";
+    ASSERT_FALSE(screen(dump, "PkSelectLayer").is_null()) << "the launch does not show the hub's PK screens; see " << r.log();
     EXPECT_FALSE(screen(dump, "StoreCoin").is_null());
     EXPECT_EQ(dump["state"]["pk"]["stake"]["amount"], 0);
     EXPECT_EQ(r.saved("coin", -1), 50);

@@ -60,17 +60,17 @@ int superBombsIn(const json& time) {
 }
 
 // The launch must give game scenes their time layer and the hub its prop panel; a build without
-// that wiring stops at the title menu, and the journey cannot be played.
+// that wiring stops at the title menu, and the journey fails there.
 bool reachesThePanel(const Journey& j) { return !named(j.read("panel.json"), "TimePropLayer").is_null(); }
 
 constexpr const char* kUnwired =
     "this build's launch does not wire time mode in (installTimeMode, the hub factory, and the mode select's way "
-    "into the prop panel); see the time-mode report";
+    "into the prop panel)";
 
 TEST(TimeJourney, FromTheModeSelectThroughFiftySecondsToTheSettlement) {
     const Journey j = run("time_game", 11);
     ASSERT_EQ(j.status(), 0) << "see " << j.log();
-    if (!reachesThePanel(j)) GTEST_SKIP() << kUnwired;
+    ASSERT_TRUE(reachesThePanel(j)) << kUnwired << "; see " << j.log();
 
     // The panel opened from the mode select takes no stamina; the lucky box costs 5 diamonds once.
     EXPECT_EQ(j.read("panel.json")["state"]["frontend"]["layer"], "hub");
@@ -146,7 +146,7 @@ TEST(TimeJourney, FromTheModeSelectThroughFiftySecondsToTheSettlement) {
 TEST(TimeJourney, AnExtendedClockRunsOutAgainAndTheOfferExpiresOnItsOwn) {
     const Journey j = run("time_extend", 12);
     ASSERT_EQ(j.status(), 0) << "see " << j.log();
-    if (!reachesThePanel(j)) GTEST_SKIP() << kUnwired;
+    ASSERT_TRUE(reachesThePanel(j)) << kUnwired << "; see " << j.log();
 
     EXPECT_TRUE(timeState(j, "offer.json")["offerOpen"].get<bool>());
     const json extended = j.read("extended.json");
@@ -169,7 +169,7 @@ TEST(TimeJourney, AnExtendedClockRunsOutAgainAndTheOfferExpiresOnItsOwn) {
 TEST(TimeJourney, FiveSuperBombsGoOffOneByOneAndScoreBeforeTheSettlement) {
     const Journey j = run("time_bombs", 13);
     ASSERT_EQ(j.status(), 0) << "see " << j.log();
-    if (!reachesThePanel(j)) GTEST_SKIP() << kUnwired;
+    ASSERT_TRUE(reachesThePanel(j)) << kUnwired << "; see " << j.log();
 
     const json offer = timeState(j, "offer.json");
     const json granted = timeState(j, "granted.json");

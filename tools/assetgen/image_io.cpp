@@ -2,11 +2,12 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 
 // jpeglib needs size_t and FILE declared first.
 #include <jpeglib.h>
+
+#include "engine/io/plist.h"
 
 namespace assetgen {
 
@@ -61,26 +62,13 @@ void writeJpeg(cairo_surface_t* surface, const std::string& file, int quality) {
 
 void writeFrameList(const std::string& file, const std::string& texturePath,
                     const std::vector<FrameRect>& frames) {
-  std::ofstream out(file, std::ios::binary);
-  if (!out) {
-    throw std::runtime_error("cannot write " + file);
-  }
-  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-         "<plist version=\"1.0\">\n<dict>\n"
-      << "  <key>texture</key><string>" << texturePath << "</string>\n"
-      << "  <key>frames</key>\n  <dict>\n";
+  sf::Value::Dict rects;
   for (const auto& f : frames) {
-    out << "    <key>" << f.name << "</key>\n    <dict>\n"
-        << "      <key>x</key><integer>" << f.x << "</integer>\n"
-        << "      <key>y</key><integer>" << f.y << "</integer>\n"
-        << "      <key>w</key><integer>" << f.w << "</integer>\n"
-        << "      <key>h</key><integer>" << f.h << "</integer>\n"
-        << "    </dict>\n";
+    rects[f.name] = sf::Value(sf::Value::Dict{
+        {"x", sf::Value(f.x)}, {"y", sf::Value(f.y)}, {"w", sf::Value(f.w)}, {"h", sf::Value(f.h)}});
   }
-  out << "  </dict>\n</dict>\n</plist>\n";
-  if (!out) {
+  const sf::Value root(sf::Value::Dict{{"texture", sf::Value(texturePath)}, {"frames", sf::Value(std::move(rects))}});
+  if (!sf::writePlist(root, file)) {
     throw std::runtime_error("cannot write " + file);
   }
 }

@@ -17,6 +17,7 @@
 
 #include "engine/io/file_utils.h"
 #include "engine/io/plist.h"
+#include "engine/io/xml_writer.h"
 #include "game/data/table_mask.h"
 #include "game/data/table_schema.h"
 #include "game/data/word_list.h"
@@ -40,6 +41,13 @@ bool readLines(const std::string& path, std::vector<SourceLine>& out) {
         ++number;
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
+        }
+        // A control character or broken UTF-8 would make a file XML readers reject.
+        std::string why;
+        if (!sf::isXmlText(line, &why) || line.find('\r') != std::string::npos) {
+            if (why.empty()) why = "holds a carriage return inside the line";
+            std::fprintf(stderr, "tablegen: %s:%d: the line %s\n", path.c_str(), number, why.c_str());
+            return false;
         }
         std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') {

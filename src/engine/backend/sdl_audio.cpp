@@ -1,5 +1,9 @@
 // SDL_mixer audio engine: music (Mix_Music, one track, looping or once) and effects (Mix_Chunk on
 // 16 channels, ids mapped to channels so a stale id never stops a newer sound).
+// The mix has headroom: music plays at most at kMusicShare of full scale, and whenever the
+// peaks of the effects playing together (each file's own peak times its gain) would pass what
+// is left below full scale, every playing effect is turned down by the same factor. So a busy
+// moment (a big pop, bombs, the score counter, music) ducks instead of clipping.
 // Limits: pitch and pan are not applied (the game plays every effect at pitch 1, centre);
 // gain maps to the channel volume. Depends on: SDL2, SDL2_mixer, engine/io/file_utils.h.
 
@@ -9,6 +13,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -21,10 +26,29 @@ namespace sf {
 namespace {
 
 constexpr int kChannels = 16;
+// The loudest the music may be, as a share of full scale (its own peak is not known).
+constexpr float kMusicShare = 0.4f;
+// Where the summed peaks must stay: just under full scale.
+constexpr float kCeiling = 0.97f;
+
+// The largest sample of a chunk as a share of full scale (chunks hold the device's format,
+// signed 16-bit).
+float peakOf(const Mix_Chunk* chunk) {
+    Uint16 format = 0;
+    int frequency = 0;
+    int channels = 0;
+    // Another sample format: counted as full scale, which only ever turns it down more.
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || SDL_AUDIO_BITSIZE(format) != 16) return 1.0f;
+    const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+    const std::size_t count = chunk->alen / sizeof(Sint16);
+    int peak = 0;
+    for (std::size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+    return static_cast<float>(peak) / 32768.0f;
+}
 
 class SdlAudioEngine final : public AudioEngine {
 public:
-    SdlAudioEngine() : m_channelIds(kChannels, 0) { Mix_AllocateChannels(kChannels); }
+    SdlAudioEngine() : m_channelIds(kChannels, 0), m_channelLoud(kChannels, 0.0f) { Mix_AllocateChannels(kChannels); }
 
     ~SdlAudioEngine() override {
         Mix_HaltChannel(-1);
@@ -51,7 +75,7 @@ public:
         if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
             std::fprintf(stderr, "audio: cannot play %s: %s\n", path.c_str(), Mix_GetError());
         }
-        Mix_VolumeMusic(static_cast<int>(m_volume * MIX_MAX_VOLUME));
+        Mix_VolumeMusic(musicVolume());
     }
 
     void stopMusic() override { Mix_HaltMusic(); }
@@ -60,7 +84,8 @@ public:
 
     void setMusicVolume(float volume) override {
         m_volume = std::clamp(volume, 0.0f, 1.0f);
-        Mix_VolumeMusic(static_cast<int>(m_volume * MIX_MAX_VOLUME));
+        Mix_VolumeMusic(musicVolume());
+        rebalance(-1);
     }
     float getMusicVolume() const override { return m_volume; }
     bool isMusicPlaying() const override { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
@@ -77,6 +102,7 @@ public:
                 Mix_HaltChannel(channel);
             }
         }
+        m_peaks.erase(found->second);
         Mix_FreeChunk(found->second);
         m_chunks.erase(found);
     }
@@ -86,11 +112,19 @@ public:
         if (sound == nullptr) {
             return 0;
         }
-        const int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
-        if (channel < 0 || channel >= kChannels) {
+        int channel = 0;
+        while (channel < kChannels && Mix_Playing(channel) != 0) ++channel;
+        if (channel == kChannels) {
             return 0;
         }
-        Mix_Volume(channel, static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        m_channelGain[channel] = std::clamp(gain, 0.0f, 1.0f);
+        m_channelLoud[channel] = m_channelGain[channel] * m_peaks[sound];
+        // The volume is set before the sound starts, so not one buffer goes out too loud.
+        rebalance(channel);
+        if (Mix_PlayChannel(channel, sound, loop ? -1 : 0) != channel) {
+            m_channelLoud[channel] = 0.0f;
+            return 0;
+        }
         const unsigned id = m_nextId++;
         m_channelIds[channel] = id;
         return id;
@@ -110,6 +144,25 @@ public:
     void stopAllEffects() override { Mix_HaltChannel(-1); }
 
 private:
+    int musicVolume() const { return static_cast<int>(m_volume * kMusicShare * MIX_MAX_VOLUME); }
+
+    // Sets every playing effect's volume (and that of starting, about to play) so their summed
+    // peaks stay below what the music leaves under the ceiling.
+    void rebalance(int starting) {
+        const float room = kCeiling - m_volume * kMusicShare;
+        float demand = 0.0f;
+        for (int c = 0; c < kChannels; ++c) {
+            if (c == starting || Mix_Playing(c) != 0) demand += m_channelLoud[c];
+        }
+        const float scale = demand > room && demand > 0.0f ? room / demand : 1.0f;
+        for (int c = 0; c < kChannels; ++c) {
+            if (c == starting || Mix_Playing(c) != 0) {
+                // Rounded down, so the sum never ends above the ceiling.
+                Mix_Volume(c, static_cast<int>(m_channelGain[c] * scale * MIX_MAX_VOLUME));
+            }
+        }
+    }
+
     int channelOf(unsigned id) const {
         if (id == 0) {
             return -1;
@@ -153,12 +206,17 @@ private:
             return nullptr;
         }
         m_chunks.emplace(path, sound);
+        m_peaks[sound] = peakOf(sound);
         return sound;
     }
 
     std::map<std::string, Mix_Music*> m_tracks;
     std::map<std::string, Mix_Chunk*> m_chunks;
     std::vector<unsigned> m_channelIds;
+    // Per channel: the gain asked for, and that gain times the sound's own peak.
+    float m_channelGain[kChannels] = {};
+    std::vector<float> m_channelLoud;
+    std::map<const Mix_Chunk*, float> m_peaks;
     float m_volume = 1.0f;
     unsigned m_nextId = 1;
 };

@@ -71,6 +71,7 @@ public:
     bool setClipboardText(const std::string& text) override;
     std::optional<std::string> getClipboardText() override;
     void setHandCursor(bool hand) override;
+    void showMessage(const std::string& title, const std::string& text) override;
 
     SDL_Window* window() const { return m_window; }
     // The letterbox as the window's mouse coordinates see it.

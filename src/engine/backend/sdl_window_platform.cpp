@@ -467,4 +467,9 @@ std::unique_ptr<Platform> createWindowPlatform(const PlatformConfig& config) {
     return platform;
 }
 
+void SdlWindowPlatform::showMessage(const std::string& title, const std::string& text) {
+    // SDL shows the box even when the window itself could not open.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), m_window);
+}
+
 }  // namespace sf

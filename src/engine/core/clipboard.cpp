@@ -1,5 +1,7 @@
 #include "engine/core/clipboard.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
 #include "engine/core/state_dump.h"

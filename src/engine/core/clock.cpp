@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 
@@ -10,6 +11,20 @@ std::atomic<std::int64_t> g_offsetMicros{0};
 std::atomic<bool> g_frozen{false};
 std::atomic<std::int64_t> g_frozenMicros{0};
 
+// The calendar the game can name: 0001-01-01 to 9999-12-31 UTC. A clock moved beyond it (a
+// script, a broken system clock) reads as the nearest end, so dates and differences of two
+// readings always fit their integers.
+constexpr std::int64_t kFirstSecond = -62135596800LL;
+constexpr std::int64_t kLastSecond = 253402300799LL;
+// Offsets are kept within twice the calendar's span, far from the int64 limits.
+constexpr std::int64_t kMaxOffsetMicros = 2 * (kLastSecond - kFirstSecond) * 1000000LL;
+
+std::int64_t clampMicros(double micros, std::int64_t limit) {
+    if (!(micros > -static_cast<double>(limit))) return -limit;  // also NaN
+    if (micros > static_cast<double>(limit)) return limit;
+    return static_cast<std::int64_t>(micros);
+}
+
 std::int64_t systemMicros() {
     using namespace std::chrono;
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
@@ -19,7 +34,7 @@ std::int64_t systemMicros() {
 
 WallTime Clock::now() {
     std::int64_t us = g_frozen.load() ? g_frozenMicros.load() : systemMicros();
-    us += g_offsetMicros.load();
+    us = std::clamp<std::int64_t>(us + g_offsetMicros.load(), kFirstSecond * 1000000LL, kLastSecond * 1000000LL + 999999LL);
     WallTime t;
     t.seconds = us / 1000000;
     std::int64_t rest = us % 1000000;
@@ -32,7 +47,7 @@ WallTime Clock::now() {
 }
 
 std::tm Clock::localTime(std::int64_t epochSeconds) {
-    std::time_t t = static_cast<std::time_t>(epochSeconds);
+    std::time_t t = static_cast<std::time_t>(std::clamp<std::int64_t>(epochSeconds, kFirstSecond, kLastSecond));
     std::tm out{};
     localtime_r(&t, &out);
     return out;
@@ -41,12 +56,15 @@ std::tm Clock::localTime(std::int64_t epochSeconds) {
 std::tm Clock::localNow() { return localTime(now().seconds); }
 
 void Clock::advance(double seconds) {
-    g_offsetMicros.fetch_add(static_cast<std::int64_t>(seconds * 1e6));
+    const std::int64_t step = clampMicros(seconds * 1e6, 2 * kMaxOffsetMicros);
+    std::int64_t offset = g_offsetMicros.load();
+    while (!g_offsetMicros.compare_exchange_weak(offset, std::clamp<std::int64_t>(offset + step, -kMaxOffsetMicros, kMaxOffsetMicros))) {
+    }
 }
 
 void Clock::freezeAt(std::int64_t epochSeconds) {
     g_offsetMicros.store(0);
-    g_frozenMicros.store(epochSeconds * 1000000);
+    g_frozenMicros.store(std::clamp<std::int64_t>(epochSeconds, kFirstSecond, kLastSecond) * 1000000);
     g_frozen.store(true);
 }
 

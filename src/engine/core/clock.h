@@ -1,6 +1,7 @@
 #pragma once
 // The wall clock every part of the program reads (stamina, daily and weekly logic, seeding).
 // Tests and scripts move it forward or back with an offset; real time keeps running under it.
+// Readings stay within the years 1 to 9999: a clock moved past either end reads as that end.
 // Thread safety: all functions may be called from any thread.
 
 #include <cstdint>

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdlib>
-#include <cxxabi.h>
-#include <typeinfo>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/action.h"
 #include "engine/core/action_manager.h"
@@ -431,47 +426,6 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}
-
-namespace {
-
-// The C++ class of a node ("GameLayer", "sf::Sprite"), so dumps name the game's own screens.
-std::string dynamicTypeName(const Node& node) {
-    const char* mangled = typeid(node).name();
-    int status = 0;
-    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = (status == 0 && readable) ? readable : mangled;
-    std::free(readable);
-    return name;
-}
-
-}  // namespace
-
-void describeBox(nlohmann::json& out, const char* key, const Rect& r) {
-    out[key] = {r.getMinX(), r.getMinY(), r.getMaxX(), r.getMaxY()};
-}
-
-void Node::describe(nlohmann::json& out) const {
-    out["class"] = "Node";
-    out["type"] = dynamicTypeName(*this);
-    out["tag"] = m_tag;
-    if (!m_name.empty()) out["name"] = m_name;
-    out["position"] = {m_position.x, m_position.y};
-    // Where the anchor sits on screen: the point a journey taps to hit this node.
-    const Vec2 world = convertToWorldSpace(getAnchorPointInPoints());
-    out["world"] = {world.x, world.y};
-    out["anchor"] = {m_anchorPoint.x, m_anchorPoint.y};
-    describeBox(out, "box", getScreenBox());
-    if (getEventDispatcher()->hasTouchListener(this)) {
-        out["touch"] = true;
-        describeBox(out, "hit", getNodeToWorldTransform().apply(getTouchArea()));
-    }
-    out["z"] = m_localZOrder;
-    out["visible"] = m_visible;
-    out["opacity"] = m_opacity;
-    out["scale"] = {m_scaleX, m_scaleY};
-    if (m_rotation != 0.0f) out["rotation"] = m_rotation;
-    out["size"] = {m_contentSize.width, m_contentSize.height};
-}
 
 Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
 ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }

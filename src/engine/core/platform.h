@@ -42,6 +42,9 @@ public:
     // A pointing hand while the pointer rests over something tappable, else the arrow. Only a
     // desktop window has a pointer; the others ignore it.
     virtual void setHandCursor(bool) {}
+    // A plain message the person at the screen must see before the program ends (a fault at
+    // launch); returns when it is dismissed. Platforms without a screen show nothing.
+    virtual void showMessage(const std::string& /*title*/, const std::string& /*text*/) {}
 };
 
 class NullPlatform : public Platform {

@@ -1,7 +1,5 @@
 #include "engine/core/scene.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/director.h"
 #include "engine/input/event_dispatcher.h"
 
@@ -21,19 +19,9 @@ bool Scene::init() {
     return true;
 }
 
-void Scene::describe(nlohmann::json& out) const {
-    Node::describe(out);
-    out["class"] = "Scene";
-}
-
 bool Layer::init() {
     fillScreen(*this);
     return true;
-}
-
-void Layer::describe(nlohmann::json& out) const {
-    Node::describe(out);
-    out["class"] = "Layer";
 }
 
 Layer::Layer() = default;

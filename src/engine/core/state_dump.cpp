@@ -4,6 +4,8 @@
 #include <fstream>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"

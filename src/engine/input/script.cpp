@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <version>
 
 namespace sf {
 namespace {
@@ -15,6 +17,8 @@ constexpr float kDesignWidth = 480.0f;
 constexpr float kDesignHeight = 800.0f;
 // A script that waits longer than a day of game time is almost certainly a typo.
 constexpr double kMaxWaitSeconds = 86400.0;
+// A clock move beyond a century tests nothing a century cannot, and keeps dates in range.
+constexpr double kMaxClockShiftSeconds = 100.0 * 365.25 * 86400.0;
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
@@ -29,8 +33,18 @@ std::optional<double> parseNumber(const std::string& text) {
     const char* begin = text.data();
     const char* end = begin + text.size();
     if (begin != end && *begin == '+') ++begin;
+#if defined(__cpp_lib_to_chars)
     auto [ptr, ec] = std::from_chars(begin, end, value);
     if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+#else
+    // The browser build's standard library parses only integers with from_chars; strtod is held
+    // to the same plain decimal form.
+    const std::string plain(begin, end);
+    if (plain.empty() || plain.find_first_not_of("0123456789.eE+-") != std::string::npos) return std::nullopt;
+    char* stop = nullptr;
+    value = std::strtod(plain.c_str(), &stop);
+    if (stop != plain.c_str() + plain.size() || !std::isfinite(value)) return std::nullopt;
+#endif
     return value;
 }
 
@@ -153,6 +167,7 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             if (!expectArgs(1, "clock +SECONDS")) return std::nullopt;
             const auto s = parseNumber(words[1]);
             if (!s) return fail("'clock' needs signed seconds like +3600 or -60, got '" + words[1] + "'");
+            if (std::fabs(*s) > kMaxClockShiftSeconds) return fail("'clock " + words[1] + "' moves the clock more than 100 years");
             command.kind = ScriptCommand::Kind::Clock;
             command.seconds = *s;
         } else if (verb == "dump") {

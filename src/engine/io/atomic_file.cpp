@@ -5,8 +5,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/io/file_ops.h"
+
 namespace sf {
 namespace {
+
+FileChangedHook g_fileChangedHook = nullptr;
 
 std::string folderOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
@@ -28,53 +32,65 @@ bool fail(std::string* error, const std::string& what, const std::string& path) 
 bool writeFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
     // The pid keeps two processes sharing a data folder from writing one temporary file.
     std::string temp = path + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const FileOps& ops = fileOps();
+    int fd = ops.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         return fail(error, "cannot create", temp);
     }
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
+        ssize_t n = ops.write(fd, data, left);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
             int saved = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
+            ops.close(fd);
+            ops.unlink(temp.c_str());
             errno = saved;
             return fail(error, "cannot write", temp);
         }
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) {
+    if (ops.fsync(fd) != 0) {
         int saved = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
+        ops.close(fd);
+        ops.unlink(temp.c_str());
         errno = saved;
         return fail(error, "cannot sync", temp);
     }
-    if (::close(fd) != 0) {
+    if (ops.close(fd) != 0) {
         int saved = errno;
-        ::unlink(temp.c_str());
+        ops.unlink(temp.c_str());
         errno = saved;
         return fail(error, "cannot close", temp);
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+    if (ops.rename(temp.c_str(), path.c_str()) != 0) {
         int saved = errno;
-        ::unlink(temp.c_str());
+        ops.unlink(temp.c_str());
         errno = saved;
         return fail(error, "cannot rename over", path);
     }
     // Without this the rename may be lost on power failure; a failure here leaves a valid file.
-    int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir = ops.open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+        ops.fsync(dir);
+        ops.close(dir);
     }
+    notifyFileChanged(path);
     return true;
+}
+
+void setFileChangedHook(FileChangedHook hook) {
+    g_fileChangedHook = hook;
+}
+
+void notifyFileChanged(const std::string& path) {
+    if (g_fileChangedHook != nullptr) {
+        g_fileChangedHook(path);
+    }
 }
 
 }  // namespace sf

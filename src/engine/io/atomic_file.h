@@ -13,4 +13,12 @@ namespace sf {
 // temporary file is removed and error (when given) says what failed.
 bool writeFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
+// Runs after every successful replace (and every notifyFileChanged), with the target's path. A
+// platform whose files live in memory until it copies them out (the browser's IndexedDB) persists
+// them here; none is set on the desktop. Main thread only; null removes it.
+using FileChangedHook = void (*)(const std::string& path);
+void setFileChangedHook(FileChangedHook hook);
+// For changes made without writeFileAtomic (a damaged save moved aside).
+void notifyFileChanged(const std::string& path);
+
 }  // namespace sf

@@ -17,6 +17,7 @@ namespace {
 std::mutex g_mutex;
 std::string g_resourceOverride;
 std::string g_dataOverride;
+std::string g_appName;
 
 std::string withoutTrailingSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/') {
@@ -25,17 +26,22 @@ std::string withoutTrailingSlash(std::string path) {
     return path;
 }
 
+// Callers hold g_mutex.
 std::string defaultDataDir() {
+    // A program that never named itself keeps its files in the working folder.
+    if (g_appName.empty()) {
+        return ".";
+    }
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg != nullptr && xdg[0] == '/') {
-        return std::string(xdg) + "/starfold";
+        return std::string(xdg) + "/" + g_appName;
     }
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] != '\0') {
-        return std::string(home) + "/.local/share/starfold";
+        return std::string(home) + "/.local/share/" + g_appName;
     }
     // No home at all (a bare service account): keep the save beside the working folder.
-    return ".starfold";
+    return "." + g_appName;
 }
 
 }  // namespace
@@ -124,6 +130,11 @@ bool FileUtils::makeDirs(const std::string& path) {
     }
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+void FileUtils::setAppName(std::string name) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_appName = std::move(name);
 }
 
 }  // namespace sf

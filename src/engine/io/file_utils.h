@@ -4,8 +4,9 @@
 //
 // Resource root: the build's resource folder (the STARFOLD_RES_DIR macro), unless the
 // environment variable STARFOLD_RES_DIR or setResourceRoot() names another one.
-// Data folder: set by the command line (--data-dir); by default $XDG_DATA_HOME/starfold, else
-// ~/.local/share/starfold. It is created on first use.
+// Data folder: set by the command line (--data-dir); by default $XDG_DATA_HOME/<app>, else
+// ~/.local/share/<app>, where <app> is the name the program gives with setAppName() (the working
+// folder when it gives none). It is created on first use.
 //
 // Thread safety: every function may be called from any thread (texture workers resolve paths).
 
@@ -24,6 +25,8 @@ public:
 
     // The writable data folder without a trailing slash; created (with parents) when missing.
     static std::string dataDir();
+    // The folder name of the default data folder ("starfold" -> ~/.local/share/starfold).
+    static void setAppName(std::string name);
     // Overrides the data folder; an empty path goes back to the user's default.
     static void setDataDir(std::string path);
     // The data folder's path as dataDir() gives it, without creating it (for messages).

@@ -13,7 +13,9 @@
 
 #include "engine/core/clock.h"
 #include "engine/io/atomic_file.h"
+#include "engine/io/file_ops.h"
 #include "engine/io/file_utils.h"
+#include "engine/io/xml_writer.h"
 
 namespace sf {
 namespace {
@@ -106,18 +108,6 @@ bool unescapeBytes(std::string_view s, std::string& out) {
         i += 3;
     }
     return true;
-}
-
-void appendXmlEscaped(std::string& out, std::string_view s) {
-    for (char c : s) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out.push_back(c);
-        }
-    }
 }
 
 bool parseInt32(std::string_view s, int& out) {
@@ -277,21 +267,18 @@ bool KeyValueStore::flush() {
 }
 
 std::string KeyValueStore::serialize(const Entries& entries) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<save version=\"1\">\n";
+    pugi::xml_document doc;
+    pugi::xml_node save = doc.append_child("save");
+    save.append_attribute("version") = "1";
     for (const auto& [key, entry] : entries) {
-        bool isInt = std::holds_alternative<int>(entry);
-        out += isInt ? "\t<int key=\"" : "\t<string key=\"";
-        appendXmlEscaped(out, escapeBytes(key));
-        out += "\">";
-        if (isInt) {
-            out += std::to_string(std::get<int>(entry));
-            out += "</int>\n";
-        } else {
-            appendXmlEscaped(out, escapeBytes(std::get<std::string>(entry)));
-            out += "</string>\n";
-        }
+        const bool isInt = std::holds_alternative<int>(entry);
+        pugi::xml_node node = save.append_child(isInt ? "int" : "string");
+        node.append_attribute("key") = escapeBytes(key).c_str();
+        node.text().set(isInt ? std::to_string(std::get<int>(entry)).c_str() : escapeBytes(std::get<std::string>(entry)).c_str());
     }
-    out += "</save>\n";
+    // escapeBytes leaves only text XML carries, so the writer cannot refuse it.
+    std::string out;
+    writeXml(doc, out);
     return out;
 }
 
@@ -369,12 +356,14 @@ void KeyValueStore::setAside(const std::string& reason) {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::string base = m_path + ".damaged-" + stamp;
     std::string target = base;
+    const FileOps& ops = fileOps();
     // link() refuses an existing name, so an earlier damaged copy is never replaced.
     for (int n = 1; n < 1000; ++n) {
-        if (::link(m_path.c_str(), target.c_str()) == 0) {
-            ::unlink(m_path.c_str());
+        if (ops.link(m_path.c_str(), target.c_str()) == 0) {
+            ops.unlink(m_path.c_str());
             std::fprintf(stderr, "save: %s is damaged (%s); moved it to %s and started from defaults\n",
                          m_path.c_str(), reason.c_str(), target.c_str());
+            notifyFileChanged(target);
             return;
         }
         if (errno != EEXIST) {
@@ -382,9 +371,10 @@ void KeyValueStore::setAside(const std::string& reason) {
         }
         target = base + "-" + std::to_string(n);
     }
-    if (!fileExists(target) && ::rename(m_path.c_str(), target.c_str()) == 0) {
+    if (!fileExists(target) && ops.rename(m_path.c_str(), target.c_str()) == 0) {
         std::fprintf(stderr, "save: %s is damaged (%s); moved it to %s and started from defaults\n",
                      m_path.c_str(), reason.c_str(), target.c_str());
+        notifyFileChanged(target);
         return;
     }
     m_writeBlocked = true;

@@ -8,6 +8,7 @@
 
 #include "engine/io/atomic_file.h"
 #include "engine/io/file_utils.h"
+#include "engine/io/xml_writer.h"
 
 namespace sf {
 namespace {
@@ -201,63 +202,41 @@ private:
     }
 };
 
-void appendEscaped(std::string& out, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out.push_back(c);
-        }
+// pugixml takes C strings, so a string is checked whole (a NUL would end it early) before it
+// goes in.
+bool appendText(pugi::xml_node node, const std::string& text, std::string* error) {
+    std::string why;
+    if (!isXmlText(text, &why)) {
+        if (error != nullptr) *error = "\"" + text.substr(0, 40) + "\" " + why;
+        return false;
     }
+    node.text().set(text.c_str());
+    return true;
 }
 
-void writeValue(std::string& out, const Value& v, int indent) {
-    std::string pad(static_cast<std::size_t>(indent), '\t');
+bool appendValue(pugi::xml_node parent, const Value& v, std::string* error) {
     switch (v.type()) {
-        case Value::Type::Null:
-            out += pad + "<string></string>\n";
-            break;
-        case Value::Type::Bool:
-            out += pad + (v.asBool() ? "<true/>\n" : "<false/>\n");
-            break;
-        case Value::Type::Int:
-            out += pad + "<integer>" + v.text() + "</integer>\n";
-            break;
-        case Value::Type::Double:
-            out += pad + "<real>" + v.text() + "</real>\n";
-            break;
-        case Value::Type::String:
-            out += pad + "<string>";
-            appendEscaped(out, v.asString());
-            out += "</string>\n";
-            break;
-        case Value::Type::Array:
-            if (v.size() == 0) {
-                out += pad + "<array/>\n";
-                break;
-            }
-            out += pad + "<array>\n";
+        case Value::Type::Null: parent.append_child("string"); return true;
+        case Value::Type::Bool: parent.append_child(v.asBool() ? "true" : "false"); return true;
+        case Value::Type::Int: return appendText(parent.append_child("integer"), v.text(), error);
+        case Value::Type::Double: return appendText(parent.append_child("real"), v.text(), error);
+        case Value::Type::String: return appendText(parent.append_child("string"), v.asString(), error);
+        case Value::Type::Array: {
+            pugi::xml_node array = parent.append_child("array");
             for (const Value& item : v.asArray()) {
-                writeValue(out, item, indent + 1);
+                if (!appendValue(array, item, error)) return false;
             }
-            out += pad + "</array>\n";
-            break;
-        case Value::Type::Dict:
-            if (v.size() == 0) {
-                out += pad + "<dict/>\n";
-                break;
-            }
-            out += pad + "<dict>\n";
+            return true;
+        }
+        case Value::Type::Dict: {
+            pugi::xml_node dict = parent.append_child("dict");
             for (const auto& [key, item] : v.asDict()) {
-                out += pad + "\t<key>";
-                appendEscaped(out, key);
-                out += "</key>\n";
-                writeValue(out, item, indent + 1);
+                if (!appendText(dict.append_child("key"), key, error) || !appendValue(dict, item, error)) return false;
             }
-            out += pad + "</dict>\n";
-            break;
+            return true;
+        }
     }
+    return true;
 }
 
 }  // namespace
@@ -315,20 +294,25 @@ std::optional<Value> readPlist(std::string_view path) {
     return parsePlist(*bytes, FileUtils::resourcePath(path));
 }
 
-std::string plistToString(const Value& root) {
-    std::string out =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-        "<plist version=\"1.0\">\n";
-    writeValue(out, root, 0);
-    out += "</plist>\n";
-    return out;
+bool plistToString(const Value& root, std::string& out, std::string* error) {
+    pugi::xml_document doc;
+    doc.append_child(pugi::node_doctype)
+        .set_value("plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
+    pugi::xml_node plist = doc.append_child("plist");
+    plist.append_attribute("version") = "1.0";
+    out.clear();
+    if (!appendValue(plist, root, error)) return false;
+    return writeXml(doc, out, error);
 }
 
 bool writePlist(const Value& root, const std::string& path) {
+    std::string text;
     std::string error;
-    if (!writeFileAtomic(path, plistToString(root), &error)) {
+    if (!plistToString(root, text, &error)) {
+        std::fprintf(stderr, "plist: %s: a value %s; not written\n", path.c_str(), error.c_str());
+        return false;
+    }
+    if (!writeFileAtomic(path, text, &error)) {
         std::fprintf(stderr, "plist: %s\n", error.c_str());
         return false;
     }

@@ -21,9 +21,11 @@ std::optional<Value> readPlist(std::string_view path);
 std::optional<Value> parsePlist(std::string_view text, std::string_view origin,
                                 std::string* error = nullptr);
 
-// The value as property-list XML text (null values are written as empty strings).
-std::string plistToString(const Value& root);
-// Writes the value to a file atomically (temporary file, then rename); false on failure.
+// The value as property-list XML text (null values are written as empty strings). False, with
+// *error set, when a key or string holds text XML cannot carry.
+bool plistToString(const Value& root, std::string& out, std::string* error = nullptr);
+// Writes the value to a file atomically (temporary file, then rename); false, with one stderr
+// line, on failure or on text XML cannot carry.
 bool writePlist(const Value& root, const std::string& path);
 
 }  // namespace sf

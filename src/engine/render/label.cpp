@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <mutex>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/director.h"
 #include "engine/io/file_utils.h"
 #include "engine/render/media.h"
@@ -245,23 +243,6 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     makeQuad(quad, nodeToWorld, Rect(x, y, m_textSize.width, m_textSize.height), UvRect{},
              multiply(m_textColor, tint));
     renderer.drawQuad(m_glyphs.get(), quad, BlendMode::Normal);
-}
-
-void Label::describe(nlohmann::json& out) const {
-    Node::describe(out);
-    out["class"] = "Label";
-    out["text"] = m_text;
-    // What layout checks need: where the text itself lands, how big it reads, and its colours.
-    const AffineTransform world = getNodeToWorldTransform();
-    describeBox(out, "textBox", world.apply(textRect()));
-    const Vec2 up = world.apply(Vec2(0.0f, 1.0f)) - world.apply(Vec2());
-    out["fontSize"] = m_fontSize * up.length();
-    const Color4B fill = multiply(m_textColor, displayedTint(*this));
-    out["textColor"] = {fill.r, fill.g, fill.b, fill.a};
-    if (m_outline > 0) {
-        out["outline"] = {{"width", m_outline},
-                          {"color", {m_outlineColor.r, m_outlineColor.g, m_outlineColor.b, m_outlineColor.a}}};
-    }
 }
 
 }  // namespace sf

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/director.h"
 #include "engine/render/quad.h"
 #include "engine/render/texture_cache.h"
@@ -80,14 +78,6 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!indices.empty()) {
         renderer.drawTriangles(m_texture.get(), vertices, indices, BlendMode::Normal);
     }
-}
-
-void LabelAtlas::describe(nlohmann::json& out) const {
-    Node::describe(out);
-    out["class"] = "LabelAtlas";
-    out["text"] = m_text;
-    describeBox(out, "textBox", getScreenBox());
-    out["texture"] = m_file;
 }
 
 }  // namespace sf

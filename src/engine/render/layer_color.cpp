@@ -1,7 +1,5 @@
 #include "engine/render/layer_color.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/director.h"
 #include "engine/render/quad.h"
 
@@ -56,13 +54,6 @@ void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Vertex quad[4];
     makeQuad(quad, nodeToWorld, Rect(Vec2(), getContentSize()), UvRect{}, tint);
     renderer.drawQuad(nullptr, quad, BlendMode::Normal);
-}
-
-void LayerColor::describe(nlohmann::json& out) const {
-    Layer::describe(out);
-    out["class"] = "LayerColor";
-    const Color3B c = getColor();
-    out["color"] = {c.r, c.g, c.b, getOpacity()};
 }
 
 }  // namespace sf

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
@@ -192,12 +190,6 @@ void Menu::alignItemsHorizontallyWithPadding(float padding) {
         child->setPosition(Vec2(x + w * 0.5f, 0.0f));
         x += w + padding;
     }
-}
-
-void Menu::describe(nlohmann::json& out) const {
-    Layer::describe(out);
-    out["class"] = "Menu";
-    out["enabled"] = m_enabled;
 }
 
 }  // namespace sf

@@ -1,7 +1,5 @@
 #include "engine/render/menu_item.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/director.h"
 #include "engine/render/sprite.h"
 
@@ -70,13 +68,6 @@ void MenuItem::activate() {
 
 Rect MenuItem::rect() const {
     return getNodeToParentTransform().apply(getTouchArea());
-}
-
-void MenuItem::describe(nlohmann::json& out) const {
-    Node::describe(out);
-    out["class"] = "MenuItem";
-    out["enabled"] = m_enabled;
-    describeBox(out, "hit", getNodeToWorldTransform().apply(getTouchArea()));
 }
 
 // ---- MenuItemSprite -------------------------------------------------------------------------

@@ -4,11 +4,6 @@
 #include <cstdio>
 #include <mutex>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/state_dump.h"
-#include "engine/render/texture_cache.h"
-
 namespace sf {
 
 namespace {
@@ -38,14 +33,6 @@ std::vector<std::string> MissingAssets::paths() {
 void MissingAssets::reset() {
     std::lock_guard lock(g_mutex);
     g_paths.clear();
-}
-
-void MissingAssets::registerDumpProvider() {
-    StateDump::registerProvider("assets", [] {
-        return nlohmann::json{{"missing", count()},
-                              {"missingFiles", paths()},
-                              {"textures", TextureCache::getInstance().size()}};
-    });
 }
 
 }  // namespace sf

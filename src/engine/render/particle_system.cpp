@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/director.h"
 #include "engine/render/texture_cache.h"
 
@@ -210,13 +208,6 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     if (!m_indices.empty()) {
         renderer.drawTriangles(m_texture.get(), m_vertices, m_indices, m_blend);
     }
-}
-
-void ParticleSystem::describe(nlohmann::json& out) const {
-    Node::describe(out);
-    out["class"] = "ParticleSystem";
-    out["particles"] = getParticleCount();
-    out["texture"] = m_texture ? m_texture->getPath() : "";
 }
 
 ParticleExplosion* ParticleExplosion::create() {

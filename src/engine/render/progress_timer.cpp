@@ -6,8 +6,6 @@
 #include <numbers>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/director.h"
 #include "engine/render/quad.h"
 
@@ -193,15 +191,6 @@ void ProgressTimer::drawRadial(Renderer& renderer, const AffineTransform& world)
         indices.insert(indices.end(), {0, i, i + 1});
     }
     renderer.drawTriangles(m_sprite->getTexture(), vertices, indices, m_sprite->getBlendMode());
-}
-
-void ProgressTimer::describe(nlohmann::json& out) const {
-    Node::describe(out);
-    out["class"] = "ProgressTimer";
-    out["percentage"] = m_percentage;
-    if (m_sprite && m_sprite->getTexture() != nullptr) {
-        out["texture"] = m_sprite->getTexture()->getPath();
-    }
 }
 
 // ---- actions --------------------------------------------------------------------------------

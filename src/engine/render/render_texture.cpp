@@ -1,7 +1,5 @@
 #include "engine/render/render_texture.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
 #include "engine/render/renderer.h"
@@ -47,11 +45,6 @@ bool RenderTexture::capture(Node* node) {
     renderer->endTarget();
     Director::markDirty();
     return true;
-}
-
-void RenderTexture::describe(nlohmann::json& out) const {
-    Node::describe(out);
-    out["class"] = "RenderTexture";
 }
 
 }  // namespace sf

@@ -1,7 +1,5 @@
 #include "engine/render/sprite.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/director.h"
 #include "engine/render/quad.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -184,23 +182,6 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Vertex quad[4];
     makeQuad(quad, nodeToWorld, Rect(Vec2(), getContentSize()), uv, displayedTint(*this));
     renderer.drawQuad(m_texture.get(), quad, m_blend);
-}
-
-void Sprite::describe(nlohmann::json& out) const {
-    Node::describe(out);
-    out["class"] = "Sprite";
-    if (m_frame) {
-        out["frame"] = m_frame->getName();
-    }
-    if (m_texture) {
-        out["texture"] = m_texture->getPath();
-        // The part of the picture shown, so inspection can tell its opaque shape from its box.
-        out["textureRect"] = {m_rect.getMinX(), m_rect.getMinY(), m_rect.size.width, m_rect.size.height};
-        if (m_flippedX) out["flipX"] = true;
-        if (m_flippedY) out["flipY"] = true;
-    } else if (!m_missing.empty()) {
-        out["missing"] = m_missing;
-    }
 }
 
 }  // namespace sf

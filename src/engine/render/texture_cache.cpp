@@ -1,6 +1,7 @@
 #include "engine/render/texture_cache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "engine/core/director.h"
@@ -104,7 +105,9 @@ void TextureCache::addImageAsync(const std::string& path, Completion done, const
             if (!request.job) {
                 request.job = std::make_shared<Job>();
                 request.job->path = path;
-                startWorkers();
+                if (m_mainThreadBudget <= 0.0) {
+                    startWorkers();
+                }
                 {
                     std::lock_guard lock(m_mutex);
                     m_jobs.push_back(request.job);
@@ -173,13 +176,48 @@ void TextureCache::removeAllTextures() {
 }
 
 void TextureCache::waitForDecodes() {
+    if (m_mainThreadBudget > 0.0) {
+        decodeOnMainThread(0.0);
+    }
     std::unique_lock lock(m_mutex);
     m_decoded.wait(lock, [this] { return m_jobs.empty() && m_busy == 0; });
+}
+
+void TextureCache::setMainThreadDecodeBudget(double seconds) {
+    std::lock_guard lock(m_mutex);
+    m_mainThreadBudget = seconds;
+}
+
+void TextureCache::decodeOnMainThread(double budget) {
+    using clock = std::chrono::steady_clock;
+    const clock::time_point start = clock::now();
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_jobs.empty()) {
+                return;
+            }
+            job = m_jobs.front();
+            m_jobs.pop_front();
+        }
+        std::optional<Image> image = decodeFile(job->path);
+        {
+            std::lock_guard lock(m_mutex);
+            job->image = std::move(image);
+            job->done = true;
+        }
+        if (budget > 0.0 && std::chrono::duration<double>(clock::now() - start).count() >= budget) {
+            return;
+        }
+    }
 }
 
 void TextureCache::processCompletions() {
     if (m_waitForLoads) {
         waitForDecodes();
+    } else if (m_mainThreadBudget > 0.0) {
+        decodeOnMainThread(m_mainThreadBudget);
     }
     while (!m_requests.empty()) {
         Request& front = m_requests.front();
@@ -221,7 +259,8 @@ void TextureCache::workerLoop() {
         std::shared_ptr<Job> job;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            // Workers left from before main-thread decoding was chosen stay idle.
+            m_wake.wait(lock, [this] { return m_stopping || (!m_jobs.empty() && m_mainThreadBudget <= 0.0); });
             if (m_stopping) {
                 if (ImageCodec* codec = imageCodec()) {
                     codec->threadFinished();

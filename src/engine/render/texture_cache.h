@@ -5,6 +5,8 @@
 // completes at once, inside the request, when no earlier request is still waiting (else it
 // waits its turn, so the order holds). A file that does not exist prints one line on stderr,
 // counts in sf::MissingAssets and completes with a null texture; nothing crashes.
+// Where threads are not to be had (the browser), setMainThreadDecodeBudget moves the decodes into
+// processCompletions, a slice of each frame, so a loading bar still moves while pictures load.
 // Thread safety: every member function is for the main thread; workers only decode.
 
 #include <condition_variable>
@@ -57,6 +59,10 @@ public:
     // With waiting on, processCompletions first waits for every queued decode, so headless runs
     // see the same frames every time. Off by default (a window never stalls on a load).
     void setWaitForLoads(bool wait) { m_waitForLoads = wait; }
+    // Decodes on the main thread instead of worker threads: each processCompletions decodes at
+    // least one queued picture and goes on while it has spent less than seconds. 0 (the default)
+    // decodes on worker threads. Set it before the first asynchronous load.
+    void setMainThreadDecodeBudget(double seconds);
     // Requests whose completion has not run yet.
     std::size_t pendingCount() const { return m_requests.size(); }
     // Waits until every queued decode finished (not delivered); for tests and tools.
@@ -78,11 +84,14 @@ private:
     void ensureDelivery();
     std::shared_ptr<Texture> decodeNow(const std::string& path);
     void startWorkers();
+    // Main-thread decoding: one slice (budget > 0) or every queued job (budget 0).
+    void decodeOnMainThread(double budget);
     void workerLoop();
 
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
     std::deque<Request> m_requests;
     bool m_waitForLoads = false;
+    double m_mainThreadBudget = 0.0;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;

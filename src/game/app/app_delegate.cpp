@@ -6,10 +6,13 @@
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
+#include "engine/io/file_utils.h"
 #include "game/app/audio.h"
 #include "game/app/board_effects_app.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_dump.h"
+#include "game/data/saturating_add.h"
+#include "game/data/word_list.h"
 #include "game/frontend/front_end.h"
 #include "game/pk/pk_screens.h"
 #include "game/play/game_time_layer_install.h"
@@ -26,6 +29,18 @@ namespace {
 std::unique_ptr<sf::Platform>& ownedPlatform() {
     static std::unique_ptr<sf::Platform> platform;
     return platform;
+}
+
+// The table and word files that failed to load, joined for a message; empty when all loaded.
+std::string damagedGameFiles(const GAMEDATA& data) {
+    std::string files;
+    for (const std::string& file : data.failedTables()) files += (files.empty() ? "" : ", ") + file;
+    std::string error;
+    if (!wordListUsable(error)) {
+        std::fprintf(stderr, "words: Config/word.plist: %s\n", error.c_str());
+        files += std::string(files.empty() ? "" : ", ") + "Config/word.plist";
+    }
+    return files;
 }
 
 }  // namespace
@@ -60,6 +75,16 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // The player record: loads the save and the configuration tables on first use.
     GAMEDATA* data = GAMEDATA::getInstance();
+    // Without its tables or words the game would run on empty data and write that into the
+    // player's save: it stops here, before anything is written, and says which file is bad.
+    if (const std::string bad = damagedGameFiles(*data); !bad.empty()) {
+        std::fprintf(stderr, "starfold: cannot start: damaged or missing game data: %s (%s); the save was not touched\n",
+                     bad.c_str(), sf::FileUtils::resourcePath("Config").c_str());
+        director->getPlatform()->showMessage(
+            "Starfold", "Starfold cannot start: some of its game data is damaged or missing (" + bad +
+                            ").\n\nYour progress is safe. Please reinstall the game.");
+        return false;
+    }
     registerPlayerRecordDump();
 
     // Sound: the one audio object, with every effect and both tracks preloaded; the boards reach
@@ -68,7 +93,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     BoardEffects::install(&AppBoardEffects::instance());
 
     // The launch counter reads 1 during the very first run.
-    data->setClientStartTime(data->getClientStartTime() + 1);
+    data->setClientStartTime(saturatingAdd(data->getClientStartTime(), 1));
 
     // The hub and its time and PK screens are wired in before the first scene; games hand their
     // end back to the front end, also when started directly.

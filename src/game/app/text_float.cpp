@@ -2,8 +2,10 @@
 
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
+#include "engine/core/scene.h"
 #include "engine/render/label.h"
 #include "engine/render/layer_color.h"
+#include "game/app/overlay.h"
 #include "game/app/visual_effects.h"
 #include "game/data/word_list.h"
 
@@ -38,7 +40,10 @@ sf::Node* showTextFloat(const char* text, sf::Node* parent, int kind) {
     plate->setPosition(-kPadX, -kPadY);
     label->addChild(plate, -1);
     label->setCascadeOpacityEnabled(true);
-    parent->addChild(label, 1000);
+    // On the screen's scene, over a store opened with it; it leaves on its own.
+    sf::Node* top = parent;
+    while (top->getParent() != nullptr) top = top->getParent();
+    (dynamic_cast<sf::Scene*>(top) != nullptr ? top : parent)->addChild(label, kTipZ);
     label->runAction(sf::Sequence::create(
         sf::Spawn::create(sf::MoveBy::create(0.5f, sf::Vec2(0.0f, 50.0f)), sf::FadeOut::create(0.5f)),
         sf::RemoveSelf::create()));

@@ -16,4 +16,10 @@ int leftBonus(int left) {
     return 2000 - 20 * left * left;
 }
 
+int scoreWithBonus(int score, int scoreAddPercent, int luckyScorePercent) {
+    const float s = static_cast<float>(score);
+    return static_cast<int>(s + s * static_cast<float>(scoreAddPercent) / 100.0f +
+                            s * static_cast<float>(luckyScorePercent) / 100.0f);
+}
+
 }  // namespace board

@@ -1,5 +1,6 @@
 #pragma once
-// What a pop is worth, and the bonus for the pieces left when play ends.
+// What a pop is worth, the bonus for the pieces left when play ends, and a time or PK game's
+// final score with its bonus percents.
 
 namespace board {
 
@@ -10,5 +11,9 @@ int popGain(int up, int add, int n);
 
 // 2000 − 20·left² for 0..9 pieces left, 0 for more (and for a negative count).
 int leftBonus(int left);
+
+// score plus scoreAddPercent of it plus luckyScorePercent of it, in single precision and cut
+// towards zero: the final score of time and PK games (score-bonus prop, then the lucky draw).
+int scoreWithBonus(int score, int scoreAddPercent, int luckyScorePercent);
 
 }  // namespace board

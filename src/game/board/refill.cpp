@@ -16,9 +16,11 @@ std::vector<Cell> vacancies(const Grid& grid) {
     return cells;
 }
 
+int newPieceColour() { return static_cast<int>(sf::Random48::below(kColourCount)); }
+
 void refill(Grid& grid, std::vector<Cell>* created) {
     for (const Cell c : vacancies(grid)) {
-        grid.set(c, static_cast<int>(sf::Random48::below(kColourCount)));
+        grid.set(c, newPieceColour());
         if (created != nullptr) {
             created->push_back(c);
         }

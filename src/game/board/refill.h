@@ -11,7 +11,10 @@ namespace board {
 // column, from the lowest empty cell up.
 std::vector<Cell> vacancies(const Grid& grid);
 
-// Fills every empty cell, in that order, with Random48::below(5). Appends the filled cells to
+// The colour of a new random piece: Random48::below(5).
+int newPieceColour();
+
+// Fills every empty cell, in that order, with newPieceColour(). Appends the filled cells to
 // created when given.
 void refill(Grid& grid, std::vector<Cell>* created = nullptr);
 

@@ -63,17 +63,6 @@ void Star::updatePosition() {
     }
 }
 
-void Star::describe(nlohmann::json& out) const {
-    sf::Sprite::describe(out);
-    out["class"] = "Star";
-    out["color"] = m_color;
-    out["row"] = m_index_i;
-    out["col"] = m_index_j;
-    if (m_timeProp != 0) {
-        out["timeProp"] = m_timeProp;
-    }
-}
-
 std::string Star::getImage(int color) {
     if (color < 0 || color > 4) {
         return specialImage(color);

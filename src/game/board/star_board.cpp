@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kCell = 50.0f;
+constexpr float kCell = StarBoard::kCellSize;
 
 // trunc(v / 50) for points near the board; far-off or broken values map outside 0..8 before
 // any conversion to int can overflow.
@@ -24,7 +24,8 @@ int StarBoard::getStar_i(const sf::Vec2& p) { return 8 - cellIndex(p.y); }
 int StarBoard::getStar_j(const sf::Vec2& p) { return cellIndex(p.x); }
 
 sf::Vec2 StarBoard::getPositionByIndex(int i, int j) {
-    return sf::Vec2(39.0f + kCell * static_cast<float>(j), 590.0f - kCell * static_cast<float>(i));
+    return sf::Vec2(StarBoard::kGridLeft + kCell / 2.0f + kCell * static_cast<float>(j),
+                    StarBoard::kGridBottom + kCell / 2.0f + kCell * static_cast<float>(board::kSize - 1 - i));
 }
 
 Star* StarBoard::getStarByTouch(const sf::Vec2& p) const { return getStarAt(getStar_i(p), getStar_j(p)); }
@@ -51,22 +52,6 @@ board::Grid StarBoard::colourGrid() const {
         }
     }
     return grid;
-}
-
-void StarBoard::describe(nlohmann::json& out) const {
-    sf::Node::describe(out);
-    out["class"] = "StarBoard";
-    nlohmann::json rows = nlohmann::json::array();
-    for (const auto& row : m_stars) {
-        std::string text;
-        for (const Star* s : row) {
-            const int code = s != nullptr ? s->getColor() : board::kEmpty;
-            text += code >= 0 && code <= 9 ? static_cast<char>('0' + code) : '.';
-        }
-        rows.push_back(text);
-    }
-    out["board"] = rows;
-    out["left"] = getLeftStarNum();
 }
 
 void StarBoard::layOut(const board::Grid& grid) {

@@ -6,14 +6,26 @@
 
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/node.h"
 #include "game/board/grid.h"
+#include "game/board/level_flow.h"
 #include "game/board/star.h"
 
 class StarBoard : public sf::Node {
 public:
+    // The grid's lower-left corner on the play screens, and the side of one cell.
+    static constexpr float kGridLeft = 14.0f;
+    static constexpr float kGridBottom = 165.0f;
+    static constexpr float kCellSize = 50.0f;
+    // Time between two leftover pieces cleared at the end of play, shared by every board.
+    static constexpr float ONE_CLEAR_TIME = board::kOneClearTime;
+    // A screen point (a tap) as a board-relative point.
+    static sf::Vec2 toBoardPoint(const sf::Vec2& screen) {
+        return sf::Vec2(screen.x - kGridLeft, screen.y - kGridBottom);
+    }
+
     // Row of a board-relative point: 8 − trunc(y / 50); out of 0..8 when off the board (also
     // for points too far off to convert).
     static int getStar_i(const sf::Vec2& p);

@@ -49,13 +49,6 @@ StarMatrix::~StarMatrix() {
     }
 }
 
-void StarMatrix::describe(nlohmann::json& out) const {
-    TwoTapBoard::describe(out);
-    out["class"] = "StarMatrix";
-    out["tip"] = isTipShown();
-    out["countDown"] = m_countDown;
-}
-
 void StarMatrix::addToScore(int gain) {
     GAMEDATA* data = GAMEDATA::getInstance();
     data->m_levelScore += gain;

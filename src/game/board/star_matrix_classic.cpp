@@ -22,11 +22,6 @@ bool StarMatrixCalssic::init(ClassicBoardLayer* layer) {
     return initBoard();
 }
 
-void StarMatrixCalssic::describe(nlohmann::json& out) const {
-    TwoTapBoard::describe(out);
-    out["class"] = "StarMatrixCalssic";
-}
-
 void StarMatrixCalssic::addToScore(int gain) {
     GAMEDATA* data = GAMEDATA::getInstance();
     data->m_classicScore += gain;

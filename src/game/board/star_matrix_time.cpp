@@ -48,13 +48,6 @@ bool StarMatrixTime::init(TimeBoardLayer* layer) {
     return true;
 }
 
-void StarMatrixTime::describe(nlohmann::json& out) const {
-    StarBoard::describe(out);
-    out["class"] = "StarMatrixTime";
-    out["lastSuperBomb"] = m_isLastSuperBomb;
-    out["superBombsLeft"] = m_lastSuperBombNum;
-}
-
 int StarMatrixTime::getBombNumByLv(int level) { return board::bombReach(level); }
 
 void StarMatrixTime::initMatrix() {
@@ -299,13 +292,16 @@ void StarMatrixTime::adjustMatrix() {
 }
 
 void StarMatrixTime::fillVacancies() {
-    for (const board::Cell c : board::vacancies(colourGrid())) {
-        createAndDropStar(8 - c.row, c.col);
+    board::Grid grid = colourGrid();
+    std::vector<board::Cell> created;
+    board::refill(grid, &created);
+    for (const board::Cell c : created) {
+        putNewStar(c.row, c.col, grid.at(c), 0.1f, pieceSpeed());
     }
 }
 
 void StarMatrixTime::createAndDropStar(int j, int col, int) {
-    putNewStar(8 - j, col, static_cast<int>(sf::Random48::below(board::kColourCount)), 0.1f, pieceSpeed());
+    putNewStar(8 - j, col, board::newPieceColour(), 0.1f, pieceSpeed());
 }
 
 void StarMatrixTime::superBombAdjust() {
@@ -313,9 +309,7 @@ void StarMatrixTime::superBombAdjust() {
     fillVacancies();
 }
 
-Star* StarMatrixTime::createNewStar(int row, int col) {
-    return replaceWith(row, col, static_cast<int>(sf::Random48::below(board::kColourCount)));
-}
+Star* StarMatrixTime::createNewStar(int row, int col) { return replaceWith(row, col, board::newPieceColour()); }
 
 Star* StarMatrixTime::createNewByMagic(int row, int col, int colour) { return replaceWith(row, col, colour); }
 

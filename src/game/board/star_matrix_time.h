@@ -21,7 +21,6 @@ public:
     static constexpr float kMarkerScale = 0.68f;
     using StarList = std::deque<sf::RefPtr<Star>>;
 
-    static constexpr float ONE_CLEAR_TIME = 0.05f;
     // Time markers on ordinary pieces and the children that show them.
     static constexpr int kMagicMarker = 100;
     static constexpr int kBackTimeMarker = 101;

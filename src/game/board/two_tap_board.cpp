@@ -47,16 +47,6 @@ void TwoTapBoard::initMatrix() {
     }
 }
 
-void TwoTapBoard::describe(nlohmann::json& out) const {
-    StarBoard::describe(out);
-    out["touchState"] = touchState();
-    out["selected"] = m_selectedList.size();
-    out["highlighted"] = m_highlightList.size();
-    out["playOver"] = m_playOver;
-    out["needClear"] = m_needClear;
-    out["cleared"] = m_cleared;
-}
-
 void TwoTapBoard::updateStar(float dt) {
     moveStars();
     if (m_needClear && board::clearStepDue(m_clearTime, dt)) {

@@ -18,7 +18,6 @@ class TwoTapBoard : public StarBoard {
 public:
     using StarList = std::deque<sf::RefPtr<Star>>;
 
-    static constexpr float ONE_CLEAR_TIME = 0.05f;
     // Tags of the markers on pieces: the highlighted group, the first piece of a swap.
     static constexpr int kHighlightTag = 1568;
     static constexpr int kMoveTag = 1569;

@@ -1,5 +1,7 @@
 #include "game/data/board_in_play.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/state_dump.h"
 
 namespace boardplay {

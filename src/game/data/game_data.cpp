@@ -1,6 +1,9 @@
 #include "game/data/game_data.h"
 
+#include <cstdio>
+
 #include "game/app/music_callbacks.h"
+#include "game/data/key_ranges.h"
 
 GAMEDATA* GAMEDATA::_instance = nullptr;
 
@@ -45,7 +48,17 @@ void GAMEDATA::setCurLevel(int index) {
 
 sf::KeyValueStore::Batch GAMEDATA::batch() { return sf::KeyValueStore::Batch(*m_store); }
 
-int GAMEDATA::getIntFromXML(const char* key, int fallback) { return m_store->getInt(key, fallback); }
+int GAMEDATA::getIntFromXML(const char* key, int fallback) {
+    const int value = m_store->getInt(key, fallback);
+    const KeyRange* range = usableRangeOf(key);
+    if (range == nullptr || (value >= range->lo && value <= range->hi)) return value;
+    // Said once per key: getters run every frame.
+    if (m_reportedKeys.insert(key).second) {
+        std::fprintf(stderr, "save: key '%s' holds %d, outside %d..%d; using %d\n", key, value, range->lo, range->hi,
+                     fallback);
+    }
+    return fallback;
+}
 
 void GAMEDATA::setIntToXML(const char* key, int value) { m_store->setInt(key, value); }
 

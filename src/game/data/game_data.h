@@ -11,6 +11,7 @@
 //
 // Thread safety: main thread only. The host's music callbacks go through music_callbacks.h.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     // Reloads all eleven tables from their files; they replace the current lists only when every
     // one loads. False (with one stderr line per failing table) keeps the lists as they were.
     bool init();
+    // The table files the last init() could not load (empty when all loaded).
+    const std::vector<std::string>& failedTables() const { return m_failedTables; }
     void initData();
     void setCurLevel(int index);
 
@@ -35,7 +38,8 @@ public:
     sf::KeyValueStore::Batch batch();
     sf::KeyValueStore& store() { return *m_store; }
 
-    // Generic store helpers.
+    // Generic store helpers. A stored value outside the key's usable range (key_ranges.h) reads
+    // as fallback, with one stderr line per key.
     int getIntFromXML(const char* key, int fallback);
     int getInt(const char* key, int fallback) { return getIntFromXML(key, fallback); }
     void setIntToXML(const char* key, int value);
@@ -52,6 +56,14 @@ public:
     void setDiamond(int v);
     int getPhysical();
     void setPhysical(int v);
+    // Coins, diamonds and stamina change only through grant and spend. A grant saturates at the
+    // largest int and refuses a negative amount (a bad table value; one stderr line); a spend
+    // takes the price only when the balance holds it. Neither can wrap or leave a balance
+    // below zero. Both return what the record holds afterwards (spend: whether it paid).
+    enum class Purse { Coin, Diamond, Physical };
+    int balance(Purse purse);
+    int grant(Purse purse, int amount);
+    bool spend(Purse purse, int price);
     int getRoleTiLiCountDownHi();
     void setRoleTiLiCountDownHi(int v);
     int getRoleTiLiCountDownLo();
@@ -272,7 +284,7 @@ public:
     int getPackageCoin(int r) const { return getPackageRow(r).m_coin; }
     int getPackageDiamond(int r) const { return getPackageRow(r).m_diamond; }
     int getPackagePhysical(int r) const { return getPackageRow(r).m_physical; }
-    // Bonus for ending a round with n pieces left: 2000 - 20 n^2 for 0..9, else 0.
+    // Bonus for ending a round with n pieces left (board::leftBonus).
     static int getJiangli(int n);
 
     // ---- State of the game in progress (memory only).
@@ -303,6 +315,8 @@ private:
     // The record proper opens the shared save; a staging copy (for a reload) opens none.
     explicit GAMEDATA(sf::KeyValueStore* store);
 
+    void setBalance(Purse purse, int value);
+
     // One loader per table, filling its list from the loaded rows.
     void initExp(const std::vector<TableRow>& rows);
     void initAward(const std::vector<TableRow>& rows);
@@ -319,6 +333,8 @@ private:
     static GAMEDATA* _instance;
 
     sf::KeyValueStore* m_store = nullptr;
+    std::set<std::string> m_reportedKeys;
+    std::vector<std::string> m_failedTables;
     std::vector<StdItem> m_expList;
     std::vector<StdAwardItem> m_awardList;
     std::vector<StdStarItem> m_starLevelList;

@@ -3,6 +3,8 @@
 #include <string>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/state_dump.h"
 #include "game/data/game_data.h"
 

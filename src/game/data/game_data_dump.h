@@ -2,7 +2,7 @@
 // The player record as the state dump shows it: every persisted key with its value, and the
 // in-memory state of the game in progress. Scripted journeys read it back.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class GAMEDATA;
 

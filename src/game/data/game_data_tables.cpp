@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "game/board/gain.h"
 #include "game/data/game_data.h"
 #include "game/data/table_loader.h"
 
@@ -21,11 +22,13 @@ const std::string& text(const TableRow& row, int column) { return row[static_cas
 bool GAMEDATA::init() {
     std::array<std::vector<TableRow>, kTableSchemas.size()> loaded;
     bool allLoaded = true;
+    m_failedTables.clear();
     for (std::size_t t = 0; t < kTableSchemas.size(); ++t) {
         std::string error;
         std::optional<std::vector<TableRow>> rows = loadTable(kTableSchemas[t], error);
         if (!rows) {
             std::fprintf(stderr, "tables: %s: %s\n", std::string(kTableSchemas[t].file).c_str(), error.c_str());
+            m_failedTables.emplace_back(kTableSchemas[t].file);
             allLoaded = false;
             continue;
         }
@@ -125,10 +128,4 @@ StdDailyItem GAMEDATA::getDailyRow(int r) const { return rowOf(m_dailyLandList, 
 StdStoreItem GAMEDATA::getStoreRow(int r) const { return rowOf(m_storeList, r); }
 StdPackageItem GAMEDATA::getPackageRow(int r) const { return rowOf(m_packageList, r); }
 
-int GAMEDATA::getJiangli(int n) {
-    // Negative counts fall outside like large ones.
-    if (n < 0 || n > 9) {
-        return 0;
-    }
-    return 2000 - 20 * n * n;
-}
+int GAMEDATA::getJiangli(int n) { return board::leftBonus(n); }

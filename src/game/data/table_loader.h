@@ -10,8 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/io/value.h"
 #include "game/data/table_schema.h"
+
+namespace sf {
+class Value;
+}
 
 struct TableCell {
     int number = 0;

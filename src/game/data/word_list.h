@@ -9,6 +9,10 @@
 // missing (a missing file says so once on stderr through the plist reader).
 std::string getWord(std::string_view key);
 
+// Whether the word list file reads and holds a text for every key in kWordKeys. When not,
+// error says what is wrong with it (the reader's own line is on stderr too).
+bool wordListUsable(std::string& error);
+
 // Every key the screens look up. The table writer refuses a word list that lacks one.
 inline constexpr std::array<std::string_view, 64> kWordKeys = {
     "coin",      "diamond",   "physical",   "heighestScore", "time",      "classic",

@@ -1,3 +1,4 @@
+#include "game/app/overlay.h"
 #include "game/frontend/base_layer.h"
 
 #include <algorithm>
@@ -119,7 +120,7 @@ void TBaseLayer::createTipLayer() {
     const sf::Vec2 centre(visible.width / 2.0f, visible.height / 2.0f);
 
     m_tipLayer = sf::LayerColor::create(sf::Color4B(0, 0, 0, 90));
-    addChild(m_tipLayer, 1000);
+    openOverlay(this, m_tipLayer, kStoreZ);
     sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
     blocker->setSwallowTouches(true);
     blocker->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };

@@ -10,6 +10,7 @@
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
+#include "game/app/overlay.h"
 #include "game/app/visual_effects.h"
 #include "game/data/game_data.h"
 #include "game/frontend/main_layer_screens.h"
@@ -101,9 +102,9 @@ void MainLayer::initHead() {
         spritebutton::attach(m_head, [this]() {
             const auto& profile = HubScreens::get().profile;
             // One profile at a time, even for two fingers on the avatar.
-            if (!profile || (m_profile && m_profile->getParent() == this)) return;
+            if (!profile || (m_profile && m_profile->getParent() != nullptr)) return;
             m_profile = profile(this);
-            if (m_profile) addChild(m_profile.get(), 100);
+            if (m_profile) openOverlay(this, m_profile.get(), kPopupZ);
         });
     }
 }
@@ -300,10 +301,9 @@ TopCoin* MainLayer::rankBar() const {
 }
 
 void MainLayer::staminaShort() {
-    // The page's bar, when the leaderboards are shown; the store works without one. The tip
-    // comes second so it shows over the store rather than under its panel.
-    addChild(StorePhysical::create(rankBar()), 1000);
     showTextFloat("", this, 3);
+    // The page's bar, when the leaderboards are shown; the store works without one.
+    openOverlay(this, StorePhysical::create(rankBar()), kStoreZ);
 }
 
 bool MainLayer::payStamina() {

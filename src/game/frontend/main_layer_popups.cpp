@@ -12,6 +12,7 @@
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
+#include "game/app/overlay.h"
 #include "game/data/game_data.h"
 #include "game/frontend/main_layer.h"
 #include "game/frontend/main_layer_screens.h"
@@ -62,7 +63,7 @@ void MainLayer::createTipLayer() {
     if (m_newGameLayer != nullptr) return;
     const sf::Size visible = sf::Director::getInstance()->getVisibleSize();
     m_newGameLayer = modalLayer(90);
-    addChild(m_newGameLayer, 100);
+    openOverlay(this, m_newGameLayer, kPopupZ);
 
     sf::Sprite* panel = cachedSprite("MainUi/Back/bg.png");
     panel->setPosition(visible.width / 2.0f, visible.height / 2.0f);
@@ -102,7 +103,7 @@ void MainLayer::enterPackageLayer() {
     const sf::Size visible = sf::Director::getInstance()->getVisibleSize();
     m_ownPackageLayer = modalLayer(150);
     m_packageLayer = m_ownPackageLayer;
-    addChild(m_ownPackageLayer, 100);
+    openOverlay(this, m_ownPackageLayer, kPopupZ);
     m_packageKind = static_cast<int>(sf::Random48::next() % 2);
     const bool stamina = m_packageKind == kStaminaPackage;
 
@@ -152,9 +153,9 @@ void MainLayer::buyPackageSuccess(int kind) {
         auto batch = data->batch();
         data->setPropIsAllClear(true);
         if (kind == kStaminaPackage) {
-            data->setPhysical(data->getPhysical() + 5);
+            data->grant(GAMEDATA::Purse::Physical, 5);
         } else {
-            data->setCoin(data->getCoin() + 6888);
+            data->grant(GAMEDATA::Purse::Coin, 6888);
         }
         data->setMagicNum(data->getMagicNum() + 2);
         data->setBackTimeNum(data->getBackTimeNum() + 2);

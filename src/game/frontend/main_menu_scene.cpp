@@ -3,24 +3,18 @@
 #include <cstdio>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/director.h"
-#include "engine/core/state_dump.h"
 #include "engine/render/label.h"
 #include "engine/render/progress_timer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
+#include "game/frontend/main_menu_dump.h"
 #include "game/frontend/menu_layer.h"
 #include "game/frontend/preload_list.h"
 #include "game/frontend/shell_bridge.h"
 
 MainMenuScene* g_pSceneMainMenu = nullptr;
-
-namespace {
-constexpr const char* kDumpName = "frontend";
-}
 
 std::function<sf::Layer*()>& hubLayerFactory() {
     static std::function<sf::Layer*()> factory;
@@ -44,7 +38,7 @@ MainMenuScene::~MainMenuScene() {
     // A newer scene may already own the pointer and the dump entry.
     if (g_pSceneMainMenu == this) {
         g_pSceneMainMenu = nullptr;
-        sf::StateDump::unregisterProvider(kDumpName);
+        unregisterMainMenuDump();
     }
 }
 
@@ -54,15 +48,7 @@ bool MainMenuScene::init() {
     const float w = size.width;
     const float h = size.height;
 
-    sf::StateDump::registerProvider(kDumpName, [] {
-        nlohmann::json out;
-        MainMenuScene* scene = g_pSceneMainMenu;
-        if (scene == nullptr) return out;
-        out["loaded"] = scene->m_loadedCount;
-        out["loading"] = scene->isLoading();
-        out["layer"] = scene->m_menuLayer ? "menu" : (scene->m_mainLayer ? "hub" : "none");
-        return out;
-    });
+    registerMainMenuDump();
 
     m_background = sf::Sprite::create("MainUi/menu_bg.jpg");
     m_background->setPosition(w / 2, h / 2);

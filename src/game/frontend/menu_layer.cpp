@@ -1,3 +1,4 @@
+#include "game/app/overlay.h"
 #include "game/frontend/menu_layer.h"
 
 #include <algorithm>
@@ -91,7 +92,9 @@ bool MenuLayer::init() {
         data->setPlayerName(name.c_str());
     }
     if (data->checkDailyLogin()) {
-        if (DailyLandLayer* daily = DailyLandLayer::create()) addChild(daily, 100);
+        // On the menu itself: it opens with the menu, under whatever the scene puts over it
+        // (a settlement handed over from a game), and nothing of the menu sits above it.
+        if (DailyLandLayer* daily = DailyLandLayer::create()) addChild(daily, kPopupZ);
     }
     m_eventListening = true;
     const sf::Size size = sf::Director::getInstance()->getVisibleSize();

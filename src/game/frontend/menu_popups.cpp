@@ -9,6 +9,7 @@
 #include "engine/render/menu.h"
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
+#include "game/app/overlay.h"
 #include "game/data/game_data.h"
 #include "game/frontend/menu_layer.h"
 #include "game/frontend/touch_helpers.h"
@@ -48,7 +49,7 @@ void MenuLayer::tipCallBack() {
     if (m_helpLayer != nullptr) return;
     const sf::Size size = sf::Director::getInstance()->getVisibleSize();
     m_helpLayer = dimmer(150);
-    addChild(m_helpLayer, 100);
+    openOverlay(this, m_helpLayer, kPopupZ);
     sf::Sprite* panel = centredOn(m_helpLayer, "MainUi/common_popup_bg.png", size.width / 2, size.height / 2);
     const sf::Size p = panel->getContentSize();
     sf::Sprite* frame = centredOn(panel, "MainUi/Help/info_bg.png", p.width / 2, p.height / 2 - 30);
@@ -105,7 +106,7 @@ void MenuLayer::aboutCallBack() {
     if (m_aboutLayer != nullptr) return;
     const sf::Size size = sf::Director::getInstance()->getVisibleSize();
     m_aboutLayer = dimmer(150);
-    addChild(m_aboutLayer, 10);
+    openOverlay(this, m_aboutLayer, kPopupZ);
     sf::Sprite* panel = centredOn(m_aboutLayer, "MainUi/About/commonBg.png", size.width / 2, size.height / 2);
     const sf::Size p = panel->getContentSize();
     closeButton(panel, p.width - 10, p.height - 20, [this] { closeAbout(); });
@@ -133,7 +134,7 @@ void MenuLayer::enterPackageLayer() {
 
     m_packageLayer = dimmer(150);
     m_ownPackageLayer = m_packageLayer;
-    addChild(m_packageLayer, 100);
+    openOverlay(this, m_packageLayer, kPopupZ);
     sf::Sprite* panel = centredOn(m_packageLayer, "MainUi/Store/package_bg.png", size.width / 2, size.height / 2);
     const sf::Size p = panel->getContentSize();
     if (offered) {
@@ -182,9 +183,9 @@ void MenuLayer::buyPackageSuccess(int packageStep) {
     if (packageStep >= 17 && packageStep <= 19) {
         const int row = packageStep - 16;
         auto grant = data->batch();
-        data->setCoin(data->getCoin() + data->getPackageCoin(row));
-        data->setDiamond(data->getDiamond() + data->getPackageDiamond(row));
-        data->setPhysical(data->getPhysical() + data->getPackagePhysical(row));
+        data->grant(GAMEDATA::Purse::Coin, data->getPackageCoin(row));
+        data->grant(GAMEDATA::Purse::Diamond, data->getPackageDiamond(row));
+        data->grant(GAMEDATA::Purse::Physical, data->getPackagePhysical(row));
         data->setPackageTime(data->getPackageTime() + 1);
     }
     closePackage();

@@ -14,6 +14,7 @@
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
 #include "game/app/c_label.h"
+#include "game/app/overlay.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/avatar_layer.h"
@@ -198,7 +199,7 @@ void InfoLayer::onEnter() {
 
 void InfoLayer::openChooser() {
     Audio::getInstance()->playButton();
-    if (HeadLayer* chooser = HeadLayer::create(m_mainLayer, this)) addChild(chooser, 100);
+    openOverlay(this, HeadLayer::create(m_mainLayer, this), kPopupZ);
 }
 
 void InfoLayer::setNewHead(int n) {

@@ -1,3 +1,4 @@
+#include "game/app/overlay.h"
 #include "game/frontend/single_model_layer.h"
 
 #include <algorithm>
@@ -120,9 +121,8 @@ void SingleModelLayer::timeCallBack() {
     GAMEDATA* data = GAMEDATA::getInstance();
     data->m_gameMode = 3;
     if (data->getPhysical() < 1) {
-        // The tip after the store, so it shows over the store's panel.
-        if (StorePhysical* store = StorePhysical::create(m_topCoin)) addChild(store, 1000);
         showTextFloat("", this, 3);
+        openOverlay(this, StorePhysical::create(m_topCoin), kStoreZ);
         return;
     }
     if (g_pSceneMainMenu == nullptr || !canOpenHub(HubRoute::TimeProps)) return;
@@ -163,7 +163,7 @@ void SingleModelLayer::createWinLayer() {
     auto* dim = sf::LayerColor::create(sf::Color4B(0, 0, 0, 90));
     swallowAllTouches(dim);
     m_winLayer = dim;
-    addChild(dim, 100);
+    openOverlay(this, dim, kPopupZ);
 
     sf::Sprite* panel = cachedSprite("MainUi/Back/bg.png");
     panel->setPosition(size.width / 2, size.height / 2);

@@ -36,7 +36,7 @@ Stamina::State Stamina::catchUp() {
     }
     const long long gained = elapsed / kIntervalMs;
     const long long total = std::min<long long>(static_cast<long long>(state.physical) + gained, kCap);
-    if (total != state.physical) data->setPhysical(static_cast<int>(total));
+    if (total != state.physical) data->grant(GAMEDATA::Purse::Physical, static_cast<int>(total - state.physical));
     state.physical = static_cast<int>(total);
     if (state.physical >= kCap) {
         setRegenStart(now);
@@ -57,6 +57,6 @@ bool Stamina::spend(int n) {
     if (before.physical - n < 0) return false;
     auto batch = data->batch();
     if (before.physical >= kCap) setRegenStart(GlobalFun::GetmMillisecondNow());
-    data->setPhysical(before.physical - n);
+    data->spend(GAMEDATA::Purse::Physical, n);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
 #include "game/app/global_fun.h"
+#include "game/app/overlay.h"
 #include "game/data/game_data.h"
 #include "game/frontend/stamina.h"
 #include "game/play/timer_label.h"
@@ -180,15 +181,15 @@ void TopCoin::watchClock() {
 
 void TopCoin::buyDiamong() {
     Audio::getInstance()->playButton();
-    addChild(StoreDiamond::create(this), 1000);
+    openOverlay(this, StoreDiamond::create(this), kStoreZ);
 }
 
 void TopCoin::buyCoin() {
     Audio::getInstance()->playButton();
-    addChild(StoreCoin::create(this), 1000);
+    openOverlay(this, StoreCoin::create(this), kStoreZ);
 }
 
 void TopCoin::buyPhysical() {
     Audio::getInstance()->playButton();
-    addChild(StorePhysical::create(this), 1000);
+    openOverlay(this, StorePhysical::create(this), kStoreZ);
 }

@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
 #include "game/app/c_label.h"
+#include "game/app/overlay.h"
 #include "game/data/game_data.h"
 #include "game/frontend/main_menu_scene.h"
 #include "game/frontend/top_coin.h"
@@ -187,8 +188,8 @@ sf::Sprite* PkRankLayer::bottomButton(const char* picture, float x, std::functio
         },
         [this, open = std::move(open)](sf::Touch*) {
             // One screen at a time: a second finger on a button opens nothing more.
-            if (getChildByTag(kOpenScreenTag) != nullptr) return;
-            if (sf::Node* screen = open()) addChild(screen, 100, kOpenScreenTag);
+            if (openOverlayOf(this, kOpenScreenTag) != nullptr) return;
+            openOverlay(this, open(), kPopupZ, kOpenScreenTag);
         });
     return button;
 }

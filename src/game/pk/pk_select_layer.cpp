@@ -12,7 +12,8 @@
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
 #include "game/app/c_label.h"
-#include "game/play/play_shell.h"
+#include "game/app/overlay.h"
+#include "game/app/visual_effects.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/main_layer.h"
@@ -229,15 +230,11 @@ void PkSelectLayer::chooseRow(int r) {
         if (held < stake) {
             sf::Node* store = diamonds ? static_cast<sf::Node*>(StoreDiamond::create(m_topCoin))
                                        : static_cast<sf::Node*>(StoreCoin::create(m_topCoin));
-            if (store != nullptr) addChild(store, 1000);
-            playshell::showShortage(this, diamonds ? 2 : 1);
+            openOverlay(this, store, kStoreZ);
+            showTextFloat("", this, diamonds ? 2 : 1);
             return;
         }
-        if (diamonds) {
-            data->setDiamond(held - stake);
-        } else {
-            data->setCoin(held - stake);
-        }
+        if (!data->spend(diamonds ? GAMEDATA::Purse::Diamond : GAMEDATA::Purse::Coin, stake)) return;
         data->m_pkStarTimes = times;
         data->m_pkReward = reward;
         data->m_pkStakeType = type;

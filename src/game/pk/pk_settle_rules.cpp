@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/random48.h"
+#include "game/board/gain.h"
 #include "game/data/game_data.h"
 
 namespace {
@@ -27,19 +28,13 @@ void currencyLines(PkSideLines& side, int stakeType, char sign, int amount) {
 
 void addCurrency(GAMEDATA& data, int stakeType, int amount) {
     if (stakeType == 1) {
-        data.setDiamond(data.getDiamond() + amount);
+        data.grant(GAMEDATA::Purse::Diamond, amount);
     } else if (stakeType == 0) {
-        data.setCoin(data.getCoin() + amount);
+        data.grant(GAMEDATA::Purse::Coin, amount);
     }
 }
 
 }  // namespace
-
-int pkFinalScore(int pkScore, int scoreAddPercent, int luckyScorePercent) {
-    const float score = static_cast<float>(pkScore);
-    return static_cast<int>(score + score * static_cast<float>(scoreAddPercent) / 100.0f +
-                            score * static_cast<float>(luckyScorePercent) / 100.0f);
-}
 
 int pkMatchScore(int s) {
     const long x = sf::Random48::next();
@@ -68,7 +63,7 @@ PkResult settlePkGame(GAMEDATA& data) {
     PkResult result;
     sf::Random48::seedFromClock();
     // The prop screen's lucky draw promises its percent on the PK score too.
-    const int s = pkFinalScore(data.m_pkScore, data.m_scoreAddPercent, data.m_luckyScorePercent);
+    const int s = board::scoreWithBonus(data.m_pkScore, data.m_scoreAddPercent, data.m_luckyScorePercent);
     result.finalScore = s;
     result.matchScore = pkMatchScore(s);
     result.stars = pkStarsAt(s, data.m_pkStarTimes);

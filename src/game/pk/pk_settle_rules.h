@@ -27,9 +27,6 @@ struct PkResult {
     PkSideLines opponent;
 };
 
-// The running score with the score-bonus prop's percent and the lucky draw's percent on top, in
-// that order, truncated (single precision).
-int pkFinalScore(int pkScore, int scoreAddPercent, int luckyScorePercent = 0);
 // The opponent's score against a final score s, from the game's random source.
 int pkMatchScore(int s);
 // Stars won or lost: (s / 1000) x (times + 1), or 2 x times + 2 when that is 0.

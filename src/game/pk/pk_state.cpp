@@ -1,5 +1,7 @@
 #include "game/pk/pk_state.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/state_dump.h"
 #include "engine/render/layer_color.h"
 #include "game/data/game_data.h"

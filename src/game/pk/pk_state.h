@@ -3,7 +3,7 @@
 // totals, and the PK result screen while one is shown.
 // Main thread only.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 nlohmann::json describePkState();
 void registerPkState();

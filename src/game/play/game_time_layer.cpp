@@ -26,6 +26,7 @@
 #include "game/frontend/stamina.h"
 #include "game/play/game_time_layer_state.h"
 #include "game/play/play_backdrop.h"
+#include "game/play/play_layout.h"
 #include "game/play/score_counter.h"
 
 StarMatrixTime* GameTimeLayer::m_matrix = nullptr;
@@ -39,10 +40,6 @@ namespace {
 constexpr const char* kCounterKey = "runChangeScore";
 constexpr const char* kClockKey = "updateTime";
 constexpr const char* kMeterKey = "updateBombPercent";
-// Taps go to the board shifted by the board's lower-left corner.
-constexpr float kGridLeft = 14.0f;
-constexpr float kGridBottom = 165.0f;
-constexpr float kStripHeight = 155.0f;
 const sf::Color3B kWhite(255, 255, 255);
 const sf::Color3B kOutline(92, 103, 175);
 const sf::Color3B kAddedTime(176, 23, 31);
@@ -126,7 +123,8 @@ bool GameTimeLayer::init() {
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 
     // The strip under the board: taps that begin on it never reach the board.
-    sf::LayerColor* strip = sf::LayerColor::create(sf::Color4B(255, 255, 255, 60), 480.0f, kStripHeight);
+    sf::LayerColor* strip =
+        sf::LayerColor::create(sf::Color4B(255, 255, 255, 60), 480.0f, playlayout::kPropStripHeight);
     strip->setName("bottomStrip");
     addChild(strip, 0);
     swallowInside(strip);
@@ -236,7 +234,7 @@ void GameTimeLayer::update(float dt) {
 bool GameTimeLayer::onTouchBegan(sf::Touch* touch, sf::Event*) {
     if (m_ownMatrix != nullptr) {
         const sf::Vec2 p = touch->getLocation();
-        m_ownMatrix->onTouch(sf::Vec2(p.x - kGridLeft, p.y - kGridBottom));
+        m_ownMatrix->onTouch(StarBoard::toBoardPoint(p));
     }
     return true;
 }

@@ -15,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
 #include "game/app/md_animation.h"
+#include "game/app/overlay.h"
 #include "game/board/star_matrix_time.h"
 #include "game/data/game_data.h"
 #include "game/frontend/main_menu_scene.h"
@@ -65,7 +66,7 @@ void GameTimeLayer::getSuperBomb() {
     m_ownTipLayer = sf::LayerColor::create(sf::Color4B(0, 0, 0, 125));
     m_ownTipLayer->setName("offerLayer");
     m_tipLayer = m_ownTipLayer;
-    addChild(m_ownTipLayer, 100);
+    openOverlay(this, m_ownTipLayer, kPopupZ);
     auto* swallow = sf::EventListenerTouchOneByOne::create();
     swallow->setSwallowTouches(true);
     swallow->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };

@@ -1,5 +1,7 @@
 #include "game/play/game_time_layer_state.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/state_dump.h"
 #include "game/board/star_matrix_time.h"
 #include "game/data/game_data.h"

@@ -3,7 +3,7 @@
 // offer, meter, scores, shown score, the end steps, the chosen props and the lucky bonus).
 // Main thread only.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class GameTimeLayer;
 

@@ -1,11 +1,11 @@
 #include "game/play/play_shell.h"
 
 #include "engine/core/director.h"
-#include "engine/render/layer_color.h"
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
 #include "game/app/c_label.h"
 #include "game/app/float_tips.h"
+#include "game/app/overlay.h"
 #include "game/app/visual_effects.h"
 #include "game/frontend/top_coin.h"
 #include "game/frontend/top_menu.h"
@@ -80,19 +80,8 @@ sf::Label* outlinedLabel(const std::string& text, float size) {
 }
 
 void showShortage(sf::Node* parent, int kind) {
-    sf::Node* message = showTextFloat("", parent, kind);
-    if (message == nullptr) {
-        return;
-    }
-    message->setName("TextFloat");
-    // Over the store that opens with it, on a dark backing so the red words read on any panel.
-    parent->reorderChild(message, kShortageZ);
-    const sf::Size text = message->getContentSize();
-    sf::LayerColor* backing = sf::LayerColor::create(sf::Color4B(20, 12, 40, 255), text.width + 24.0f, text.height + 10.0f);
-    backing->setName("shortageBacking");
-    backing->setPosition(-12.0f, -5.0f);
-    message->setCascadeOpacityEnabled(true);
-    message->addChild(backing, -1);
+    // The floating message already sits over the store that opens with it, on its dark plate.
+    if (sf::Node* message = showTextFloat("", parent, kind)) message->setName("TextFloat");
 }
 
 sf::Node* createTopMenu() {
@@ -128,7 +117,7 @@ void openStore(sf::Node* parent, sf::Node* coinBar, int kind) {
         if (store != nullptr) store->setName("StoreDiamond");
     }
     if (store != nullptr) {
-        parent->addChild(store, 1000);
+        openOverlay(parent, store, kStoreZ);
     }
 }
 

@@ -42,8 +42,7 @@ void floatInOut(sf::Node* tip, float t, float stay, const std::function<void()>&
 
 sf::Label* outlinedLabel(const std::string& text, float size);
 // The red floating message of a missing resource: kind 1 coins, 2 diamonds, 3 stamina. It is
-// drawn above the store a shortage opens (z 1000 on the same parent).
-constexpr int kShortageZ = 1001;
+// drawn above the store a shortage opens.
 void showShortage(sf::Node* parent, int kind);
 
 // The level top bar: best score, level number and target.

@@ -1,5 +1,7 @@
 #include "game/play/play_state.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/state_dump.h"
 #include "engine/render/menu_item.h"
 #include "game/board/star_matrix.h"

@@ -3,7 +3,7 @@
 // level, touch state, the board's colours and phase, the prop bar's tools and buttons).
 // Main thread only.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // Registers the entry (again is harmless).
 void registerPlayState();

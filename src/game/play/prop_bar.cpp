@@ -230,11 +230,7 @@ bool PropBar::pay(int prop) {
         const int task = coins ? kCoinPropTask : kDiamondPropTask;
         // The price and the task count belong together in the save.
         auto together = data->batch();
-        if (coins) {
-            data->setCoin(have - price);
-        } else {
-            data->setDiamond(have - price);
-        }
+        if (!data->spend(coins ? GAMEDATA::Purse::Coin : GAMEDATA::Purse::Diamond, price)) return false;
         data->setEveryTaskPro(task, data->getEveryTaskPro(task) + 1);
     }
     refreshCoin();
@@ -249,11 +245,7 @@ void PropBar::refund(int prop) {
         const bool coins = type == kCoins;
         const int task = coins ? kCoinPropTask : kDiamondPropTask;
         auto together = data->batch();
-        if (coins) {
-            data->setCoin(data->getCoin() + price);
-        } else {
-            data->setDiamond(data->getDiamond() + price);
-        }
+        data->grant(coins ? GAMEDATA::Purse::Coin : GAMEDATA::Purse::Diamond, price);
         data->setEveryTaskPro(task, data->getEveryTaskPro(task) - 1);
     }
     refreshCoin();

@@ -12,7 +12,8 @@
 #include "engine/render/layer_color.h"
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
-#include "game/play/play_shell.h"
+#include "game/app/overlay.h"
+#include "game/app/visual_effects.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/main_menu_scene.h"
@@ -331,14 +332,14 @@ bool TimePropLayer::pay(int n, Choice& choice) {
     const int price = std::max(data->getPropUseUpNum(n), 0);
     if (type == kPriceDiamonds) {
         if (data->getDiamond() < price) {
-            addChild(StoreDiamond::create(m_topCoin), 1000);
-            playshell::showShortage(this, 2);
+            showTextFloat("", this, 2);
+            openOverlay(this, StoreDiamond::create(m_topCoin), kStoreZ);
             return false;
         }
         {
             // The price and the task progress it earns reach the file together.
             auto batch = data->batch();
-            data->setDiamond(data->getDiamond() - price);
+            if (!data->spend(GAMEDATA::Purse::Diamond, price)) return false;
             data->setEveryTaskPro(kDiamondPropTask, data->getEveryTaskPro(kDiamondPropTask) + 1);
         }
         choice.paid = Paid::Diamonds;
@@ -348,13 +349,13 @@ bool TimePropLayer::pay(int n, Choice& choice) {
     }
     if (type == kPriceCoins) {
         if (data->getCoin() < price) {
-            addChild(StoreCoin::create(m_topCoin), 1000);
-            playshell::showShortage(this, 1);
+            showTextFloat("", this, 1);
+            openOverlay(this, StoreCoin::create(m_topCoin), kStoreZ);
             return false;
         }
         {
             auto batch = data->batch();
-            data->setCoin(data->getCoin() - price);
+            if (!data->spend(GAMEDATA::Purse::Coin, price)) return false;
             data->setEveryTaskPro(kCoinPropTask, data->getEveryTaskPro(kCoinPropTask) + 1);
         }
         choice.paid = Paid::Coins;
@@ -375,14 +376,14 @@ void TimePropLayer::refund(int n, const Choice& choice) {
             break;
         case Paid::Diamonds: {
             auto batch = data->batch();
-            data->setDiamond(data->getDiamond() + choice.amount);
+            data->grant(GAMEDATA::Purse::Diamond, choice.amount);
             data->setEveryTaskPro(kDiamondPropTask, data->getEveryTaskPro(kDiamondPropTask) - 1);
         }
             refreshCurrency();
             break;
         case Paid::Coins: {
             auto batch = data->batch();
-            data->setCoin(data->getCoin() + choice.amount);
+            data->grant(GAMEDATA::Purse::Coin, choice.amount);
             data->setEveryTaskPro(kCoinPropTask, data->getEveryTaskPro(kCoinPropTask) - 1);
         }
             refreshCurrency();

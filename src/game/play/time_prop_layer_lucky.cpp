@@ -18,7 +18,8 @@
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
-#include "game/play/play_shell.h"
+#include "game/app/overlay.h"
+#include "game/app/visual_effects.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/top_coin.h"
@@ -112,12 +113,12 @@ void TimePropLayer::onRandTouchEnded(sf::Touch*, sf::Event*) {
     if (m_boxOpened || m_randButton == nullptr || m_randBox == nullptr) return;
     GAMEDATA* data = GAMEDATA::getInstance();
     if (data->getDiamond() < kLuckyPrice) {
-        addChild(StoreDiamond::create(m_topCoin), 1000);
-        playshell::showShortage(this, 2);
+        showTextFloat("", this, 2);
+        openOverlay(this, StoreDiamond::create(m_topCoin), kStoreZ);
         return;
     }
+    if (!data->spend(GAMEDATA::Purse::Diamond, kLuckyPrice)) return;
     m_boxOpened = true;
-    data->setDiamond(data->getDiamond() - kLuckyPrice);
     if (m_topCoin != nullptr) m_topCoin->refreshCoin();
     m_randButton->removeChildByTag(kDiamondIconTag, true);
     m_randButton->removeChildByTag(kPriceTag, true);

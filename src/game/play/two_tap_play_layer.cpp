@@ -18,13 +18,13 @@
 #include "game/board/two_tap_board.h"
 #include "game/data/game_data.h"
 #include "game/play/play_handoff.h"
+#include "game/play/play_layout.h"
 #include "game/play/scene_pause.h"
 #include "game/play/score_counter.h"
 
 namespace {
 
 constexpr const char* kCounterKey = "runChangeScore";
-constexpr float kStripHeight = 155.0f;
 
 sf::Size visibleSize() { return sf::Director::getInstance()->getVisibleSize(); }
 
@@ -43,7 +43,8 @@ bool TwoTapPlayLayer<BoardLayer>::initPlayLayer() {
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 
     // The strip behind the prop bar: taps that begin on it never reach the board.
-    sf::LayerColor* strip = sf::LayerColor::create(sf::Color4B(255, 255, 255, 60), 480.0f, kStripHeight);
+    sf::LayerColor* strip =
+        sf::LayerColor::create(sf::Color4B(255, 255, 255, 60), 480.0f, playlayout::kPropStripHeight);
     strip->setName("propStrip");
     strip->setPosition(0.0f, 0.0f);
     addChild(strip, 0);
@@ -51,7 +52,7 @@ bool TwoTapPlayLayer<BoardLayer>::initPlayLayer() {
     swallow->setSwallowTouches(true);
     swallow->onTouchBegan = [strip](sf::Touch* touch, sf::Event*) {
         const sf::Vec2 p = strip->convertToNodeSpace(touch->getLocation());
-        return p.x >= 0.0f && p.y >= 0.0f && p.x < strip->getContentSize().width && p.y < kStripHeight;
+        return p.x >= 0.0f && p.y >= 0.0f && p.x < strip->getContentSize().width && p.y < playlayout::kPropStripHeight;
     };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, strip);
     return true;
@@ -97,7 +98,7 @@ template <class BoardLayer>
 bool TwoTapPlayLayer<BoardLayer>::onTouchBegan(sf::Touch* touch, sf::Event*) {
     if (m_board != nullptr) {
         const sf::Vec2 p = touch->getLocation();
-        m_board->onTouch(sf::Vec2(p.x - kGridLeft, p.y - kGridBottom));
+        m_board->onTouch(StarBoard::toBoardPoint(p));
     }
     return true;
 }

@@ -23,10 +23,6 @@ class TwoTapBoard;
 template <class BoardLayer>
 class TwoTapPlayLayer : public playshell::BaseLayer, public BoardLayer, public PropBarHost {
 public:
-    // Where the layer hands taps to the board: the grid's lower-left corner.
-    static constexpr float kGridLeft = 14.0f;
-    static constexpr float kGridBottom = 165.0f;
-
     void update(float dt) override;
     bool onTouchBegan(sf::Touch* touch, sf::Event* event);
 

@@ -1,6 +1,7 @@
 #include "game/progress/daily_reward.h"
 
 #include "game/data/game_data.h"
+#include "game/data/saturating_add.h"
 
 int dailyRewardDay() {
     const int day = GAMEDATA::getInstance()->getDailyRewardNum();
@@ -15,22 +16,19 @@ DailyClaim claimDailyReward(bool doubled) {
     if (doubled && data->getDiamond() < kDoubleClaimPrice) return DailyClaim::NotEnoughDiamonds;
 
     auto claim = data->batch();
-    int coins = data->getCoin();
-    int diamonds = data->getDiamond() - (doubled ? kDoubleClaimPrice : 0);
+    if (doubled && !data->spend(GAMEDATA::Purse::Diamond, kDoubleClaimPrice)) return DailyClaim::NotEnoughDiamonds;
     const int day = dailyRewardDay();
     const int type = data->getDailyLandType(day);
-    const int amount = data->getDailyLandNum(day) * (doubled ? 2 : 1);
+    const int amount = saturatingAdd(data->getDailyLandNum(day), doubled ? data->getDailyLandNum(day) : 0);
     int next = day + 1;
-    if (type == 0) coins += amount;
+    if (type == 0) data->grant(GAMEDATA::Purse::Coin, amount);
     if (day == 7) {
-        coins += amount;
-        diamonds += data->getDailyLandNum(8);
+        data->grant(GAMEDATA::Purse::Coin, amount);
+        data->grant(GAMEDATA::Purse::Diamond, data->getDailyLandNum(8));
         next = 1;
     } else if (type != 0 && day == 1) {
-        diamonds += amount;
+        data->grant(GAMEDATA::Purse::Diamond, amount);
     }
-    data->setCoin(coins);
-    data->setDiamond(diamonds);
     data->setDailyRewardNum(next);
     data->setDailyLandTime(today);
     return DailyClaim::Granted;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/board/gain.h"
 #include "game/data/game_data.h"
 
 namespace {
@@ -69,9 +70,7 @@ SettlementResult settleGame() {
         }
         r.highest = r.finalScore >= r.best;
     } else if (r.mode == 3) {
-        const float t = static_cast<float>(data->m_timeScore);
-        r.finalScore = static_cast<int>(t + t * static_cast<float>(data->m_scoreAddPercent) / 100.0f +
-                                        t * static_cast<float>(data->m_luckyScorePercent) / 100.0f);
+        r.finalScore = board::scoreWithBonus(data->m_timeScore, data->m_scoreAddPercent, data->m_luckyScorePercent);
         r.best = data->getTimeHighest();
         raiseTask(data, kTaskTimeScore, r.finalScore);
         if (r.finalScore > r.best) data->setTimeHighest(r.finalScore);
@@ -104,8 +103,8 @@ SettlementResult settleGame() {
         const float g = static_cast<float>(r.expGain);
         r.coinGain = static_cast<int>(g + g * static_cast<float>(data->m_luckyCoinPercent) / 100.0f);
     }
-    data->setCoin(data->getCoin() + r.coinGain);
-    if (r.diamondGain > 0) data->setDiamond(data->getDiamond() + r.diamondGain);
+    data->grant(GAMEDATA::Purse::Coin, r.coinGain);
+    if (r.diamondGain > 0) data->grant(GAMEDATA::Purse::Diamond, r.diamondGain);
     if (data->getFirstExp() == 0) {
         data->setExp(0);
         data->setFirstExp(1);
@@ -144,9 +143,9 @@ SettlementResult settleGame() {
         r.rewardPhysical = data->getAwardPhysical(r.levelAfter);
         r.rewardCoin = data->getAwardCoin(r.levelAfter);
         r.rewardDiamond = data->getAwardDiamond(r.levelAfter);
-        data->setPhysical(data->getPhysical() + r.rewardPhysical);
-        data->setCoin(data->getCoin() + r.rewardCoin);
-        data->setDiamond(data->getDiamond() + r.rewardDiamond);
+        data->grant(GAMEDATA::Purse::Physical, r.rewardPhysical);
+        data->grant(GAMEDATA::Purse::Coin, r.rewardCoin);
+        data->grant(GAMEDATA::Purse::Diamond, r.rewardDiamond);
     } else {
         r.expPercentEnd = expPercentOf(level, total, span.need);
     }

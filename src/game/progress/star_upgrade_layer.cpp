@@ -15,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
 #include "game/app/c_label.h"
+#include "game/app/overlay.h"
 #include "game/app/visual_effects.h"
 #include "game/board/star.h"
 #include "game/data/game_data.h"
@@ -332,13 +333,12 @@ void StrengLayer::upgradeOrDressUp() {
     switch (buyStarLevel(colour)) {
         case UpgradeOutcome::AtTop: showTextFloat(getWord("streng9").c_str(), this, 4); return;
         case UpgradeOutcome::ShortOfDiamonds:
-            // The tip after the store, so it shows over the store's panel.
-            if (StoreDiamond* store = StoreDiamond::create(m_topCoin)) addChild(store, 1000);
             showTextFloat(nullptr, this, 2);
+            openOverlay(this, StoreDiamond::create(m_topCoin), kStoreZ);
             return;
         case UpgradeOutcome::ShortOfCoins:
-            if (StoreCoin* store = StoreCoin::create(m_topCoin)) addChild(store, 1000);
             showTextFloat(nullptr, this, 1);
+            openOverlay(this, StoreCoin::create(m_topCoin), kStoreZ);
             return;
         case UpgradeOutcome::NotForSale: return;
         case UpgradeOutcome::Upgraded: break;

@@ -27,10 +27,8 @@ UpgradeOutcome buyStarLevel(int colour) {
 
     // The price and the level land in the save together: never one without the other.
     auto payment = data->batch();
-    if (currency == 1) {
-        data->setDiamond(data->getDiamond() - price);
-    } else {
-        data->setCoin(data->getCoin() - price);
+    if (!data->spend(currency == 1 ? GAMEDATA::Purse::Diamond : GAMEDATA::Purse::Coin, price)) {
+        return currency == 1 ? UpgradeOutcome::ShortOfDiamonds : UpgradeOutcome::ShortOfCoins;
     }
     data->setStarLevel(colour, next);
     return UpgradeOutcome::Upgraded;

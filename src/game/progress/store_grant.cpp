@@ -1,15 +1,8 @@
 #include "game/progress/store_grant.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdio>
 
 #include "game/data/game_data.h"
-
-int saturatingAdd(int a, int b) {
-    const long long sum = static_cast<long long>(a) + static_cast<long long>(b);
-    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-}
 
 StoreGoods storeGoodsOfRow(int row) {
     if (row >= 1 && row <= 3) return StoreGoods::Physical;
@@ -31,9 +24,9 @@ StoreGoods grantStoreGoods(int row) {
         return StoreGoods::None;
     }
     switch (goods) {
-        case StoreGoods::Physical: data->setPhysical(saturatingAdd(data->getPhysical(), amount)); break;
-        case StoreGoods::Coin: data->setCoin(saturatingAdd(data->getCoin(), amount)); break;
-        case StoreGoods::Diamond: data->setDiamond(saturatingAdd(data->getDiamond(), amount)); break;
+        case StoreGoods::Physical: data->grant(GAMEDATA::Purse::Physical, amount); break;
+        case StoreGoods::Coin: data->grant(GAMEDATA::Purse::Coin, amount); break;
+        case StoreGoods::Diamond: data->grant(GAMEDATA::Purse::Diamond, amount); break;
         case StoreGoods::None: break;
     }
     return goods;

@@ -232,13 +232,7 @@ void TaskLayer::receiveCallBack() {
     {
         // The reward and the move to the next task land together or not at all.
         auto payout = data->batch();
-        if (amount < 0) {
-            std::fprintf(stderr, "tasks: task %d has a negative reward %d; nothing paid\n", t, amount);
-        } else if (data->getTaskType(t) == 1) {
-            data->setDiamond(saturatingAdd(data->getDiamond(), amount));
-        } else {
-            data->setCoin(saturatingAdd(data->getCoin(), amount));
-        }
+        data->grant(data->getTaskType(t) == 1 ? GAMEDATA::Purse::Diamond : GAMEDATA::Purse::Coin, amount);
         data->setTodayTaskNum(n, t);
         const int next = drawNextTask();
         data->setDaliyNum(n + 1);

@@ -1,3 +1,4 @@
+#include "game/app/overlay.h"
 #include "game/rank/rank_main_layer.h"
 
 #include "engine/core/director.h"
@@ -54,7 +55,7 @@ void RankMainLayer::enterRankLayer() {
 TopCoin* RankMainLayer::getBar() const { return dynamic_cast<TopCoin*>(getChildByTag(kBarTag)); }
 
 void RankMainLayer::addScreen(sf::Node* screen) {
-    if (screen != nullptr) addChild(screen, kScreenZ);
+    openOverlay(this, screen, kScreenZ);
 }
 
 void RankMainLayer::openUpgrade() {

@@ -74,9 +74,7 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         display = std::make_unique<XvfbSession>();
-        if (!display->ok()) {
-            GTEST_SKIP() << "no display for the window test: " << display->error();
-        }
+        ASSERT_TRUE(display->ok()) << "no display for the window test: " << display->error();
         PlatformConfig config;
         config.width = 600;
         config.height = 600;

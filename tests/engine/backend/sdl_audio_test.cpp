@@ -55,9 +55,7 @@ protected:
         MissingAssets::reset();
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine = makeSdlAudioEngine();
-        if (!engine) {
-            GTEST_SKIP() << "SDL's dummy audio device did not open";
-        }
+        ASSERT_TRUE(engine) << "SDL's dummy audio device did not open";
     }
     void TearDown() override {
         engine.reset();

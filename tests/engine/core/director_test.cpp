@@ -153,6 +153,54 @@ TEST_F(DirectorTest, StoppedFrameLoopIgnoresInputAndTime) {
     EXPECT_EQ(node->getPositionX(), 60.0f);
 }
 
+// Paused, the screen still takes taps and counts frames, but game time, actions and timers stand
+// still until resume, which carries on from where they stood.
+TEST_F(DirectorTest, PauseFreezesGameTimeWhileTapsAndFramesGoOn) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
+    int ticks = 0;
+    node->schedule([&](float) { ++ticks; }, 0.1f, "tick");
+    int touches = 0;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](Touch*, Event*) { return ++touches > 0; };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    frames(12);
+    const float x = node->getPositionX();
+    const double time = director->getGameTime();
+    const int ticked = ticks;
+    const std::uint64_t frame = director->getTotalFrames();
+    ASSERT_GT(x, 0.0f);
+    ASSERT_GT(ticked, 0);
+
+    director->pause();
+    EXPECT_TRUE(director->isPaused());
+    tap(10, 10);  // one frame
+    frames(59);
+    EXPECT_EQ(node->getPositionX(), x);
+    EXPECT_EQ(director->getGameTime(), time);
+    EXPECT_EQ(ticks, ticked);
+    EXPECT_EQ(touches, 1);
+    EXPECT_EQ(director->getTotalFrames(), frame + 60);
+
+    director->resume();
+    EXPECT_FALSE(director->isPaused());
+    frames(60);
+    EXPECT_EQ(node->getPositionX(), 60.0f);
+    EXPECT_NEAR(director->getGameTime() - time, 1.0, 1e-4);
+    EXPECT_GT(ticks, ticked);
+}
+
+// A pause screen must still be able to leave: scene changes land while paused.
+TEST_F(DirectorTest, SceneChangesLandWhilePaused) {
+    int entered = 0;
+    director->pause();
+    director->replaceScene(CountingScene::make(nullptr, &entered));
+    frames(1);
+    EXPECT_EQ(entered, 1);
+    EXPECT_NE(director->getRunningScene(), scene);
+}
+
 TEST_F(DirectorTest, StillScreenIsNotDirty) {
     Node* node = Node::create();
     scene->addChild(node);

@@ -39,6 +39,8 @@ TEST(ScriptParse, BadLinesNameFileAndLine) {
         {"frames 2.5", "s.txt:1: 'frames' needs a whole number >= 0, got '2.5'"},
         {"frames -1", "s.txt:1: 'frames' needs a whole number >= 0, got '-1'"},
         {"clock soon", "s.txt:1: 'clock' needs signed seconds like +3600 or -60, got 'soon'"},
+        {"clock +1e300", "s.txt:1: 'clock +1e300' moves the clock more than 100 years"},
+        {"wait 1\nclock -3155760001", "s.txt:2: 'clock -3155760001' moves the clock more than 100 years"},
         {"dump", "s.txt:1: expected 'dump FILE'"},
         {"# fine\n\n   \nshot a.png b.png", "s.txt:4: expected 'shot FILE [notext]'"},
         {"quit now", "s.txt:1: expected 'quit'"},

@@ -17,6 +17,7 @@ struct FileUtilsTest : ::testing::Test {
     void TearDown() override {
         sf::FileUtils::setResourceRoot("");
         sf::FileUtils::setDataDir("");
+        sf::FileUtils::setAppName("");
         fs::remove_all(dir);
     }
 };
@@ -60,14 +61,17 @@ TEST_F(FileUtilsTest, DataDirIsCreatedOnUse) {
     EXPECT_TRUE(fs::is_directory(nested));
 }
 
-TEST_F(FileUtilsTest, DefaultDataDirFollowsXdgThenHome) {
+TEST_F(FileUtilsTest, DefaultDataDirFollowsXdgThenHomeUnderTheAppName) {
     std::string oldXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
     std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     ::setenv("XDG_DATA_HOME", (dir / "xdg").c_str(), 1);
-    EXPECT_EQ(sf::FileUtils::dataDir(), (dir / "xdg" / "starfold").string());
+    // Unnamed, the program keeps its files where it runs; the name it gives picks the folder.
+    EXPECT_EQ(sf::FileUtils::dataDir(), ".");
+    sf::FileUtils::setAppName("puzzle");
+    EXPECT_EQ(sf::FileUtils::dataDir(), (dir / "xdg" / "puzzle").string());
     ::unsetenv("XDG_DATA_HOME");
     ::setenv("HOME", (dir / "home").c_str(), 1);
-    EXPECT_EQ(sf::FileUtils::dataDir(), (dir / "home" / ".local/share/starfold").string());
+    EXPECT_EQ(sf::FileUtils::dataDir(), (dir / "home" / ".local/share/puzzle").string());
     if (oldXdg.empty()) ::unsetenv("XDG_DATA_HOME"); else ::setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
     ::setenv("HOME", oldHome.c_str(), 1);
 }

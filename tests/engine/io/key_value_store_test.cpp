@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "common/data_temp_dir.h"
+#include "common/scoped_file_ops.h"
 #include "engine/core/clock.h"
+#include "engine/io/atomic_file.h"
 
 namespace {
 
@@ -20,6 +24,11 @@ std::vector<std::string> damagedCopies(const fs::path& dir) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+int refuseOnReadOnlyFolder(const char*, const char*) {
+    errno = EROFS;
+    return -1;
 }
 
 // Inputs: awkward strings as values and keys. Expected: each reads back byte for byte after the
@@ -166,6 +175,37 @@ TEST(KeyValueStore, DamagedSaveIsSetAsideNeverOverwritten) {
     sf::Clock::reset();
 }
 
+std::vector<std::string> g_changed;
+void recordChange(const std::string& path) { g_changed.push_back(path); }
+
+// A platform that keeps files in memory (the browser) persists them from this hook: it must hear
+// of every flush, batch or not, and of a damaged save moved aside, or a reload loses the change.
+TEST(KeyValueStore, FileChangedHookHearsEveryFlushAndTheSetAside) {
+    sf::Clock::freezeAt(1709600000);
+    sftest::TempDir dir("kv_hook");
+    const std::string path = dir.file("save.xml");
+    sftest::writeAll(path, "<save><int key=");
+    g_changed.clear();
+    sf::setFileChangedHook(recordChange);
+    {
+        ::testing::internal::CaptureStderr();
+        sf::KeyValueStore store(path);
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(g_changed.size(), 1u);
+        EXPECT_NE(g_changed[0].find("save.xml.damaged-"), std::string::npos) << g_changed[0];
+        store.setInt("coin", 5);
+        {
+            sf::KeyValueStore::Batch batch(store);
+            store.setInt("coin", 6);
+            store.setString("playerName", "Ann");
+            EXPECT_EQ(g_changed.size(), 2u) << "nothing reaches the file inside a batch";
+        }
+        EXPECT_EQ(g_changed, (std::vector<std::string>{g_changed[0], path, path}));
+    }
+    sf::setFileChangedHook(nullptr);
+    sf::Clock::reset();
+}
+
 TEST(KeyValueStore, SecondDamagedSaveDoesNotReplaceTheFirstCopy) {
     sf::Clock::freezeAt(1709600000);
     sftest::TempDir dir("kv_damaged_twice");
@@ -182,6 +222,34 @@ TEST(KeyValueStore, SecondDamagedSaveDoesNotReplaceTheFirstCopy) {
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
     sf::Clock::reset();
+}
+
+// A folder that refuses both ways of moving the damaged save aside: the game starts from
+// defaults, says so once, and never writes over the damaged file while it runs.
+TEST(KeyValueStore, DamagedSaveThatCannotBeSetAsideIsNeverWrittenOver) {
+    sftest::TempDir dir("kv_stuck");
+    const std::string path = dir.file("save.xml");
+    const std::string torn = "<save><int key=\"coin\">7</int>";
+    sftest::writeAll(path, torn);
+    sf::FileOps refusing = sf::systemFileOps();
+    refusing.link = refuseOnReadOnlyFolder;
+    refusing.rename = refuseOnReadOnlyFolder;
+    ::testing::internal::CaptureStderr();
+    {
+        sftest::ScopedFileOps scoped(refusing);
+        sf::KeyValueStore store(path);
+        EXPECT_EQ(store.getInt("coin", 100), 100);
+        store.setInt("coin", 5);
+        EXPECT_FALSE(store.lastFlushSucceeded());
+        EXPECT_EQ(store.getInt("coin", 0), 5);
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    const std::string reason = "cannot be moved aside (" + std::string(std::strerror(EROFS)) + ")";
+    EXPECT_NE(err.find(reason), std::string::npos) << err;
+    EXPECT_NE(err.find("will not write over it"), std::string::npos) << err;
+    EXPECT_EQ(sftest::readAll(path), torn);
+    EXPECT_TRUE(damagedCopies(dir.path()).empty());
 }
 
 TEST(KeyValueStore, UnwritableFolderKeepsValuesInMemoryAndSaysSoOnce) {

@@ -91,7 +91,9 @@ TEST(Plist, WriteThenReadGivesTheSameValue) {
     rows.push_back(sf::Value(sf::Value::Array{}));
     d["configList"] = sf::Value(rows);
 
-    auto back = sf::parsePlist(sf::plistToString(root), "round trip");
+    std::string text;
+    ASSERT_TRUE(sf::plistToString(root, text));
+    auto back = sf::parsePlist(text, "round trip");
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, root);
 
@@ -101,6 +103,33 @@ TEST(Plist, WriteThenReadGivesTheSameValue) {
     std::filesystem::remove(path);
     ASSERT_TRUE(fromFile);
     EXPECT_EQ(*fromFile, root);
+}
+
+// Inputs: texts XML 1.0 cannot carry. Expected: the writer refuses them and writes no file,
+// where it once wrote a file standard readers reject.
+TEST(Plist, TextXmlCannotCarryIsNotWritten) {
+    const std::string bad[] = {std::string("bell\x07"), std::string("nul\0x", 5), "esc\x1b[0m", "\xff\xfe", "\xed\xa0\x80",
+                               "\xef\xbf\xbe"};
+    for (const std::string& text : bad) {
+        for (bool asKey : {false, true}) {
+            sf::Value root;
+            if (asKey) {
+                root.dict()[text] = sf::Value(1);
+            } else {
+                root.dict()["k"] = sf::Value(text);
+            }
+            std::string out;
+            std::string error;
+            EXPECT_FALSE(sf::plistToString(root, out, &error)) << testing::PrintToString(text);
+            EXPECT_NE(error.find("XML cannot carry"), std::string::npos) << error;
+            const std::string path = ::testing::TempDir() + "plist_bad_" + std::to_string(::getpid()) + ".plist";
+            EXPECT_FALSE(sf::writePlist(root, path));
+            EXPECT_FALSE(std::filesystem::exists(path));
+        }
+    }
+    // Tab, line ends and any well-formed character still go through.
+    std::string out;
+    EXPECT_TRUE(sf::plistToString(sf::Value(sf::Value::Dict{{"k", sf::Value("a\tb\nc \xe2\x98\x85 \xf0\x9f\x98\x80")}}), out));
 }
 
 TEST(Plist, MissingFileIsNothing) {

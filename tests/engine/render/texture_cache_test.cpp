@@ -57,6 +57,44 @@ TEST_F(TextureCacheTest, AsyncCompletionsArriveInRequestOrder) {
     EXPECT_EQ(cache.size(), files.size());
 }
 
+TEST_F(TextureCacheTest, MainThreadDecodingDeliversOnePicturePerSliceInOrder) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 4; ++i) {
+        files.push_back(writePng("Test/slice" + std::to_string(i) + ".png", solidImage(4, 4, Color4B(1, 1, 1, 255))));
+    }
+    TextureCache& cache = TextureCache::getInstance();
+    cache.setWaitForLoads(false);
+    // A budget far below one decode: every frame decodes exactly one picture.
+    cache.setMainThreadDecodeBudget(1e-9);
+    std::vector<std::string> order;
+    for (const std::string& file : files) {
+        cache.addImageAsync(file, [&order](Texture* texture) {
+            order.push_back(texture != nullptr ? texture->getPath() : "null");
+        });
+    }
+    // Nothing decodes inside the requests: the first frame must not stall on the whole list.
+    EXPECT_TRUE(order.empty());
+    for (std::size_t frame = 1; frame <= files.size(); ++frame) {
+        director->stepFrame(kFrame);
+        EXPECT_EQ(order.size(), frame) << "frame " << frame;
+    }
+    EXPECT_EQ(order, files);
+}
+
+TEST_F(TextureCacheTest, MainThreadDecodingWithAWideBudgetFinishesInOneFrame) {
+    TextureCache& cache = TextureCache::getInstance();
+    cache.setWaitForLoads(false);
+    cache.setMainThreadDecodeBudget(60.0);
+    int done = 0;
+    for (int i = 0; i < 5; ++i) {
+        const std::string file = writePng("Test/wide" + std::to_string(i) + ".png", solidImage(4, 4, Color4B(1, 1, 1, 255)));
+        cache.addImageAsync(file, [&done](Texture* texture) { done += texture != nullptr ? 1 : 0; });
+    }
+    director->stepFrame(kFrame);
+    EXPECT_EQ(done, 5);
+    EXPECT_EQ(cache.pendingCount(), 0u);
+}
+
 TEST_F(TextureCacheTest, CachedTextureCompletesInsideTheRequest) {
     const std::string file = writePng("Test/cached.png", solidImage(4, 4, Color4B(5, 5, 5, 255)));
     TextureCache& cache = TextureCache::getInstance();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "common/data_temp_dir.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
@@ -46,6 +50,39 @@ TEST_F(AppDelegateTest, LaunchSetsUpTheEngineAndCountsEachLaunch) {
     AppDelegate again;
     ASSERT_TRUE(again.launch(&platform));
     EXPECT_EQ(GAMEDATA::getInstance()->getClientStartTime(), 2);
+}
+
+// A platform that keeps the messages it was asked to show (a window shows them in a box).
+class MessagePlatform : public sf::NullPlatform {
+public:
+    void showMessage(const std::string& title, const std::string& text) override { shown.push_back(title + ": " + text); }
+    std::vector<std::string> shown;
+};
+
+// Without a readable word list the launch fails before writing anything, and the platform is
+// asked to show a message naming the file.
+TEST_F(AppDelegateTest, DamagedGameDataStopsTheLaunchWithAMessage) {
+    sftest::TempDir res("app_delegate_res");
+    std::filesystem::create_directories(res.path() / "Config");
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(STARFOLD_RES_DIR) + "/Config")) {
+        if (entry.path().filename() != "word.plist") {
+            std::filesystem::copy_file(entry.path(), res.path() / "Config" / entry.path().filename());
+        }
+    }
+    sf::FileUtils::setResourceRoot(res.path().string());
+    MessagePlatform window;
+    {
+        AppDelegate app;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(app.launch(&window));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("Config/word.plist"), std::string::npos) << err;
+    }
+    ASSERT_EQ(window.shown.size(), 1u);
+    EXPECT_NE(window.shown[0].find("Config/word.plist"), std::string::npos) << window.shown[0];
+    EXPECT_TRUE(GAMEDATA::getInstance()->store().entries().empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "save.xml"));
+    sf::FileUtils::setResourceRoot("");
 }
 
 TEST_F(AppDelegateTest, BackgroundStopsTheFrameLoopAndForegroundResumesIt) {

@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "game/app/c_label.h"
+#include "game/app/overlay.h"
 #include "game/app/visual_effects.h"
 #include "game/data/word_list.h"
 
@@ -72,7 +73,7 @@ TEST_F(EffectsTest, FloatingMessageText) {
 TEST_F(EffectsTest, FloatingMessageRisesFadesAndRemovesItself) {
     auto* label = dynamic_cast<sf::Label*>(showTextFloat("hi", scene, 0));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->getLocalZOrder(), 1000);
+    EXPECT_EQ(label->getLocalZOrder(), kTipZ);
     EXPECT_EQ(label->getTextColor(), sf::Color4B(255, 0, 0, 255));
     EXPECT_EQ(label->getSystemFontSize(), 16.0f);
     seconds(0.25);

@@ -29,9 +29,7 @@ class BoardPicture : public board_fixture::BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        if (!linkArt()) {
-            GTEST_SKIP() << "the build has no generated art";
-        }
+        ASSERT_TRUE(linkArt()) << "the build has no generated art";
         sf::TextureCache::getInstance().removeAllTextures();
         sf::SpriteFrameCache::getInstance().removeSpriteFrames();
         platform = std::make_unique<sf::SdlHeadlessPlatform>();

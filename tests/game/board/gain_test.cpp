@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
+
+#include "game/data/game_data.h"
 
 namespace {
 
@@ -35,12 +38,28 @@ TEST(Gain, ScoresTheSquareWithTheBonusRounding) {
 }
 
 // Inputs: pieces left from -1 to 11 and far beyond. Expected: 2000 − 20·left² up to 9, else 0.
+// The play screens take it through GAMEDATA::getJiangli.
 TEST(Gain, LeftoverBonusTable) {
-    const std::vector<std::pair<int, int>> cases = {{0, 2000}, {1, 1980}, {2, 1920}, {3, 1820}, {4, 1680},
-                                                    {5, 1500}, {6, 1280}, {7, 1020}, {8, 720},   {9, 380},
-                                                    {10, 0},   {11, 0},   {81, 0},   {-1, 0}};
+    const std::vector<std::pair<int, int>> cases = {
+        {0, 2000}, {1, 1980}, {2, 1920}, {3, 1820}, {4, 1680}, {5, 1500}, {6, 1280},    {7, 1020},
+        {8, 720},  {9, 380},  {10, 0},   {11, 0},   {81, 0},   {-1, 0},   {INT_MIN, 0}, {INT_MAX, 0}};
     for (const auto& [left, bonus] : cases) {
         EXPECT_EQ(board::leftBonus(left), bonus) << "left " << left;
+        EXPECT_EQ(GAMEDATA::getJiangli(left), bonus) << "left " << left;
+    }
+}
+
+// Inputs: running score, bonus prop percent, lucky draw percent. Expected: the final score of a
+// time or PK game (single precision, truncated).
+TEST(Gain, ScoreWithBonusAddsBothPercentsAndTruncates) {
+    struct Case {
+        int score, percent, lucky, expected;
+    };
+    const Case cases[] = {{12345, 10, 0, 13579}, {12345, 0, 0, 12345}, {0, 10, 13, 0},
+                          {9, 10, 0, 9},         {10, 10, 0, 11},      {1000, 10, 8, 1180}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(board::scoreWithBonus(c.score, c.percent, c.lucky), c.expected)
+            << c.score << " +" << c.percent << "% +" << c.lucky << "%";
     }
 }
 

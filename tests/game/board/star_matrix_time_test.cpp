@@ -12,6 +12,8 @@
 #include "engine/core/random48.h"
 #include "engine/core/scene.h"
 #include "game/board/gain.h"
+#include "game/board/refill.h"
+#include "game/board/settle.h"
 #include "game/board/special_areas.h"
 #include "game/data/game_data.h"
 
@@ -74,7 +76,17 @@ TEST_F(TimeBoardTest, ATapPopsAtOnceAndTheBoardRefills) {
     grid.set(7, 0, 4);
     StarMatrixTime* board = makeBoard(grid);
     Star* above = board->getStarAt(6, 0);
+    // The gaps fill exactly as the shared refill rule fills them from the same draws.
+    board::Grid expected = grid;
+    for (const board::Cell c : {board::Cell{8, 0}, board::Cell{8, 1}, board::Cell{7, 0}}) {
+        expected.set(c, board::kEmpty);
+    }
+    board::fall(expected);
+    sf::Random48::seed(11);
+    board::refill(expected);
+    sf::Random48::seed(11);
     tap(board, 8, 0);
+    EXPECT_EQ(board->colourGrid(), expected);
     EXPECT_EQ(data()->m_timeScore, board::popGain(5, 0, 3));
     EXPECT_EQ(data()->getTimeHighest(), board::popGain(5, 0, 3));
     EXPECT_TRUE(layer.has("refreshCurScore"));

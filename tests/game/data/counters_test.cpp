@@ -26,6 +26,21 @@ TEST_F(GameDataTest, DateNumberIsTheLocalCalendarDay) {
     }
 }
 
+// A clock moved to the end of time (or before its start) reads the calendar's last (first) day,
+// and the day checks of the next launch still compare sensibly.
+TEST_F(GameDataTest, DateNumberOfAClockFarAwayStaysACalendarDay) {
+    setDate(20240305);
+    sf::Clock::advance(9.2e12);
+    EXPECT_EQ(data().getDateNumber(), 99991231);
+    data().setDailyLandTime(20240305);
+    EXPECT_TRUE(data().checkDailyLogin());
+    EXPECT_TRUE(data().resetDailyTask());
+    EXPECT_FALSE(data().resetDailyTask());
+    sf::Clock::advance(-1e13);
+    EXPECT_EQ(data().getDateNumber(), 10101);
+    EXPECT_FALSE(data().resetDailyTask());
+}
+
 // Inputs: a task id. Expected: the key of its kind; ids of one kind share the counter.
 TEST_F(GameDataTest, TaskIdsShareCountersByKind) {
     struct Range {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/data_fixture.h"
+#include "game/data/key_ranges.h"
 
 namespace {
 
@@ -102,6 +106,10 @@ TEST_F(GameDataTest, EverySetterWritesItsOwnKey) {
     int value = 1000;
     for (const IntKey& k : intKeys()) {
         ++value;
+        // Keys with a usable range get a distinct value inside it.
+        if (const KeyRange* range = usableRangeOf(k.key)) {
+            value = range->lo + static_cast<int>((static_cast<long long>(value) - range->lo) % (range->hi - range->lo + 1LL));
+        }
         k.set(data(), value);
         EXPECT_EQ(data().store().getInt(k.key, -1), value) << k.key;
         EXPECT_EQ(k.get(data()), value) << k.key;
@@ -114,6 +122,43 @@ TEST_F(GameDataTest, EverySetterWritesItsOwnKey) {
     EXPECT_EQ(data().store().getString("playerName"), "Zoë <&>");
     EXPECT_EQ(data().store().getString("pkMatchName"), "LuckyOtter");
     EXPECT_EQ(data().store().getInt("isClear", 0), 1);
+}
+
+// Inputs: a stored value the game cannot use. Expected: the key's default, one stderr line for
+// the key however often it is read, and the checks built on it run without overflow.
+TEST_F(GameDataTest, UnusableStoredValuesReadAsTheDefault) {
+    const struct {
+        const char* key;
+        int stored;
+        int reads;
+    } cases[] = {
+        {"dailyLandTime", INT_MIN, 0}, {"packageTime", INT_MIN, 17}, {"packageTime", INT_MAX, 17},
+        {"coin", -5, 100},             {"physical", INT_MIN, 5},     {"weekTimeHi", INT_MIN, 0},
+        {"RoleTiLiCountDownHi", INT_MAX, 0}, {"exp", INT_MAX, 0},
+        {"clientStartTime", INT_MAX, 0}, {"dailyLandTime", 20240305, 20240305}, {"packageTime", 20, 20},
+    };
+    for (const auto& c : cases) {
+        data().setInt(c.key, c.stored);
+        GAMEDATA& fresh = relaunch();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(fresh.getInt(c.key, c.reads == c.stored ? -1 : c.reads), c.reads) << c.key << " " << c.stored;
+        fresh.getInt(c.key, c.reads);
+        const std::string err = testing::internal::GetCapturedStderr();
+        const bool usable = c.reads == c.stored;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), usable ? 0 : 1) << c.key << ": " << err;
+        if (!usable) EXPECT_NE(err.find(c.key), std::string::npos) << err;
+    }
+    // The launch's day checks and the week check on the worst stored values.
+    setDate(20240305);
+    data().setDailyLandTime(INT_MIN);
+    data().setDaliyTime(INT_MIN);
+    data().setWeekTimeHi(INT_MIN);
+    data().setSevenRankInit(1);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(data().checkDailyLogin());
+    EXPECT_TRUE(data().resetDailyTask());
+    EXPECT_TRUE(data().decideIsUpdate());
+    testing::internal::GetCapturedStderr();
 }
 
 // Inputs: colour-indexed setters. Expected: only the keys of that colour change; 5 is all colours

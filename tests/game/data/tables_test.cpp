@@ -183,6 +183,53 @@ TEST(TableMask, TablegenRefusesFaultySources) {
     }
 }
 
+// Inputs: a control character or broken UTF-8 in a table or in the word list. Expected:
+// tablegen fails with the file and line, and writes no list from that source for XML readers
+// to reject.
+TEST(TableMask, TablegenRefusesTextXmlCannotCarry) {
+    const struct {
+        const char* what;
+        bool words;
+        std::string line;
+    } cases[] = {
+        {"bell in a word", true, "coin\tNot enough coins\x07"},
+        {"escape in a word", true, "coin\tNot \x1b[1menough coins"},
+        {"broken UTF-8 in a word", true, "coin\tNot enough coins \xc3"},
+        {"control character in a name row", false, "20\tSto\x01rmy\tMeteor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sftest::TempDir dir("tablegen_ctl");
+        fs::path src = dir.path() / "tables";
+        fs::create_directories(src);
+        for (const TableSchema& s : kTableSchemas) {
+            fs::copy_file(fs::path(STARFOLD_SOURCE_DIR) / "assets/tables" / (std::string(s.name) + ".txt"),
+                          src / (std::string(s.name) + ".txt"));
+        }
+        const std::string words = (dir.path() / "en.txt").string();
+        std::string wordText = sftest::readAll(std::string(STARFOLD_SOURCE_DIR) + "/assets/words/en.txt");
+        std::string namesText = sftest::readAll((src / "randName.txt").string());
+        std::string& target = c.words ? wordText : namesText;
+        // The bad line takes the place of the good line with the same first cell, so the source
+        // is faulty only in that character.
+        const std::string first = c.line.substr(0, c.line.find('\t') + 1);
+        const std::size_t at = target.rfind("\n" + first) + 1;
+        ASSERT_NE(at, 0u) << first;
+        target.replace(at, target.find('\n', at) - at, c.line);
+        const int line = static_cast<int>(std::count(target.begin(), target.begin() + static_cast<long>(at), '\n')) + 1;
+        sftest::writeAll(words, wordText);
+        sftest::writeAll((src / "randName.txt").string(), namesText);
+        const fs::path out = dir.path() / "out";
+        const std::string err = (dir.path() / "err.txt").string();
+        std::string cmd = std::string(STARFOLD_BINARY_DIR) + "/tools/tablegen/tablegen --tables " + src.string() +
+                          " --words " + words + " --out " + out.string() + " 2>" + err;
+        EXPECT_NE(std::system(cmd.c_str()), 0);
+        const std::string where = (c.words ? words : (src / "randName.txt").string()) + ":" + std::to_string(line) + ":";
+        EXPECT_NE(sftest::readAll(err).find(where), std::string::npos) << "wanted " << where << " in " << sftest::readAll(err);
+        EXPECT_FALSE(fs::exists(out / (c.words ? "word.plist" : "randName.plist")));
+    }
+}
+
 TEST_F(GameDataTest, ShippedTablesLoadWithTheirRowCounts) {
     GAMEDATA& d = data();
     EXPECT_EQ(d.getTaskTotalNum(), 44);
@@ -220,12 +267,6 @@ TEST_F(GameDataTest, RowAccessorsOutsideTheTableReadZero) {
             EXPECT_EQ(a.read(r), 0) << a.name << "(" << r << ")";
         }
     }
-}
-
-TEST(TableBonus, LeftoverBonus) {
-    const int expected[] = {2000, 1980, 1920, 1820, 1680, 1500, 1280, 1020, 720, 380};
-    for (int n = 0; n <= 9; ++n) EXPECT_EQ(GAMEDATA::getJiangli(n), expected[n]) << n;
-    for (int n : {10, 11, 81, -1, INT_MIN, INT_MAX}) EXPECT_EQ(GAMEDATA::getJiangli(n), 0) << n;
 }
 
 void writeCheckpoints(const std::string& root, int firstScore, int rows) {
@@ -278,11 +319,9 @@ TEST_F(GameDataTest, ReloadSwapsInNewTablesOnlyWhenAllLoad) {
 namespace {
 
 // The shipped files are plain property lists: a reader that knows nothing of the game (Python's
-// plistlib) opens every one. Skipped where no Python is installed.
+// plistlib) opens every one. scripts/setup installs Python for it.
 TEST(ShippedFiles, OpenInAStandardPropertyListReader) {
-    if (std::system("command -v python3 >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "python3 not installed";
-    }
+    ASSERT_EQ(std::system("command -v python3 >/dev/null 2>&1"), 0) << "python3 not installed";
     std::string cmd = std::string("python3 -c \"import plistlib,glob,sys\n"
                                   "files=sorted(glob.glob(sys.argv[1]+'/Config/*.plist'))\n"
                                   "assert len(files)==12, files\n"

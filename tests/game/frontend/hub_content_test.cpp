@@ -206,7 +206,8 @@ TEST_F(HubContentTest, AvatarOpensOneProfileWhenTheBuildHasOne) {
     tapNode(hub->getHead());
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(given, hub);
-    EXPECT_EQ(opened[0]->getParent(), hub);
+    // Over the whole screen: on the hub's scene, not below the hub.
+    EXPECT_EQ(opened[0]->getParent(), hub->getParent());
     EXPECT_EQ(playedEffects(), std::vector<std::string>{"Music/button.ogg"});
 
     // Closed, it opens again; two fingers in one frame still open one.

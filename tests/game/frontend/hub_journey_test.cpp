@@ -81,15 +81,15 @@ TEST_F(HubJourneyTest, PageScreensAndProfileOpenOverTheHub) {
     RankMainLayer* page = hub->getRankMainLayer();
     tapNode(page->getTaskButton());
     EXPECT_EQ(count<TaskLayer>(page), 1);
-    page->removeChild(find<TaskLayer>(page), true);
+    find<TaskLayer>(page)->removeFromParent();
     frames(1);
     tapNode(page->getUpgradeButton());
     EXPECT_EQ(count<StrengLayer>(page), 1);
-    page->removeChild(find<StrengLayer>(page), true);
+    find<StrengLayer>(page)->removeFromParent();
     frames(1);
     tapNode(page->getDressButton());
     EXPECT_EQ(count<DressUpLayer>(page), 1);
-    page->removeChild(find<DressUpLayer>(page), true);
+    find<DressUpLayer>(page)->removeFromParent();
     frames(1);
     tapNode(hub->getHead());
     EXPECT_EQ(count<InfoLayer>(hub), 1);

@@ -2,6 +2,7 @@
 // two presses of a time start, the gift package, and one game scene however often start is hit.
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -181,15 +182,15 @@ TEST_F(HubStartTest, NoStaminaOpensTheStoreOnThePageBar) {
     EXPECT_EQ(StorePhysical::m_physicalCoinLayer, hub->getRankMainLayer()->getBar());
     EXPECT_EQ(store->getLocalZOrder(), 1000);
     EXPECT_EQ(data().getPhysical(), 0);
-    // The stamina tip is drawn over the store, not hidden under its panel.
-    const std::vector<sf::Node*>& drawn = hub->getChildren();
-    const auto storeAt = std::find(drawn.begin(), drawn.end(), store);
+    // The stamina tip is drawn over the store, not hidden under its panel: both on the scene.
+    ASSERT_NE(store->getParent(), nullptr);
+    const std::vector<sf::Node*>& drawn = store->getParent()->getChildren();
     const auto tipAt = std::find_if(drawn.begin(), drawn.end(), [](sf::Node* n) {
         auto* label = dynamic_cast<sf::Label*>(n);
         return label != nullptr && label->getString() == getWord("physical");
     });
     ASSERT_NE(tipAt, drawn.end());
-    EXPECT_GT(tipAt - drawn.begin(), storeAt - drawn.begin());
+    EXPECT_GT((*tipAt)->getLocalZOrder(), store->getLocalZOrder());
 }
 
 TEST_F(HubStartTest, StaminaEarnedWhileAwayIsCountedBeforeThePress) {
@@ -345,6 +346,22 @@ TEST_F(HubStartTest, PackageGrantsItsGoodsAndUnlocksProps) {
         EXPECT_EQ(MainLayer::m_packageLayer, nullptr);
         // What was granted is on disk for the next launch.
         EXPECT_EQ(relaunch().getScoreAddNum(), 2);
+        hub->removeFromParent();
+        frames(1);
+    }
+}
+
+// Either package on a balance at the int maximum keeps it there instead of wrapping.
+TEST_F(HubStartTest, PackageStopsAtTheLargestBalance) {
+    for (int kind : {MainLayer::kStaminaPackage, MainLayer::kCoinPackage}) {
+        SCOPED_TRACE(kind);
+        useFakeProps();
+        data().setPhysical(INT_MAX);
+        data().setCoin(INT_MAX - 5);
+        MainLayer* hub = openHub();
+        hub->buyPackageSuccess(kind);
+        EXPECT_EQ(data().getPhysical(), INT_MAX);
+        EXPECT_EQ(data().getCoin(), kind == MainLayer::kCoinPackage ? INT_MAX : INT_MAX - 5);
         hub->removeFromParent();
         frames(1);
     }

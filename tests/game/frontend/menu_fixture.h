@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/data_fixture.h"
+#include "common/ui_fixture.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/backend/sdl_platform.h"
 #include "engine/core/director.h"
@@ -98,48 +99,38 @@ protected:
 
     sf::AudioRecorder& audio() { return static_cast<sf::AudioRecorder&>(sf::AudioEngine::getInstance()); }
 
+    // The searches below walk a screen together with the overlays it opened on the scene.
     template <class T>
     static T* find(sf::Node* root) {
         if (root == nullptr) return nullptr;
         if (auto* hit = dynamic_cast<T*>(root)) return hit;
-        for (sf::Node* child : root->getChildren()) {
-            if (T* hit = find<T>(child)) return hit;
-        }
-        return nullptr;
+        const auto all = sftest::findAll<T>(root);
+        return all.empty() ? nullptr : all.front();
     }
     template <class T>
     static int count(sf::Node* root) {
         if (root == nullptr) return 0;
-        int n = dynamic_cast<T*>(root) != nullptr ? 1 : 0;
-        for (sf::Node* child : root->getChildren()) n += count<T>(child);
-        return n;
+        return (dynamic_cast<T*>(root) != nullptr ? 1 : 0) + static_cast<int>(sftest::findAll<T>(root).size());
     }
     // The sprite showing this picture, searched depth first.
     static sf::Sprite* findSprite(sf::Node* root, const std::string& file) {
         if (root == nullptr) return nullptr;
-        if (auto* sprite = dynamic_cast<sf::Sprite*>(root)) {
-            if (sprite->getTexture() && sprite->getTexture()->getPath() == file) return sprite;
-        }
-        for (sf::Node* child : root->getChildren()) {
-            if (sf::Sprite* hit = findSprite(child, file)) return hit;
+        if (sftest::pictureOf(root) == file) return dynamic_cast<sf::Sprite*>(root);
+        for (sf::Node* n : sftest::findNodes(root, [&file](sf::Node* n) { return sftest::pictureOf(n) == file; })) {
+            return dynamic_cast<sf::Sprite*>(n);
         }
         return nullptr;
     }
     static std::vector<std::string> labelTexts(sf::Node* root) {
         std::vector<std::string> out;
-        collectTexts(root, out);
+        if (root == nullptr) return out;
+        if (auto* label = dynamic_cast<sf::Label*>(root)) out.push_back(label->getString());
+        for (sf::Label* label : sftest::findAll<sf::Label>(root)) out.push_back(label->getString());
         return out;
     }
 
     sf::Director* director = nullptr;
     std::unique_ptr<sf::SdlHeadlessPlatform> platform;
-
-private:
-    static void collectTexts(sf::Node* root, std::vector<std::string>& out) {
-        if (root == nullptr) return;
-        if (auto* label = dynamic_cast<sf::Label*>(root)) out.push_back(label->getString());
-        for (sf::Node* child : root->getChildren()) collectTexts(child, out);
-    }
 };
 
 }  // namespace frontend_test

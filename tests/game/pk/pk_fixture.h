@@ -5,12 +5,13 @@
 #include <string>
 
 #include "common/ui_fixture.h"
+#include "engine/core/random48.h"
 #include "engine/core/scene.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
-#include "engine/core/random48.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
+#include "game/board/gain.h"
 #include "game/frontend/main_menu_scene.h"
 #include "game/pk/pk_settle_rules.h"
 
@@ -57,8 +58,8 @@ protected:
     }
     // Forces the game's draws so the game just finished ends as wanted.
     void forceOutcome(int winner) {
-        sf::Random48::forceSeed(
-            seedFor(pkFinalScore(data().m_pkScore, data().m_scoreAddPercent, data().m_luckyScorePercent), winner));
+        sf::Random48::forceSeed(seedFor(
+            board::scoreWithBonus(data().m_pkScore, data().m_scoreAddPercent, data().m_luckyScorePercent), winner));
     }
     // Runs a new front-end scene and lets it load into its title menu.
     MainMenuScene* bootFrontEnd() {

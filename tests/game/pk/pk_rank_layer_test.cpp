@@ -10,6 +10,7 @@
 #include "engine/render/label_atlas.h"
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
+#include "game/app/overlay.h"
 #include "game/frontend/menu_layer.h"
 #include "game/frontend/top_coin.h"
 #include "game/pk/pk_fixture.h"
@@ -188,9 +189,9 @@ TEST_F(PkRankTest, BottomButtonsOpenOneScreen) {
     director->getInputQueue()->push(sf::InputEvent::touch(sf::InputEvent::Type::TouchUp, at, 2));
     frames(1);
     EXPECT_EQ(sftest::findAll<TaskLayer>(layer).size(), 1u);
-    EXPECT_EQ(layer->getChildByTag(PkRankLayer::kOpenScreenTag)->getLocalZOrder(), 100);
+    EXPECT_EQ(openOverlayOf(layer, PkRankLayer::kOpenScreenTag)->getLocalZOrder(), 100);
 
-    layer->getChildByTag(PkRankLayer::kOpenScreenTag)->removeFromParent();
+    openOverlayOf(layer, PkRankLayer::kOpenScreenTag)->removeFromParent();
     frames(1);
     tapNode(layer->getUpgradeButton());
     EXPECT_EQ(sftest::findAll<StrengLayer>(layer).size(), 1u);

@@ -114,7 +114,8 @@ TEST_F(PkSelectTest, ShortOfTheStakeOpensTheStore) {
         EXPECT_EQ(sftest::findAll<StoreDiamond>(layer).size(), diamonds ? 1u : 0u);
         EXPECT_EQ(sftest::findAll<StoreCoin>(layer).size(), diamonds ? 0u : 1u);
         const std::string tip = getWord(diamonds ? "diamond" : "coin");
-        EXPECT_FALSE(sftest::findNodes(layer, [&tip](sf::Node* n) {
+        sf::Node* screen = sftest::screenOf(layer);
+        EXPECT_FALSE(sftest::findNodes(screen, [&tip](sf::Node* n) {
                          auto* l = dynamic_cast<sf::Label*>(n);
                          return l != nullptr && l->getString() == tip;
                      }).empty());

@@ -1,6 +1,8 @@
-// The sums of a finished PK game and the pay-out: final score with the bonus, the opponent's score
-// ranges, stars, result pictures by margin, and what one settlement writes to the save.
+// The sums of a finished PK game and the pay-out: the opponent's score ranges, stars, result
+// pictures by margin, and what one settlement writes to the save (the final score with its bonus
+// percents is the board's rule, tested with the other gains).
 
+#include <climits>
 #include <string>
 
 #include "engine/core/random48.h"
@@ -10,20 +12,6 @@
 namespace {
 
 using pktest::PkTest;
-
-// Inputs: running score, bonus prop percent, lucky draw percent. Expected: final score
-// (single-precision, truncated).
-TEST(PkRules, FinalScoreAddsTheBonusesAndTruncates) {
-    struct Case {
-        int score, percent, lucky, expected;
-    };
-    const Case cases[] = {{12345, 10, 0, 13579}, {12345, 0, 0, 12345}, {0, 10, 13, 0},
-                          {9, 10, 0, 9},         {10, 10, 0, 11},      {1000, 10, 8, 1180}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(pkFinalScore(c.score, c.percent, c.lucky), c.expected)
-            << c.score << " +" << c.percent << "% +" << c.lucky << "%";
-    }
-}
 
 // Inputs: final score, multiplier. Expected: stars at stake.
 TEST(PkRules, StarsFollowTheScoreWithAFloor) {
@@ -72,6 +60,27 @@ TEST(PkRules, OpponentScoreRanges) {
     }
     EXPECT_GT(wins, games * 30 / 100);
     EXPECT_LT(wins, games * 43 / 100);
+}
+
+// Inputs: each stake row of the shipped table, 200 000 seeded games at scores 500..20 000.
+// Expected: the mean change of the balance per game (stake taken; reward on a win, the stake
+// back on a draw) is at most break-even and never worse than 5 % of the stake.
+TEST_F(PkTest, NoStakeIsAProfit) {
+    const int games = 200000;
+    for (int row = 1; row <= 5; ++row) {
+        sf::Random48::seed(11);
+        const double stake = data().getPkDepleteNum(row);
+        const double reward = data().getPkReward(row);
+        double total = 0.0;
+        for (int i = 0; i < games; ++i) {
+            const int s = 500 + static_cast<int>(sf::Random48::next() % 19501);
+            const int m = pkMatchScore(s);
+            total += s > m ? reward - stake : s < m ? -stake : 0.0;
+        }
+        const double perGame = total / games / stake;
+        EXPECT_LT(perGame, 0.01) << "row " << row << " pays " << perGame * 100 << " % of its stake a game";
+        EXPECT_GT(perGame, -0.05) << "row " << row << " loses " << perGame * 100 << " % of its stake a game";
+    }
 }
 
 class PkPayout : public PkTest {
@@ -137,6 +146,21 @@ TEST_F(PkPayout, DrawReturnsTheStake) {
     EXPECT_EQ(data().getPkHighestStar(), 30);
     for (const PkSideLines* side : {&r.player, &r.opponent}) {
         EXPECT_EQ(side->coin + side->diamond + side->stars, "");
+    }
+}
+
+// Inputs: stake currency, a won or drawn game, the balance one below the int maximum.
+// Expected: the balance stops at the maximum instead of wrapping negative.
+TEST_F(PkPayout, RewardsStopAtTheLargestBalance) {
+    for (int type : {0, 1}) {
+        for (int winner : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " winner " << winner);
+            finishedGame(25000, type, 200, 500, 2);
+            data().setCoin(INT_MAX - 1);
+            data().setDiamond(INT_MAX - 1);
+            settle(winner);
+            EXPECT_EQ(type == 0 ? data().getCoin() : data().getDiamond(), INT_MAX);
+        }
     }
 }
 

@@ -149,7 +149,7 @@ TEST_F(PropBarTest, PressingAnOpenToolAgainRefundsIt) {
 }
 
 // Inputs: a button whose currency is short. Expected: nothing spent, the missing-currency
-// message and the store of that currency over the bar.
+// message and the store of that currency over the screen.
 TEST_F(PropBarTest, AShortageOpensTheMatchingStore) {
     struct Case {
         sf::Vec2 at;
@@ -168,11 +168,12 @@ TEST_F(PropBarTest, AShortageOpensTheMatchingStore) {
         EXPECT_EQ(task(33) + task(37), 0);
         EXPECT_FALSE(props()["changeOpen"].get<bool>());
         EXPECT_FALSE(props()["moveOpen"].get<bool>());
-        const json store = find(node("PropLevelLayer"), c.store);
+        // Over the whole game screen, not inside the bar that opened it.
+        const json store = node(c.store);
         ASSERT_FALSE(store.is_null());
         EXPECT_EQ(store["z"], 1000);
         // The message is drawn over the store that slides in with it, never hidden under it.
-        const json message = find(node("PropLevelLayer"), "TextFloat");
+        const json message = node("TextFloat");
         ASSERT_FALSE(message.is_null());
         EXPECT_GT(message["z"].get<int>(), 1000);
     }

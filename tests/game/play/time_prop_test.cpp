@@ -186,7 +186,8 @@ TEST_F(TimePropTest, AShortageOpensTheMatchingStoreAndChangesNothingElse) {
         sf::Node* store = c.diamondStore ? static_cast<sf::Node*>(diamondStores.front()) : coinStores.front();
         EXPECT_EQ(store->getLocalZOrder(), 1000);
         const std::string tip = getWord(c.diamondStore ? "diamond" : "coin");
-        EXPECT_FALSE(sftest::findNodes(panel, [&tip](sf::Node* n) {
+        sf::Node* screen = sftest::screenOf(panel);
+        EXPECT_FALSE(sftest::findNodes(screen, [&tip](sf::Node* n) {
                          auto* label = dynamic_cast<sf::Label*>(n);
                          return label != nullptr && label->getString() == tip;
                      }).empty());

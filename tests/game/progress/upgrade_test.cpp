@@ -146,7 +146,7 @@ TEST_F(UpgradeTest, UpgradingRedFromNineToTenShowsItsSecondLook) {
     EXPECT_EQ(pictureOf(StrengLayer::m_commonBg->getChildByTag(3)), "Star/red_normal1.png");
     EXPECT_EQ(layer->getTopCoin()->getDiamondLabel()->getString(), std::to_string(100 - price));
     EXPECT_TRUE(sftest::showsText(StrengLayer::m_spriteBg, "Lv.11"));
-    EXPECT_TRUE(sftest::showsText(layer, "+1"));
+    EXPECT_TRUE(sftest::showsText(sftest::screenOf(layer), "+1"));
 }
 
 // Inputs: the currency of the next level and the player's purse. Expected: nothing paid, the
@@ -166,7 +166,7 @@ TEST_F(UpgradeTest, TooFewCoinsOrDiamondsOpensTheirStore) {
         EXPECT_EQ(data().getStarLevel(0), c.level) << c.word;
         EXPECT_EQ(data().getCoin(), 0) << c.word;
         EXPECT_EQ(data().getDiamond(), 0) << c.word;
-        EXPECT_TRUE(sftest::showsText(layer, getWord(c.word))) << c.word;
+        EXPECT_TRUE(sftest::showsText(sftest::screenOf(layer), getWord(c.word))) << c.word;
         EXPECT_EQ(sftest::findAll<StoreCoin>(layer).size(), c.diamonds ? 0u : 1u) << c.word;
         EXPECT_EQ(sftest::findAll<StoreDiamond>(layer).size(), c.diamonds ? 1u : 0u) << c.word;
         if (c.diamonds) {

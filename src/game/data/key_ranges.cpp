@@ -1,0 +1,53 @@
+#include "game/data/key_ranges.h"
+
+#include <climits>
+#include <cstring>
+
+namespace {
+
+struct KeyRangeRow {
+    const char* key;
+    KeyRange range;
+};
+
+// Counters only ever rise by small steps; a billion leaves every such step far from INT_MAX.
+constexpr KeyRange kCounter{0, 1000000000};
+// Dates as YYYYMMDD, 0 for never; the clock reads no later than the day after 9999-12-31.
+constexpr KeyRange kDate{0, 100000101};
+
+constexpr KeyRangeRow kRows[] = {
+    {"coin", {0, INT_MAX}},
+    {"diamond", {0, INT_MAX}},
+    {"physical", {0, INT_MAX}},
+    // Upper halves of times the clock can read (years 1..9999): milliseconds, then seconds.
+    {"RoleTiLiCountDownHi", {-14468, 58999}},
+    {"weekTimeHi", {-15, 58}},
+    {"dailyLandTime", kDate},
+    {"daliyTime", kDate},
+    // The gift package's steps: 17..19 offered, 20 all taken.
+    {"packageTime", {17, 20}},
+    {"exp", kCounter},
+    {"clientStartTime", kCounter},
+    {"bombNum", kCounter},
+    {"magicNum", kCounter},
+    {"backTimeNum", kCounter},
+    {"blackHoleNum", kCounter},
+    {"scoreAddNum", kCounter},
+    {"PkHighestStar", kCounter},
+    {"taskTimeModelTimes", kCounter},
+    {"taskLevelModelTimes", kCounter},
+    {"taskClassicModelTimes", kCounter},
+    {"taskPkModelTimes", kCounter},
+    {"taskUseCoinPropTimes", kCounter},
+    {"taskUseDiamondPropTimes", kCounter},
+};
+
+}  // namespace
+
+const KeyRange* usableRangeOf(const char* key) {
+    if (key == nullptr) return nullptr;
+    for (const KeyRangeRow& row : kRows) {
+        if (std::strcmp(row.key, key) == 0) return &row.range;
+    }
+    return nullptr;
+}
