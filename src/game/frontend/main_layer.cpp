@@ -31,7 +31,7 @@ const sf::Color3B kDimmed(110, 110, 120);
 
 sf::Size visibleSize() { return sf::Director::getInstance()->getVisibleSize(); }
 
-// Screens a page opens over itself (tasks, upgrade, skins) sit at this z or above.
+// Screens a page adds over itself as children, rather than as overlays, sit at this z or above.
 constexpr int kPageScreenZ = 100;
 
 sf::Node* findNamed(sf::Node* root, const std::string& name) {
@@ -274,11 +274,11 @@ void MainLayer::syncButtons() {
 }
 
 bool MainLayer::popupOverPage() const {
-    if (m_profile && m_profile->getParent() == this) return true;
+    if (m_profile && m_profile->getParent() != nullptr) return true;
     for (const sf::Node* page : {static_cast<sf::Node*>(m_rankMainLayer), m_pkRankLayer}) {
         if (page == nullptr) continue;
         for (const sf::Node* child : page->getChildren()) {
-            if (child->getLocalZOrder() >= kPageScreenZ) return true;
+            if (overlayOfAnchor(child) != nullptr || child->getLocalZOrder() >= kPageScreenZ) return true;
         }
     }
     return false;

@@ -177,14 +177,15 @@ void DailyLandLayer::claim(bool doubled) {
 
 void DailyLandLayer::showShortage() {
     // A second tap replaces the message rather than stacking another on it.
-    if (sf::Node* earlier = m_background->getChildByName("TextFloat")) earlier->removeFromParent();
-    // On the background, in the pop-up's own coordinates.
-    sf::Node* tip = showTextFloat("", m_background, 2);
-    if (tip == nullptr) return;
+    if (m_shortageTip && m_shortageTip->getParent() != nullptr) m_shortageTip->removeFromParent();
+    sf::Node* tip = showTextFloat("", this, 2);
+    m_shortageTip = tip;
+    if (tip == nullptr || tip->getParent() == nullptr) return;
     tip->setName("TextFloat");
     tip->stopAllActions();
     const float bottom = m_popup->getPositionY() - m_popup->getContentSize().height / 2;
-    tip->setPosition(m_popup->getPositionX(), bottom + kShortageAboveBottom);
+    const sf::Vec2 at = m_background->convertToWorldSpace(sf::Vec2(m_popup->getPositionX(), bottom + kShortageAboveBottom));
+    tip->setPosition(tip->getParent()->convertToNodeSpace(at));
     tip->runAction(sf::Sequence::create(
         sf::DelayTime::create(kShortageHold),
         sf::Spawn::create(sf::MoveBy::create(kShortageFade, sf::Vec2(0.0f, kShortageRise)),

@@ -108,13 +108,13 @@ TEST_F(HubJourneyTest, HomeButtonHidesUnderTheTasksAndTheProfile) {
     tapNode(page->getTaskButton());
     frames(1);
     EXPECT_FALSE(home->isVisible());
-    page->removeChild(find<TaskLayer>(page), true);
+    find<TaskLayer>(page)->removeFromParent();
     frames(1);
     EXPECT_TRUE(home->isVisible());
     tapNode(hub->getHead());
     frames(1);
     EXPECT_FALSE(home->isVisible());
-    hub->removeChild(find<InfoLayer>(hub), true);
+    find<InfoLayer>(hub)->removeFromParent();
     frames(1);
     EXPECT_TRUE(home->isVisible());
 }

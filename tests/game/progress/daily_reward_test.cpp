@@ -120,7 +120,7 @@ TEST_F(DailyRewardTest, ShortageMessageStaysReadableClearOfTheDays) {
         if (n->getName() == "TextFloat") tips.push_back(n);
         for (sf::Node* child : n->getChildren()) collect(child);
     };
-    collect(daily);
+    collect(g_pSceneMainMenu);  // floating messages live on the scene
     ASSERT_EQ(tips.size(), 1u);
     sf::Node* tip = tips.front();
     const sf::Rect words = tip->getScreenBox();
@@ -132,7 +132,7 @@ TEST_F(DailyRewardTest, ShortageMessageStaysReadableClearOfTheDays) {
     EXPECT_EQ(tip->getOpacity(), 255);
     seconds(1.0);
     tips.clear();
-    collect(daily);
+    collect(g_pSceneMainMenu);
     EXPECT_TRUE(tips.empty());
 }
 
