@@ -136,6 +136,9 @@ TEST(BoardCodeJourney, DailyBoardCountsOnceKeepsItsResultAndItsCodeDealsTheSameB
     const std::string share = result["shareLine"];
     EXPECT_EQ(share.rfind("Starfold ", 0), 0u) << share;
     EXPECT_NE(share.find(" \u00b7 " + std::to_string(left) + " left \u00b7 " + code), std::string::npos) << share;
+    // On the screen the code gets a line of its own.
+    const std::string shown = named(copied, "shareLine")["text"];
+    EXPECT_EQ(shown.substr(shown.find('\n') + 1), code) << shown;
     sftest::SaveFile save = journey.save();
     EXPECT_EQ(save.num("dailyBoardScore", -1), score);
     EXPECT_EQ(save.num("dailyBoardLeft", -1), left);

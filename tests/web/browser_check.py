@@ -4,6 +4,10 @@ pixel ratio 3, touch), the page served from a local server. It waits for the tit
 through the mode select into a level game with touch events, pops a group and checks the score
 through the page's state hook (the same JSON as the desktop's `dump`), takes a screenshot,
 reloads and checks the save survived, and fails on any console error or uncaught exception.
+Then the board codes: today's daily board's code typed through the page's typing field (the one
+a phone's keyboard types into) deals that board again; played to its end, "Copy result" puts the
+share line on the browser's clipboard and Paste on the code-entry screen takes the code back out,
+also when the clipboard's text changed outside the game.
 Prints the bytes the page transferred and the time to the interactive title menu (figures only).
 
 Usage: browser_check.py BUILD_WEB_DIR [--shots DIR]"""
@@ -27,6 +31,13 @@ CLAIM_DAILY = (140, 60)
 TITLE_START = (240, 300)
 MODE_LEVEL = (240, 400)
 LEVEL_START_GO = (150, 330)
+DAILY_BUTTON = (148, 120)
+CODE_BUTTON = (310, 120)
+CODE_PASTE = (140, 330)
+PAUSE = (416, 736)
+PAUSE_LEAVE = (240, 470)
+COPY_RESULT = (240, 226)
+DAILY_OK = (375, 75)
 
 
 class Failure(Exception):
@@ -246,6 +257,194 @@ def hidden_tab_pauses(page):
     page.wait_for("game time to run again", lambda s: s["gameTime"] > frozen, timeout=5)
 
 
+def layer(state, kind):
+    """The first node of that type in the scene, or None."""
+    todo = [state.get("scene")]
+    while todo:
+        node = todo.pop()
+        if node:
+            if node.get("type") == kind:
+                return node
+            todo.extend(node.get("children", []))
+    return None
+
+
+def board_in_play(state):
+    return state["state"].get("boardInPlay", {}).get("current")
+
+
+def normalised(code):
+    return code.replace("-", "").replace(" ", "").upper()
+
+
+def typing_field(page):
+    """Which element has the focus, where the page has scrolled and where the canvas sits."""
+    return page.browser.evaluate(
+        "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+        " return {focused: document.activeElement ? document.activeElement.id : '',"
+        " scroll: [window.scrollX, window.scrollY, document.scrollingElement.scrollTop],"
+        " canvas: [r.left, r.top, r.width, r.height], view: [window.innerWidth, window.innerHeight]}; })()")
+
+
+def key(page, name, code, vk, text=None):
+    """A key pressed and released on a real keyboard (CDP types into the focused element)."""
+    down = {"type": "keyDown", "key": name, "code": code, "windowsVirtualKeyCode": vk}
+    if text:
+        down["text"] = text
+    page.browser.send("Input.dispatchKeyEvent", **down)
+    page.browser.send("Input.dispatchKeyEvent", type="keyUp", key=name, code=code, windowsVirtualKeyCode=vk)
+
+
+def open_code_entry(page):
+    page.tap(CODE_BUTTON, settle=0.5)
+    state = page.wait_for("the code-entry screen", lambda s: (layer(s, "CodeEntryLayer") or {}).get("textInput"))
+    field = typing_field(page)
+    if field["focused"] != "starfold-typing":
+        raise Failure(f"the code-entry screen listens but the focus is on {field['focused']!r}, "
+                      "so a phone shows no keyboard")
+    if any(field["scroll"]):
+        raise Failure(f"focusing the typing field scrolled the page: {field['scroll']}")
+    return state
+
+
+def typed(page):
+    return (layer(page.dump(), "CodeEntryLayer") or {}).get("typed")
+
+
+def wait_typed(page, what, expected):
+    page.wait_for(what, lambda s: (layer(s, "CodeEntryLayer") or {}).get("typed") == expected, timeout=5)
+
+
+def type_a_code(page, code, shots):
+    """The phone's keyboard (committed text) and a desktop keyboard (keys) typing one code."""
+    head, tail = code[:-2], code[-2:]
+    page.browser.send("Input.insertText", text=head.lower())
+    wait_typed(page, "the phone keyboard's text", normalised(head))
+    # A wrong letter from a real keyboard, taken back with Backspace, then the code's end.
+    key(page, "q", "KeyQ", 81, "q")
+    wait_typed(page, "a key's letter, typed once", normalised(head) + "Q")
+    key(page, "Backspace", "Backspace", 8)
+    wait_typed(page, "Backspace to erase it", normalised(head))
+    for c in tail:
+        key(page, c.lower(), "Key" + c if c.isalpha() else "Digit" + c, ord(c.upper()), c.lower())
+    wait_typed(page, "the whole code", normalised(code))
+    page.screenshot(os.path.join(shots, "web-code-entry.png"))
+    # A phone keyboard takes the lower part of the screen: the whole game shrinks above it.
+    page.browser.send("Emulation.setDeviceMetricsOverride", width=360, height=330, deviceScaleFactor=3, mobile=True)
+    try:
+        time.sleep(0.3)
+        field = typing_field(page)
+        left, top, width, height = field["canvas"]
+        if top < 0 or top + height > field["view"][1] + 0.5 or abs(width / height - 480 / 800) > 0.01:
+            raise Failure(f"with the keyboard up the canvas sits at {field['canvas']} in {field['view']}")
+        if any(field["scroll"]) or field["focused"] != "starfold-typing":
+            raise Failure(f"with the keyboard up: {field}")
+        page.screenshot(os.path.join(shots, "web-code-entry-keyboard-up.png"))
+    finally:
+        page.browser.send("Emulation.setDeviceMetricsOverride", width=360, height=640, deviceScaleFactor=3,
+                          mobile=True)
+    time.sleep(0.3)
+    # The keyboard going up and down leaves the typed code alone.
+    if typed(page) != normalised(code):
+        raise Failure(f"resizing changed the typed code to {typed(page)!r}")
+
+
+def settled_groups(page):
+    """The board's groups once nothing moves (the same board read twice, a moment apart)."""
+    last = None
+    for _ in range(40):
+        state = page.dump()
+        board = state["state"]["play"]["layer"].get("board") if state["state"].get("play") else None
+        colours = board["colours"] if board else None
+        if colours is not None and colours == last:
+            return groups(colours)
+        last = colours
+        time.sleep(0.15)
+    raise Failure("the board never settled")
+
+
+def play_to_the_end(page):
+    for _ in range(81):
+        found = settled_groups(page)
+        if not found:
+            return
+        page.tap(found[0][1], settle=0.1)
+        page.tap(found[0][1], settle=0.3)
+    raise Failure("the board never ran out of groups")
+
+
+def clipboard_text(page):
+    return page.browser.evaluate("navigator.clipboard.readText()")
+
+
+def board_codes(page, shots):
+    """Today's code typed by keyboard deals today's board; its result copied and pasted back."""
+    page.tap(DAILY_BUTTON, settle=1.0)
+    state = page.wait_for("today's board", lambda s: in_level_game(s) and board_in_play(s))
+    daily = board_in_play(state)
+    dealt = state["state"]["play"]["layer"]["board"]["colours"]
+    page.tap(PAUSE, settle=0.4)
+    page.tap(PAUSE_LEAVE, settle=1.0)
+    page.wait_for("the title menu after leaving", at_title)
+
+    open_code_entry(page)
+    type_a_code(page, daily["code"], shots)
+    key(page, "Enter", "Enter", 13)
+    state = page.wait_for("the board of the code", lambda s: in_level_game(s) and (board_in_play(s) or {}).get("code")
+                          == daily["code"] and layer(s, "CodeEntryLayer") is None)
+    if board_in_play(state)["seed"] != daily["seed"] or board_in_play(state)["kind"] != daily["kind"]:
+        raise Failure(f"the code {daily['code']} dealt {board_in_play(state)}, not {daily}")
+    if state["state"]["play"]["layer"]["board"]["colours"] != dealt:
+        raise Failure("the code dealt another starting board than today's")
+    if typing_field(page)["focused"] == "starfold-typing":
+        raise Failure("the typing field kept the focus after the field stopped listening")
+    print(f"web: board code {daily['code']} typed through the page's field (phone text, keys, Backspace, Enter) "
+          "dealt today's board again")
+
+    play_to_the_end(page)
+    state = page.wait_for("the daily result", lambda s: layer(s, "DailyBoardLayer") is not None, timeout=30)
+    share = layer(state, "DailyBoardLayer")["shareLine"]
+    page.tap(COPY_RESULT, settle=0.5)
+    state = page.wait_for("the copied share line",
+                          lambda s: s["state"].get("clipboard", {}).get("text") == share, timeout=5)
+    if not state["state"]["clipboard"]["system"]:
+        raise Failure("Copy result did not reach the browser's clipboard")
+    if clipboard_text(page) != share:
+        raise Failure(f"the browser's clipboard holds {clipboard_text(page)!r}, not {share!r}")
+    page.tap(DAILY_OK, settle=1.0)
+    page.wait_for("the title menu after the result", at_title)
+    title = types_in(page.dump()["scene"])
+
+    open_code_entry(page)
+    page.tap(CODE_PASTE, settle=0.3)
+    wait_typed(page, "Paste to take the code out of the share line", normalised(daily["code"]))
+    # Text copied elsewhere: the browser reads it asynchronously, and it replaces what Paste took.
+    other = "Starfold 2026-01-01 \u00b7 10 \u00b7 0 left \u00b7 k7m2-p9qx"
+    page.browser.evaluate(f"navigator.clipboard.writeText({other!r})")
+    page.tap(CODE_PASTE, settle=0.3)
+    wait_typed(page, "Paste to bring the clipboard's new text", "K7M2P9QX")
+    # Ctrl+V into the field pastes too (the browser hands the text over with the paste itself).
+    page.browser.evaluate("navigator.clipboard.writeText('w3n4-h5j6')")
+    page.browser.send("Input.dispatchKeyEvent", type="keyDown", key="v", code="KeyV", windowsVirtualKeyCode=86,
+                      modifiers=2, commands=["paste"])
+    page.browser.send("Input.dispatchKeyEvent", type="keyUp", key="v", code="KeyV", windowsVirtualKeyCode=86,
+                      modifiers=2)
+    wait_typed(page, "Ctrl+V to paste", "W3N4H5J6")
+    # Escape in the field closes the screen; its release, after the field has gone, is no second
+    # back key for the title menu.
+    page.browser.send("Input.dispatchKeyEvent", type="keyDown", key="Escape", code="Escape", windowsVirtualKeyCode=27)
+    page.wait_for("Escape to close the code entry", lambda s: layer(s, "CodeEntryLayer") is None, timeout=5)
+    time.sleep(0.2)
+    page.browser.send("Input.dispatchKeyEvent", type="keyUp", key="Escape", code="Escape", windowsVirtualKeyCode=27)
+    time.sleep(0.5)
+    if types_in(page.dump()["scene"]) != title:
+        raise Failure("releasing Escape after the code entry closed opened something on the title menu")
+    if typing_field(page)["focused"] == "starfold-typing":
+        raise Failure("the typing field kept the focus after the code entry closed")
+    print(f"web: Copy result put {share!r} on the browser's clipboard; Paste took the code back, "
+          "and a text copied outside the game too; Ctrl+V pasted; Escape closed the field")
+
+
 def record(state):
     saved = state["state"]["player"]["saved"]
     # Diamonds too: the daily reward just changed them, so they show a write that reached the disk.
@@ -318,6 +517,10 @@ def run(build_dir, shots):
     try:
         page = PhonePage(browser, url)
         page.setup()
+        # Copy result and Paste reach the real clipboard; a headless tab is never focused by itself.
+        browser.send("Browser.grantPermissions", origin=url.rsplit("/", 1)[0],
+                     permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        browser.send("Emulation.setFocusEmulationEnabled", enabled=True)
         start = time.time()
         browser.send("Page.navigate", url=url)
         state = page.wait_for("the title menu", at_title, timeout=60)
@@ -368,6 +571,13 @@ def run(build_dir, shots):
         before_back = types_in(page.dump()["scene"])
         page.browser.evaluate("history.back()")
         page.wait_for("the back gesture's prompt", lambda s: types_in(s["scene"]) != before_back, timeout=5)
+        page.collect()
+        page.reload()
+        page.wait_for("the title menu for the board codes", at_title, timeout=60)
+        time.sleep(1.0)
+        if "DailyLandLayer" in types_in(page.dump()["scene"]):
+            page.tap(CLAIM_DAILY)
+        board_codes(page, shots)
         page.collect()
         print(f"web: level game by touch, score {before} -> {after}; save kept across a reload: {kept}")
         print("web: with two fingers down only the first one played; a hidden tab paused the game")

@@ -139,7 +139,8 @@ void padlock(Canvas& c, double cx, double cy, double size, const Style& s) {
 void bomb(Canvas& c, double cx, double cy, double size, const Style& s) {
   cairo_t* cr = c.cr();
   const double r = size * 0.34;
-  const double bx = cx - size * 0.04, by = cy + size * 0.08;
+  // The body sits low and left so the fuse's spark stays inside the picture with it.
+  const double bx = cx - size * 0.12, by = cy + size * 0.13;
   setColor(cr, s.color("palette.ink"));
   cairo_set_line_width(cr, size * 0.06);
   cairo_move_to(cr, bx + r * 0.5, by - r * 0.8);
@@ -524,10 +525,12 @@ void drawCoindiamond(Canvas& c, const std::string&, double cx, double cy, double
 
 void drawBox(Canvas& c, const std::string& name, double cx, double cy, double size, const Style& s, int) {
   cairo_t* cr = c.cr();
-  const Tone body = s.tone(name == "gift" ? "red" : "purple");
+  const bool lucky = name != "gift";
+  const Tone body = s.tone(lucky ? "purple" : "red");
   const Tone ribbon = s.tone("gold");
   const double w = size * 0.78, h = size * 0.5;
-  const double by = cy - h * 0.1;
+  // The lucky box sits lower, for its price tag on the front and its lifted lid above.
+  const double by = lucky ? cy - size * 0.028 : cy - h * 0.1;
   solid(c, [&](cairo_t* k) { roundedRect(k, cx - w / 2, by, w, h, size * 0.06); }, body, by, by + h,
         size * 0.035, s);
   if (name == "box_open") {
@@ -544,11 +547,12 @@ void drawBox(Canvas& c, const std::string& name, double cx, double cy, double si
       cairo_fill(cr);
     }
   }
-  const double lidY = name == "box_open" ? by - h * 0.55 : by - h * 0.28;
+  const double lidY = name == "box_open" ? by - h * 0.48 : by - h * 0.28;
   cairo_save(cr);
   if (name == "box_open") {
+    // Tilted open only as far as keeps its far corner inside the picture.
     cairo_translate(cr, cx - w / 2, lidY + h * 0.3);
-    cairo_rotate(cr, -0.35);
+    cairo_rotate(cr, -0.22);
     cairo_translate(cr, -(cx - w / 2), -(lidY + h * 0.3));
   }
   solid(c, [&](cairo_t* k) { roundedRect(k, cx - w * 0.56, lidY, w * 1.12, h * 0.32, size * 0.05); }, body,
@@ -567,6 +571,17 @@ void drawBox(Canvas& c, const std::string& name, double cx, double cy, double si
       cairo_new_sub_path(k);
       cairo_arc(k, cx + size * 0.1, lidY - size * 0.06, size * 0.09, 0, 2 * M_PI);
     }, ribbon, lidY - size * 0.15, lidY + size * 0.03, size * 0.025, s);
+  }
+  if (name == "box_closed") {
+    // A dark price tag across the front, where the screen writes the diamond and the price.
+    const double tagTop = cy + size * 0.153, tagH = size * 0.305, tagW = size * 0.72;
+    const Tone night = s.tone("night");
+    roundedRect(cr, cx - tagW / 2, tagTop, tagW, tagH, tagH / 2);
+    setColor(cr, withAlpha(night.dark, 0.92));
+    cairo_fill_preserve(cr);
+    setColor(cr, withAlpha(night.light, 0.9));
+    cairo_set_line_width(cr, std::max(1.0, size * 0.02));
+    cairo_stroke(cr);
   }
 }
 

@@ -320,4 +320,23 @@ std::optional<Image> SdlRenderer::readPixels() {
     return image;
 }
 
+WindowMapping windowMapping(SDL_Window* window, SdlRenderer& renderer, const Size& design) {
+    renderer.updateView();
+    int windowW = 0;
+    int windowH = 0;
+    int outputW = 0;
+    int outputH = 0;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer.sdl(), &outputW, &outputH);
+    const float ratio = outputW > 0 ? static_cast<float>(windowW) / static_cast<float>(outputW) : 1.0f;
+    const SdlRenderer::View& view = renderer.screenView();
+    WindowMapping map;
+    map.scale = view.scale * ratio;
+    map.offsetX = view.offsetX * ratio;
+    map.offsetY = view.offsetY * ratio;
+    map.designWidth = design.width;
+    map.designHeight = design.height;
+    return map;
+}
+
 }  // namespace sf

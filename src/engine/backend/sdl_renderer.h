@@ -7,10 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/backend/sdl_events.h"
 #include "engine/render/renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace sf {
 
@@ -63,5 +65,9 @@ private:
     std::shared_ptr<bool> m_alive;
     std::vector<float> m_scratchXY;
 };
+
+// Where renderer's letterboxed design area sits in window's own units, which pointer and touch
+// events use: a high-density screen or a browser canvas has more output pixels than window units.
+WindowMapping windowMapping(SDL_Window* window, SdlRenderer& renderer, const Size& design);
 
 }  // namespace sf

@@ -9,9 +9,11 @@
 //   shown again is the foreground.
 // - Sound: browsers keep audio suspended until the first touch or key; the page resumes it then.
 // - The data folder is an IDBFS mount: read back before launch, written out after every replace.
+// - Typing and the clipboard go through the page (sdl_web_typing.cpp): a hidden input brings up
+//   the phone's keyboard, and clipboard text read later arrives as a paste event.
 // Limits: one canvas ("#canvas"); WebGL through SDL's GLES2 renderer (the software renderer when
 // WebGL is missing); quitting stops the loop and tells the page. Depends on: SDL2, emscripten's
-// html5 and IDBFS, sdl_events, sdl_media, sdl_audio, sdl_renderer.
+// html5 and IDBFS, sdl_events, sdl_media, sdl_audio, sdl_renderer, sdl_web_typing.
 
 #ifdef __EMSCRIPTEN__
 
@@ -31,6 +33,7 @@
 #include "engine/backend/sdl_events.h"
 #include "engine/backend/sdl_media.h"
 #include "engine/backend/sdl_renderer.h"
+#include "engine/backend/sdl_web_typing.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
@@ -99,6 +102,9 @@ public:
     bool saveScreenshot(const std::string& path, std::string& error) override;
     bool isHeadless() const override { return false; }
     void shutdown() override;
+    void setTextInputActive(bool active) override;
+    bool setClipboardText(const std::string& text) override { return web::copyText(text); }
+    std::optional<std::string> getClipboardText() override { return web::pasteText(); }
 
     WindowMapping mapping();
 
@@ -146,6 +152,17 @@ SdlWebPlatform::SdlWebPlatform() {
     }
     m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, design.width, design.height);
     installSdlAudio();
+    web::installTyping();
+}
+
+void SdlWebPlatform::setTextInputActive(bool active) {
+    // SDL types the keys the page's input does not see (a desktop player clicked elsewhere).
+    if (active) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+    web::setTyping(active);
 }
 
 void SdlWebPlatform::shutdown() {
@@ -162,25 +179,8 @@ void SdlWebPlatform::shutdown() {
 }
 
 WindowMapping SdlWebPlatform::mapping() {
-    WindowMapping map;
-    if (!m_renderer) return map;
-    m_renderer->updateView();
-    int windowW = 0;
-    int windowH = 0;
-    int outputW = 0;
-    int outputH = 0;
-    SDL_GetWindowSize(m_window, &windowW, &windowH);
-    SDL_GetRendererOutputSize(m_sdlRenderer, &outputW, &outputH);
-    // Touches come in CSS pixels; the canvas has devicePixelRatio times as many.
-    const float ratio = outputW > 0 ? static_cast<float>(windowW) / static_cast<float>(outputW) : 1.0f;
-    const SdlRenderer::View& view = m_renderer->screenView();
-    const Size design = Director::getInstance()->getWinSize();
-    map.scale = view.scale * ratio;
-    map.offsetX = view.offsetX * ratio;
-    map.offsetY = view.offsetY * ratio;
-    map.designWidth = design.width;
-    map.designHeight = design.height;
-    return map;
+    if (!m_renderer) return WindowMapping();
+    return windowMapping(m_window, *m_renderer, Director::getInstance()->getWinSize());
 }
 
 bool SdlWebPlatform::isExtraFinger(const SDL_Event& event) {

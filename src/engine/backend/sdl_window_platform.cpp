@@ -353,27 +353,8 @@ void SdlWindowPlatform::shutdown() {
 }
 
 WindowMapping SdlWindowPlatform::mapping() {
-    WindowMapping map;
-    if (!m_renderer) {
-        return map;
-    }
-    m_renderer->updateView();
-    int windowW = 0;
-    int windowH = 0;
-    int outputW = 0;
-    int outputH = 0;
-    SDL_GetWindowSize(m_window, &windowW, &windowH);
-    SDL_GetRendererOutputSize(m_sdlRenderer, &outputW, &outputH);
-    // Mouse events come in window units, which are fewer than pixels on a high-density screen.
-    const float ratio = outputW > 0 ? static_cast<float>(windowW) / static_cast<float>(outputW) : 1.0f;
-    const SdlRenderer::View& view = m_renderer->screenView();
-    const Size design = Director::getInstance()->getWinSize();
-    map.scale = view.scale * ratio;
-    map.offsetX = view.offsetX * ratio;
-    map.offsetY = view.offsetY * ratio;
-    map.designWidth = design.width;
-    map.designHeight = design.height;
-    return map;
+    if (!m_renderer) return WindowMapping();
+    return windowMapping(m_window, *m_renderer, Director::getInstance()->getWinSize());
 }
 
 bool SdlWindowPlatform::handleWindowKey(const SDL_Event& event) {

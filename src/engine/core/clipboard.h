@@ -1,7 +1,8 @@
 #pragma once
 // Copy and paste. setText hands the text to the platform's clipboard when it has one (the
 // desktop's, the browser's) and always keeps a copy, so a headless run reads back what was
-// copied and its state dump shows it under "clipboard".
+// copied and its state dump shows it under "clipboard". In a browser getText may be answered
+// again later: a field that pastes also listens for InputEvent::Paste (onPaste).
 // Thread safety: main thread only.
 
 #include <string>

@@ -36,7 +36,9 @@ public:
     // turns typed-text events on or off. Platforms without typing ignore it.
     virtual void setTextInputActive(bool active) { (void)active; }
     // The system clipboard. False / nothing when this platform has none; Clipboard (clipboard.h)
-    // keeps its own copy either way.
+    // keeps its own copy either way. A browser reads its clipboard only asynchronously: there
+    // getClipboardText answers with the text the page already knows and, when the read brings
+    // another, delivers that one later as an InputEvent::Paste.
     virtual bool setClipboardText(const std::string& text) { (void)text; return false; }
     virtual std::optional<std::string> getClipboardText() { return std::nullopt; }
     // A pointing hand while the pointer rests over something tappable, else the arrow. Only a

@@ -179,7 +179,8 @@ void EventDispatcher::dispatch(const InputEvent& event) {
         case InputEvent::Type::TouchCancel: dispatchTouch(event); break;
         case InputEvent::Type::KeyDown:
         case InputEvent::Type::KeyUp:
-        case InputEvent::Type::TextInput: dispatchKey(event); break;
+        case InputEvent::Type::TextInput:
+        case InputEvent::Type::Paste: dispatchKey(event); break;
         default: break;
     }
 }
@@ -294,6 +295,8 @@ void EventDispatcher::dispatchKey(const InputEvent& event) {
         e.setCurrentTarget(listener->getSceneGraphNode());
         if (event.type == InputEvent::Type::TextInput) {
             if (listener->onTextInput) listener->onTextInput(event.text, &e);
+        } else if (event.type == InputEvent::Type::Paste) {
+            if (listener->onPaste) listener->onPaste(event.text, &e);
         } else if (event.type == InputEvent::Type::KeyDown) {
             if (listener->onKeyPressed) listener->onKeyPressed(event.key, &e);
         } else if (listener->onKeyReleased) {

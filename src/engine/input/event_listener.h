@@ -91,6 +91,8 @@ public:
     std::function<void(KeyCode, Event*)> onKeyReleased;
     // Text typed while text input is on (TextInput::start); UTF-8, one or more characters.
     std::function<void(const std::string&, Event*)> onTextInput;
+    // Clipboard text that came later than Clipboard::getText could wait for (see InputEvent::Paste).
+    std::function<void(const std::string&, Event*)> onPaste;
 
 private:
     EventListenerKeyboard() : EventListener(Type::Keyboard) {}

@@ -37,6 +37,13 @@ InputEvent InputEvent::textInput(const std::string& text) {
     return e;
 }
 
+InputEvent InputEvent::paste(const std::string& text) {
+    InputEvent e;
+    e.type = Type::Paste;
+    e.text = text;
+    return e;
+}
+
 InputEvent InputEvent::hover(const Vec2& location) {
     InputEvent e;
     e.type = Type::Hover;

@@ -16,22 +16,26 @@ struct InputEvent {
     // Hover: the pointer moved with no button held (desktop only); location is where it rests,
     // kNoPointer when it left the window. FocusLost / FocusGained: the desktop window lost the
     // player's attention (another window took focus, or it was minimised) and got it back.
+    // Paste: clipboard text that arrived after it was asked for (a browser reads its clipboard
+    // asynchronously) or that the player pasted straight into the page; it replaces what the
+    // listening field took from Clipboard::getText.
     enum class Type {
         TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Quit, Background, Foreground,
-        Hover, FocusLost, FocusGained, TextInput
+        Hover, FocusLost, FocusGained, TextInput, Paste
     };
 
     Type type = Type::TouchDown;
     int touchId = 0;
     Vec2 location;  // design units, origin lower left
     KeyCode key = KeyCode::None;
-    std::string text;  // TextInput: UTF-8 typed while a text field listens
+    std::string text;  // TextInput: UTF-8 typed while a text field listens; Paste: the clipboard's text
 
     static InputEvent touch(Type type, const Vec2& location, int id = 0);
     static InputEvent keyDown(KeyCode key);
     static InputEvent keyUp(KeyCode key);
     static InputEvent of(Type type);
     static InputEvent textInput(const std::string& text);
+    static InputEvent paste(const std::string& text);
     static InputEvent hover(const Vec2& location);
 
     // A point no node contains: the pointer has left the window.

@@ -115,6 +115,12 @@ void CodeEntryLayer::onEnter() {
         typeText(text);
         event->stopPropagation();
     };
+    // A browser's clipboard answers Paste late; its text then replaces what Paste took.
+    m_keys->onPaste = [this](const std::string& text, sf::Event* event) {
+        m_typed.clear();
+        typeText(codePartOf(text));
+        event->stopPropagation();
+    };
     m_keys->onKeyPressed = [this](sf::KeyCode key, sf::Event* event) {
         if (key == sf::KeyCode::Erase) eraseLast();
         if (key == sf::KeyCode::Enter) submit();

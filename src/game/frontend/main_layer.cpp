@@ -1,5 +1,7 @@
 #include "game/frontend/main_layer.h"
 
+#include <string>
+
 #include "engine/core/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
@@ -28,6 +30,18 @@ const sf::Color3B kWhite(255, 255, 255);
 const sf::Color3B kDimmed(110, 110, 120);
 
 sf::Size visibleSize() { return sf::Director::getInstance()->getVisibleSize(); }
+
+// Screens a page adds over itself as children, rather than as overlays, sit at this z or above.
+constexpr int kPageScreenZ = 100;
+
+sf::Node* findNamed(sf::Node* root, const std::string& name) {
+    if (root == nullptr) return nullptr;
+    if (root->getName() == name) return root;
+    for (sf::Node* child : root->getChildren()) {
+        if (sf::Node* hit = findNamed(child, name)) return hit;
+    }
+    return nullptr;
+}
 
 // A button picture with its caption centred on it.
 sf::MenuItemImage* captionedButton(const char* normal, const char* pressed, const char* caption,
@@ -247,6 +261,30 @@ bool MainLayer::canStart() const {
 void MainLayer::syncButtons() {
     setItemEnabled(m_startItem, canStart());
     setItemEnabled(m_pkEnterItem, static_cast<bool>(HubScreens::get().pkSelect));
+    syncHomeButton();
+}
+
+bool MainLayer::popupOverPage() const {
+    if (m_profile && m_profile->getParent() != nullptr) return true;
+    for (const sf::Node* page : {static_cast<sf::Node*>(m_rankMainLayer), m_pkRankLayer}) {
+        if (page == nullptr) continue;
+        for (const sf::Node* child : page->getChildren()) {
+            if (overlayOfAnchor(child) != nullptr || child->getLocalZOrder() >= kPageScreenZ) return true;
+        }
+    }
+    return false;
+}
+
+// The page's home button lies where the profile's and the tasks' close buttons hang over the
+// light dim: hidden while a pop-up is open over the page, so two round buttons never stack.
+void MainLayer::syncHomeButton() {
+    const bool hide = popupOverPage();
+    // Kept hidden every frame a pop-up is open (the page may be rebuilt under it); shown once.
+    if (!hide && !m_homeHidden) return;
+    m_homeHidden = hide;
+    for (sf::Node* page : {static_cast<sf::Node*>(m_rankMainLayer), m_pkRankLayer}) {
+        if (sf::Node* home = findNamed(page, "homeButton")) home->setVisible(!hide);
+    }
 }
 
 TopCoin* MainLayer::rankBar() const {

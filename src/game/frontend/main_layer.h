@@ -95,6 +95,8 @@ private:
     // Whether the start button can start something in the mode shown.
     bool canStart() const;
     void syncButtons();
+    bool popupOverPage() const;
+    void syncHomeButton();
     // Takes one stamina point for a game; false (with the tip and the store) when there is none.
     bool payStamina();
     void staminaShort();
@@ -122,4 +124,6 @@ private:
     sf::LayerColor* m_ownPackageLayer = nullptr;
     // The profile opened from the avatar; it closes itself, so the hub only holds on to it.
     sf::RefPtr<sf::Node> m_profile;
+    // Whether the page's home button is hidden under a pop-up (see syncHomeButton).
+    bool m_homeHidden = false;
 };

@@ -66,6 +66,8 @@ bool PkRankLayer::init() {
 
     m_homeItem = sf::MenuItemImage::create("MainUi/common_btn_home_normal.png", "MainUi/common_btn_home_click.png",
                                            [this](sf::Ref*) { goHome(); });
+    // The hub hides it by this name while a pop-up is open over the page.
+    m_homeItem->setName("homeButton");
     const sf::Size button = m_homeItem->getContentSize();
     m_homeItem->setPosition(popup.width - button.width + 20.0f, button.height - 30.0f);
     sf::Menu* menu = sf::Menu::create(m_homeItem);

@@ -214,6 +214,17 @@ void PkSettleLayer::createReward() {
     const sf::Size size = visible();
     m_playerPanel = rewardPanel(size.height - 280.0f, m_result.player);
     m_matchPanel = rewardPanel(size.height / 2.0f - 250.0f, m_result.opponent);
+    // A draw leaves both sides without a panel: the words say why nothing changed.
+    if (m_result.winner == 0) {
+        const std::string word = getWord("pkDraw");
+        if (!word.empty()) {
+            sf::Label* note = CLabel::textAddOutline(word.c_str(), "Microsoft Yahei", 24.0f, sf::Color3B(255, 255, 255),
+                                                     sf::Color3B(92, 103, 175), 1.0f);
+            note->setName("drawNote");
+            note->setPosition(size.width / 2.0f, size.height / 2.0f + 50.0f);
+            addChild(note, 2);
+        }
+    }
 
     m_backItem = sf::MenuItemImage::create("Game/gamepause_back_btn_normal.png", "Game/gamepause_back_btn_click.png",
                                            [this](sf::Ref*) { enterMainLayer(); });

@@ -73,14 +73,16 @@ void TimePropLayer::createRandProp() {
     m_randButton->setPosition(box.width / 2.0f, box.height / 2.0f);
     m_randBox->addChild(m_randButton, 1);
     const sf::Size button = m_randButton->getContentSize();
+    // Diamond and price sit on the box picture's price tag, centred 18 above its bottom.
+    constexpr float kPriceY = 18.0f;
     sf::Sprite* diamond = sf::Sprite::create("MainUi/TimeProp/selitem_diamond.png");
     diamond->setName("luckyDiamond");
-    diamond->setPosition(button.width / 2.0f - 10.0f, 12.0f);
+    diamond->setPosition(button.width / 2.0f - 10.0f, kPriceY);
     m_randButton->addChild(diamond, 1, kDiamondIconTag);
     sf::LabelAtlas* price = sf::LabelAtlas::create(std::to_string(kLuckyPrice), "fonts/common_num_2.png", 14, 18, '0');
     price->setName("luckyPrice");
     price->setAnchorPoint(sf::Vec2(0.5f, 0.5f));
-    price->setPosition(button.width / 2.0f + 12.0f, 12.0f);
+    price->setPosition(button.width / 2.0f + 12.0f, kPriceY);
     m_randButton->addChild(price, 1, kPriceTag);
 
     auto* listener = sf::EventListenerTouchOneByOne::create();

@@ -1,5 +1,7 @@
 #include "game/progress/daily_board_layer.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/actions.h"
@@ -80,7 +82,14 @@ bool DailyBoardLayer::init() {
     buildStats(panel);
 
     sf::Sprite* shareWell = place(panel, "MainUi/Daily/daily_share_bg.png", px, 150.0f, 2);
-    sf::Label* share = inkLabel(m_shareLine, 17, kPanelInk, false, shareWell->getContentSize().width - 24.0f);
+    // Shown on two lines with the board code on the second, rather than wherever the width
+    // breaks it; the copied line stays one line.
+    std::string shown = m_shareLine;
+    const std::string separator = " \u00b7 ";
+    if (const std::size_t last = shown.rfind(separator); last != std::string::npos) {
+        shown.replace(last, separator.size(), "\n");
+    }
+    sf::Label* share = inkLabel(shown, 17, kPanelInk, false, shareWell->getContentSize().width - 24.0f);
     share->setName("shareLine");
     share->setPosition(shareWell->getContentSize().width / 2.0f, shareWell->getContentSize().height / 2.0f);
     shareWell->addChild(share, 1);

@@ -23,6 +23,14 @@ const sf::Color3B kBlueRim(92, 103, 175);
 const sf::Color3B kRedRim(227, 23, 13);
 // The tray under the pop-up that holds the two lines of text and the claim buttons.
 constexpr float kTrayY = 87.0f;
+// The shortage message's centre above the pop-up's bottom: in the strip between the day-7 cell
+// and the pop-up's lower frame, where it covers no amount.
+constexpr float kShortageAboveBottom = 48.0f;
+// The pop-up opens no store on a shortage, so its message is all the player gets: it stays
+// readable a moment before it rises a little and fades.
+constexpr float kShortageHold = 1.0f;
+constexpr float kShortageFade = 0.4f;
+constexpr float kShortageRise = 10.0f;
 
 sf::Sprite* addSprite(sf::Node* parent, const char* file, float x, float y, int z = 0) {
     sf::Texture* cached = sf::TextureCache::getInstance().getTextureForKey(file);
@@ -151,10 +159,28 @@ void DailyLandLayer::claim(bool doubled) {
     if (m_claimed) return;
     const DailyClaim result = claimDailyReward(doubled);
     if (result == DailyClaim::NotEnoughDiamonds) {
-        showTextFloat("", this, 2);
+        showShortage();
         return;
     }
     Audio::getInstance()->playButton();
     m_claimed = true;
     removeFromParent();
+}
+
+void DailyLandLayer::showShortage() {
+    // A second tap replaces the message rather than stacking another on it.
+    if (m_shortageTip && m_shortageTip->getParent() != nullptr) m_shortageTip->removeFromParent();
+    sf::Node* tip = showTextFloat("", this, 2);
+    m_shortageTip = tip;
+    if (tip == nullptr || tip->getParent() == nullptr) return;
+    tip->setName("TextFloat");
+    tip->stopAllActions();
+    const float bottom = m_popup->getPositionY() - m_popup->getContentSize().height / 2;
+    const sf::Vec2 at = m_background->convertToWorldSpace(sf::Vec2(m_popup->getPositionX(), bottom + kShortageAboveBottom));
+    tip->setPosition(tip->getParent()->convertToNodeSpace(at));
+    tip->runAction(sf::Sequence::create(
+        sf::DelayTime::create(kShortageHold),
+        sf::Spawn::create(sf::MoveBy::create(kShortageFade, sf::Vec2(0.0f, kShortageRise)),
+                          sf::FadeOut::create(kShortageFade)),
+        sf::RemoveSelf::create()));
 }

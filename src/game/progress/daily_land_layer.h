@@ -4,6 +4,7 @@
 // closes it; it swallows every touch while shown.
 // Thread safety: main thread only.
 
+#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 
 namespace sf {
@@ -28,9 +29,12 @@ protected:
 
 private:
     void claim(bool doubled);
+    void showShortage();
 
     sf::Sprite* m_popup = nullptr;
     sf::Sprite* m_background = nullptr;
+    // The shortage message on show (it lives on the scene and removes itself).
+    sf::RefPtr<sf::Node> m_shortageTip;
     // Set by the first successful claim: later taps do nothing.
     bool m_claimed = false;
 };

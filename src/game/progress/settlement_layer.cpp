@@ -177,8 +177,12 @@ void SettlementLayer::buildLevelPanel() {
 
 void SettlementLayer::buildLines() {
     const sf::Vec2 c = centre();
-    m_coinIcon = gainLine(this, "MainUi/game_coin.png", m_result.coinGain, c.x - 15, c.y - 100);
-    m_coinIcon->setVisible(false);
+    // A gain line only for what was gained: a classic game, or a level game ended on its first
+    // level, earns no coins, and "+0" would read as a fault.
+    if (m_result.coinGain > 0) {
+        m_coinIcon = gainLine(this, "MainUi/game_coin.png", m_result.coinGain, c.x - 15, c.y - 100);
+        m_coinIcon->setVisible(false);
+    }
     if (m_result.mode == 2 && m_result.diamondGain > 0) {
         m_diamondIcon = gainLine(this, "MainUi/game_diamond.png", m_result.diamondGain, c.x - 15, c.y - 160);
         m_diamondIcon->setVisible(false);
@@ -262,7 +266,7 @@ void SettlementLayer::createExpAni() {
         }
     }
     m_okItem->setVisible(true);
-    m_coinIcon->setVisible(true);
+    if (m_coinIcon) m_coinIcon->setVisible(true);
     if (m_diamondIcon) m_diamondIcon->setVisible(true);
 }
 
@@ -275,7 +279,7 @@ void SettlementLayer::enterMainLayer() {
         m_scorePanel->setVisible(false);
         m_bestLine->setVisible(false);
         if (m_highestBadge) m_highestBadge->setVisible(false);
-        m_coinIcon->setVisible(false);
+        if (m_coinIcon) m_coinIcon->setVisible(false);
         if (m_diamondIcon) m_diamondIcon->setVisible(false);
         m_okItem->setVisible(false);
         createUpLevelAfter();

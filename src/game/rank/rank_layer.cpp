@@ -113,6 +113,8 @@ bool RankLayer::init() {
 
     m_homeItem = sf::MenuItemImage::create("MainUi/common_btn_home_normal.png", "MainUi/common_btn_home_click.png",
                                            [this](sf::Ref*) { goHome(); });
+    // The hub hides it by this name while a pop-up is open over the page.
+    m_homeItem->setName("homeButton");
     const sf::Size popup = m_popupBg->getContentSize();
     const sf::Size button = m_homeItem->getContentSize();
     sf::Menu* homeMenu = sf::Menu::create(m_homeItem);

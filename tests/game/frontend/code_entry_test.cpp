@@ -51,6 +51,19 @@ TEST_F(CodeEntryTest, TypedTextIsUpperCasedWithoutBlanksAndBounded) {
     EXPECT_EQ(layer->getMessage(), "");
 }
 
+// A browser's clipboard answers after Paste was tapped: its text replaces what the field held,
+// and of a share line only the code at its end is taken.
+TEST_F(CodeEntryTest, ALatePasteReplacesTheFieldWithTheCodeOfTheShareLine) {
+    CodeEntryLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    type("AB");
+    director->getInputQueue()->push(
+        sf::InputEvent::paste("Starfold 2026-12-30 \u00b7 4 550 \u00b7 1 left \u00b7 k7qm-r2xfd"));
+    frames(1);
+    EXPECT_EQ(layer->getTyped(), "K7QMR2XFD");
+    EXPECT_EQ(layer->getMessage(), "");
+}
+
 TEST_F(CodeEntryTest, OpeningTwiceKeepsOneScreenAndBackClosesOnlyIt) {
     ASSERT_NE(open(), nullptr);
     openCodeEntry();

@@ -95,5 +95,29 @@ TEST_F(HubJourneyTest, PageScreensAndProfileOpenOverTheHub) {
     EXPECT_EQ(count<InfoLayer>(hub), 1);
 }
 
+// The profile's and the tasks' close buttons hang over the light dim where the page's home
+// button lies: it hides while either is open and comes back when it closes.
+TEST_F(HubJourneyTest, HomeButtonHidesUnderTheTasksAndTheProfile) {
+    bootToTitle();
+    MainLayer* hub = openHub(HubRoute::Leaderboards);
+    ASSERT_NE(hub, nullptr);
+    frames(1);
+    RankMainLayer* page = hub->getRankMainLayer();
+    sf::Node* home = page->getRankLayer()->getHomeItem();
+    ASSERT_TRUE(home->isVisible());
+    tapNode(page->getTaskButton());
+    frames(1);
+    EXPECT_FALSE(home->isVisible());
+    find<TaskLayer>(page)->removeFromParent();
+    frames(1);
+    EXPECT_TRUE(home->isVisible());
+    tapNode(hub->getHead());
+    frames(1);
+    EXPECT_FALSE(home->isVisible());
+    find<InfoLayer>(hub)->removeFromParent();
+    frames(1);
+    EXPECT_TRUE(home->isVisible());
+}
+
 }  // namespace
 }  // namespace frontend_test

@@ -11,6 +11,7 @@
 #include "engine/render/layer_color.h"
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
+#include "game/data/word_list.h"
 #include "game/frontend/menu_layer.h"
 #include "game/pk/pk_fixture.h"
 #include "game/pk/pk_settle_layer.h"
@@ -125,6 +126,21 @@ TEST_F(PkSettleTest, OneRewardForTwoFingers) {
     // The back button takes the screen away (here there is no title menu to show).
     tapNode(layer->getBackItem());
     EXPECT_EQ(scene->getChildByTag(PkSettleLayer::kTag), nullptr);
+}
+
+// A draw moves nothing: no reward panels, and the reward view says why.
+TEST_F(PkSettleTest, DrawRewardViewExplainsTheEmptyRewards) {
+    finishedGame(0, 0, 100, 250, 0);
+    forceOutcome(0);
+    PkSettleLayer* layer = open();
+    framesUntilResult(layer);
+    tapNode(layer->getResultPicture());
+    frames(1);
+    ASSERT_EQ(layer->getResultLayer(), nullptr);
+    EXPECT_EQ(layer->getPlayerRewardPanel(), nullptr);
+    auto* note = dynamic_cast<sf::Label*>(layer->getChildByName("drawNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->getString(), getWord("pkDraw"));
 }
 
 // Leaving before the reward shows (the app killed, the screen gone) keeps what was paid.

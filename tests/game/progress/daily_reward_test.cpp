@@ -1,5 +1,8 @@
 #include "game/progress/daily_reward.h"
 
+#include <functional>
+#include <vector>
+
 #include "common/data_fixture.h"
 #include "game/frontend/menu_layer.h"
 #include "game/progress/daily_land_layer.h"
@@ -100,6 +103,37 @@ TEST_F(DailyRewardTest, ShortOfDiamondsTheDoubledButtonLeavesThePopupOpen) {
     EXPECT_NE(find<DailyLandLayer>(menu), nullptr);
     EXPECT_EQ(data().getDiamond(), 5);
     EXPECT_EQ(data().getDailyLandTime(), 0);
+}
+
+// The pop-up opens no store on a shortage: its message must stay readable for a moment and lie
+// where it hides none of the days' amounts.
+TEST_F(DailyRewardTest, ShortageMessageStaysReadableClearOfTheDays) {
+    data().setDiamond(5);
+    boot();
+    DailyLandLayer* daily = find<DailyLandLayer>(g_pSceneMainMenu->getMenuLayer());
+    ASSERT_NE(daily, nullptr);
+    seconds(0.6);
+    tap(340, 60);
+    tap(340, 60);  // a second tap replaces the message instead of stacking another
+    std::vector<sf::Node*> tips;
+    const std::function<void(sf::Node*)> collect = [&](sf::Node* n) {
+        if (n->getName() == "TextFloat") tips.push_back(n);
+        for (sf::Node* child : n->getChildren()) collect(child);
+    };
+    collect(g_pSceneMainMenu);  // floating messages live on the scene
+    ASSERT_EQ(tips.size(), 1u);
+    sf::Node* tip = tips.front();
+    const sf::Rect words = tip->getScreenBox();
+    const sf::Rect day7 = findSprite(daily, "MainUi/DailyLand/big_bg.png")->getScreenBox();
+    const sf::Rect popup = daily->getPopup()->getScreenBox();
+    EXPECT_LT(words.getMaxY() + 5.0f, day7.getMinY()) << "the message reaches the day-7 cell";
+    EXPECT_GT(words.getMinY() - 5.0f, popup.getMinY()) << "the message leaves the pop-up";
+    seconds(0.7);
+    EXPECT_EQ(tip->getOpacity(), 255);
+    seconds(1.0);
+    tips.clear();
+    collect(g_pSceneMainMenu);
+    EXPECT_TRUE(tips.empty());
 }
 
 TEST_F(DailyRewardTest, TouchesBelowThePopupReachNothing) {

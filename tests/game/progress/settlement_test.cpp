@@ -209,6 +209,33 @@ TEST_F(SettlementTest, TheBonusBurstShowsOnlyWhenABonusRaisedTheScore) {
     }
 }
 
+// The coin line shows only what was earned: never a "+0".
+TEST_F(SettlementTest, TheCoinLineShowsOnlyWhenCoinsWereEarned) {
+    const struct {
+        const char* name;
+        int mode;
+        int levelNum;
+        bool line;
+    } cases[] = {
+        {"classic", 1, 1, false}, {"level game ended on level 1", 2, 1, false},
+        {"level game ended on level 5", 2, 5, true}, {"time", 3, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.mode == 2) {
+            endLevelGame(c.levelNum, 1000);
+        } else {
+            endGame(c.mode, 1000);
+        }
+        SettlementLayer* layer = handOff();
+        seconds(2.5);
+        sf::Sprite* coin = findSprite(layer, "MainUi/game_coin.png");
+        EXPECT_EQ(coin != nullptr && coin->isVisible(), c.line);
+        layer->enterMainLayer();
+        frames(1);
+    }
+}
+
 // A time game with both bonuses that raises the level: the result and the level-up panel are
 // written to <build>/shots/settlement/ for a person to look at; the burst and the level-up
 // caption must lie inside the screen and the panel they belong to.
