@@ -28,7 +28,9 @@ set_target_properties(PkgConfig::SDL2 PROPERTIES
   INTERFACE_LINK_LIBRARIES
     "${web_deps}/lib/libSDL2_ttf.a;${web_deps}/lib/libfreetype.a;${web_deps}/lib/libSDL2_image.a;${web_deps}/lib/libSDL2_mixer.a;${web_deps}/lib/libSDL2.a"
   # Plain -I, searched before emcc's own system folders, which hold its old SDL 1 headers.
-  IMPORTED_NO_SYSTEM TRUE)
+  IMPORTED_NO_SYSTEM TRUE
+  # Still SDL's own headers, not ours: our stricter warnings stay out of them.
+  INTERFACE_COMPILE_OPTIONS "--system-header-prefix=SDL")
 add_library(PkgConfig::PUGIXML INTERFACE IMPORTED)
 set_target_properties(PkgConfig::PUGIXML PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${web_deps}/include"
