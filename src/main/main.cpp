@@ -21,6 +21,7 @@
 #include "engine/io/file_utils.h"
 #include "engine/render/renderer.h"
 #include "game/app/app_delegate.h"
+#include "game/app/launch_options.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ std::string resourcesBesideProgram() {
 }
 
 std::string helpText(const std::string& program) {
-    return sf::RunOptions::usage(program) + "Save: " + sf::FileUtils::dataDirPath() +
+    return sf::RunOptions::usage(program, starfoldProgram()) + "Save: " + sf::FileUtils::dataDirPath() +
            "/save.xml (delete it to start over; --data-dir DIR keeps another one)\n" +
            "Resources: " + sf::FileUtils::resourceRoot() + "\n";
 }
@@ -100,7 +101,7 @@ int runSteppedFrames(AppDelegate& app, const sf::RunOptions& options, std::uniqu
     std::optional<sf::Script> script;
     if (!options.scriptPath.empty()) {
         sf::ScriptError error;
-        script = sf::Script::load(options.scriptPath, error);
+        script = sf::Script::load(options.scriptPath, kDesignSize, error);
         if (!script) {
             std::fprintf(stderr, "%s\n", error.toString().c_str());
             return kExitScriptError;
@@ -152,14 +153,15 @@ int main(int argc, char** argv) {
     sf::FileUtils::setAppName("starfold");
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    const std::optional<sf::RunOptions> parsed = sf::RunOptions::parse(args, error);
+    const sf::RunOptions::Program program = starfoldProgram();
+    const std::optional<sf::RunOptions> parsed = sf::RunOptions::parse(args, program, error);
     if (!parsed) {
-        std::fprintf(stderr, "starfold: %s\n%s", error.c_str(), sf::RunOptions::usage(argv[0]).c_str());
+        std::fprintf(stderr, "starfold: %s\n%s", error.c_str(), sf::RunOptions::usage(argv[0], program).c_str());
         return kExitBadUsage;
     }
     const sf::RunOptions& options = *parsed;
     if (options.version) {
-        std::printf("%s\n", sf::RunOptions::versionLine().c_str());
+        std::printf("%s\n", sf::RunOptions::versionLine(program).c_str());
         return 0;
     }
     const char* resEnv = std::getenv("STARFOLD_RES_DIR");
@@ -175,7 +177,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.seed) sf::Random48::forceSeed(*options.seed);
-    if (!options.startMode.empty()) AppDelegate::setStartMode(options.startMode == "level" ? 2 : 1);
+    if (!options.startMode.empty()) AppDelegate::setStartMode(startModeOf(options.startMode));
 
     sf::PlatformConfig config;
     AppDelegate app;

@@ -1,12 +1,9 @@
 #include "engine/input/run_options.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/input/script.h"
-
-#ifndef STARFOLD_VERSION
-#define STARFOLD_VERSION "unknown"
-#endif
 
 namespace sf {
 namespace {
@@ -18,9 +15,26 @@ std::optional<long> parseLong(const std::string& text) {
     return value;
 }
 
+// "a", "a or b", "a, b or c"
+std::string oneOf(const std::vector<std::string>& values) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) text += i + 1 == values.size() ? " or " : ", ";
+        text += values[i];
+    }
+    return text;
+}
+
+std::string alternatives(const std::vector<std::string>& values) {
+    std::string text;
+    for (const std::string& value : values) text += (text.empty() ? "" : "|") + value;
+    return text;
+}
+
 }  // namespace
 
-std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
+std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args, const Program& program,
+                                            std::string& error) {
     RunOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -49,10 +63,11 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             if (!value(options.screenshotPath)) return std::nullopt;
         } else if (arg == "--shots-dir") {
             if (!value(options.shotsDir)) return std::nullopt;
-        } else if (arg == "--start") {
+        } else if (arg == "--start" && !program.startModes.empty()) {
             if (!value(options.startMode)) return std::nullopt;
-            if (options.startMode != "level" && options.startMode != "classic") {
-                error = "--start needs level or classic, got '" + options.startMode + "'";
+            const auto& modes = program.startModes;
+            if (std::find(modes.begin(), modes.end(), options.startMode) == modes.end()) {
+                error = "--start needs " + oneOf(modes) + ", got '" + options.startMode + "'";
                 return std::nullopt;
             }
         } else if (arg == "--seed") {
@@ -70,7 +85,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             if (*options.frames > Script::kMaxFrames) {
-                error = "--frames " + text + " is longer than a day (at most " + std::to_string(Script::kMaxFrames) + ")";
+                error =
+                    "--frames " + text + " is longer than a day (at most " + std::to_string(Script::kMaxFrames) + ")";
                 return std::nullopt;
             }
         } else {
@@ -81,10 +97,13 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
     return options;
 }
 
-std::string RunOptions::usage(const std::string& program) {
-    return "usage: " + program +
+std::string RunOptions::usage(const std::string& command, const Program& program) {
+    const bool starts = !program.startModes.empty();
+    return "usage: " + command +
            " [--headless] [--data-dir DIR] [--res-dir DIR] [--seed N] [--script FILE]\n"
-           "       [--frames N] [--screenshot FILE] [--shots-dir DIR] [--start level|classic]\n"
+           "       [--frames N] [--screenshot FILE] [--shots-dir DIR]" +
+           (starts ? " [--start " + alternatives(program.startModes) + "]" : "") +
+           "\n"
            "       [--version] [--help]\n"
            "  --headless         no window; frames are stepped at a fixed 1/60 s\n"
            "  --data-dir DIR     folder of the save file (default: the user's data folder)\n"
@@ -92,16 +111,18 @@ std::string RunOptions::usage(const std::string& program) {
            "  --seed N           every random seeding point seeds from N\n"
            "  --script FILE      play an input script (tap, key, wait, clock, dump, shot, quit)\n"
            "  --frames N         frames to run after the script (headless) or before quitting\n"
-           "                     (at most a day: " + std::to_string(Script::kMaxFrames) + ")\n"
+           "                     (at most a day: " +
+           std::to_string(Script::kMaxFrames) +
+           ")\n"
            "  --screenshot FILE  write the last frame as a PNG at the end of the run\n"
-           "  --shots-dir DIR    folder for the script's relative screenshot paths\n"
-           "  --start MODE       start straight into a level or classic game (developer)\n"
+           "  --shots-dir DIR    folder for the script's relative screenshot paths\n" +
+           (starts ? "  --start MODE       " + program.startHelp + "\n" : "") +
            "  --version          print the version and stop\n"
            "  --help             print this and stop\n"
            "In a window: Escape goes back, P or Space pauses a game, M switches the sound,\n"
            "F11 or Alt+Enter switches fullscreen.\n";
 }
 
-std::string RunOptions::versionLine() { return std::string("starfold ") + STARFOLD_VERSION; }
+std::string RunOptions::versionLine(const Program& program) { return program.name + " " + program.version; }
 
 }  // namespace sf

@@ -8,7 +8,7 @@
 //   --frames N         frames to run after the script (headless), or before quitting (window)
 //   --screenshot FILE  PNG of the last frame, written at the end of the run
 //   --shots-dir DIR    folder for the script's relative screenshot paths
-//   --start MODE       developer start straight into a game: level or classic
+//   --start MODE       developer start: one of the modes the program offers
 //   --version          prints the version
 //   --help             prints the options and where the save and the resources are
 
@@ -19,6 +19,15 @@
 namespace sf {
 
 struct RunOptions {
+    // What the program built on the engine brings to its command line.
+    struct Program {
+        std::string name;  // --version prints "NAME VERSION"
+        std::string version;
+        // The values --start takes, in the order the usage lists them; none: there is no --start.
+        std::vector<std::string> startModes;
+        std::string startHelp;  // the usage's line for --start
+    };
+
     bool headless = false;
     bool help = false;
     bool version = false;
@@ -29,13 +38,14 @@ struct RunOptions {
     std::optional<long> frames;
     std::string screenshotPath;
     std::string shotsDir;
-    std::string startMode;  // "", "level" or "classic"
+    std::string startMode;  // "" or one of the program's start modes
 
     // On a bad argument returns nothing and says why in error.
-    static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);
-    static std::string usage(const std::string& program);
-    // "starfold VERSION"
-    static std::string versionLine();
+    static std::optional<RunOptions> parse(const std::vector<std::string>& args, const Program& program,
+                                           std::string& error);
+    static std::string usage(const std::string& command, const Program& program);
+    // "NAME VERSION"
+    static std::string versionLine(const Program& program);
 };
 
 }  // namespace sf

@@ -15,8 +15,6 @@
 namespace sf {
 namespace {
 
-constexpr float kDesignWidth = 480.0f;
-constexpr float kDesignHeight = 800.0f;
 // A script that waits longer than a day of game time is almost certainly a typo.
 constexpr double kMaxWaitSeconds = 86400.0;
 // A clock move beyond a century tests nothing a century cannot, and keeps dates in range.
@@ -48,6 +46,13 @@ std::optional<double> parseNumber(const std::string& text) {
     if (stop != plain.c_str() + plain.size() || !std::isfinite(value)) return std::nullopt;
 #endif
     return value;
+}
+
+// A design length as a script writer reads it: 480, not 480.000000.
+std::string lengthText(float length) {
+    std::ostringstream out;
+    out << length;
+    return out.str();
 }
 
 std::optional<long> parseCount(const std::string& text) {
@@ -95,7 +100,8 @@ std::string ScriptError::toString() const {
     return file + ":" + std::to_string(line) + ": " + message;
 }
 
-std::optional<Script> Script::parse(const std::string& text, const std::string& file, ScriptError& error) {
+std::optional<Script> Script::parse(const std::string& text, const std::string& file, const Size& screen,
+                                    ScriptError& error) {
     Script script;
     script.file = file;
     std::istringstream in(text);
@@ -134,8 +140,9 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             const auto x = parseNumber(words[1]);
             const auto y = parseNumber(words[2]);
             if (!x || !y) return fail("'" + verb + "' needs two numbers, got '" + words[1] + " " + words[2] + "'");
-            if (*x < 0.0 || *x > kDesignWidth || *y < 0.0 || *y > kDesignHeight) {
-                return fail("point (" + words[1] + ", " + words[2] + ") is off the 480 x 800 screen");
+            if (*x < 0.0 || *x > screen.width || *y < 0.0 || *y > screen.height) {
+                return fail("point (" + words[1] + ", " + words[2] + ") is off the " + lengthText(screen.width) +
+                            " x " + lengthText(screen.height) + " screen");
             }
             command.kind = verb == "tap"     ? ScriptCommand::Kind::Tap
                            : verb == "down"  ? ScriptCommand::Kind::Down
@@ -202,7 +209,8 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             if (!expectArgs(1, "clock +SECONDS")) return std::nullopt;
             const auto s = parseNumber(words[1]);
             if (!s) return fail("'clock' needs signed seconds like +3600 or -60, got '" + words[1] + "'");
-            if (std::fabs(*s) > kMaxClockShiftSeconds) return fail("'clock " + words[1] + "' moves the clock more than 100 years");
+            if (std::fabs(*s) > kMaxClockShiftSeconds)
+                return fail("'clock " + words[1] + "' moves the clock more than 100 years");
             command.kind = ScriptCommand::Kind::Clock;
             command.seconds = *s;
         } else if (verb == "dump") {
@@ -225,12 +233,12 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
     return script;
 }
 
-std::optional<Script> Script::load(const std::string& path, ScriptError& error) {
+std::optional<Script> Script::load(const std::string& path, const Size& screen, ScriptError& error) {
     // A folder opens like a file on Linux and reads as empty: it would run nothing, silently.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        error = ScriptError{path, 0, std::filesystem::is_directory(path, ec) ? "is a folder, not a script"
-                                                                             : "cannot open the script"};
+        error = ScriptError{
+            path, 0, std::filesystem::is_directory(path, ec) ? "is a folder, not a script" : "cannot open the script"};
         return std::nullopt;
     }
     std::ifstream file(path, std::ios::binary);
@@ -244,7 +252,7 @@ std::optional<Script> Script::load(const std::string& path, ScriptError& error) 
         error = ScriptError{path, 0, "cannot read the script"};
         return std::nullopt;
     }
-    return parse(text.str(), path, error);
+    return parse(text.str(), path, screen, error);
 }
 
 }  // namespace sf

@@ -56,15 +56,15 @@ struct ScriptCommand {
 
     Kind kind = Kind::Quit;
     int line = 0;
-    Vec2 point;            // tap, down, move, up, point
-    long frames = 0;       // wait (converted), frames
-    double seconds = 0.0;  // wait, clock
-    std::string path;      // dump, shot
-    std::string text;      // text; tap-node: the name or the label text looked for
-    bool byText = false;   // tap-node: looks for a label's text rather than a node's name
-    bool withText = true;  // shot
+    Vec2 point;                   // tap, down, move, up, point
+    long frames = 0;              // wait (converted), frames
+    double seconds = 0.0;         // wait, clock
+    std::string path;             // dump, shot
+    std::string text;             // text; tap-node: the name or the label text looked for
+    bool byText = false;          // tap-node: looks for a label's text rather than a node's name
+    bool withText = true;         // shot
     KeyCode key = KeyCode::Back;  // key
-    bool focusIn = false;          // focus
+    bool focusIn = false;         // focus
 };
 
 struct ScriptError {
@@ -84,9 +84,11 @@ struct Script {
     std::string file;
     std::vector<ScriptCommand> commands;
 
-    // Parses the text; on the first bad line returns nothing and fills error.
-    static std::optional<Script> parse(const std::string& text, const std::string& file, ScriptError& error);
-    static std::optional<Script> load(const std::string& path, ScriptError& error);
+    // Parses the text; on the first bad line returns nothing and fills error. screen is the design
+    // size the points must lie in (the program's, given before anything launches).
+    static std::optional<Script> parse(const std::string& text, const std::string& file, const Size& screen,
+                                       ScriptError& error);
+    static std::optional<Script> load(const std::string& path, const Size& screen, ScriptError& error);
 };
 
 }  // namespace sf

@@ -9,6 +9,7 @@
 #include "engine/io/file_utils.h"
 #include "game/app/audio.h"
 #include "game/app/board_effects_app.h"
+#include "game/app/launch_options.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_dump.h"
 #include "game/data/saturating_add.h"
@@ -58,8 +59,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!director->getPlatform()) {
         sf::PlatformConfig config;
         config.title = "Starfold";
-        config.width = 480;
-        config.height = 800;
+        config.width = static_cast<int>(kDesignSize.width);
+        config.height = static_cast<int>(kDesignSize.height);
         config.zoom = 1.0f;
         ownedPlatform() = sf::createWindowPlatform(config);
         if (!ownedPlatform()) {
@@ -69,8 +70,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         director->setPlatform(ownedPlatform().get());
     }
 
-    // Portrait design size, shown whole and letterboxed by the backend.
-    director->setDesignResolutionSize(sf::Size(480.0f, 800.0f));
+    director->setDesignResolutionSize(kDesignSize);
     director->setAnimationInterval(1.0 / 60.0);
 
     // The player record: loads the save and the configuration tables on first use.

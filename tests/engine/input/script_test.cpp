@@ -17,6 +17,13 @@
 namespace sf {
 namespace {
 
+// The screen every script here is written for.
+constexpr Size kScreen(480.0f, 800.0f);
+
+// A program with three developer starts, and one with none.
+const RunOptions::Program kCompass{"compass", "1.2", {"north", "south", "east"}, "begin facing one way"};
+const RunOptions::Program kPlain{"plain", "0.1", {}, ""};
+
 // Inputs: a script text. Expected: the "file:line: message" of its first bad line.
 TEST(ScriptParse, BadLinesNameFileAndLine) {
     struct Case {
@@ -65,9 +72,19 @@ TEST(ScriptParse, BadLinesNameFileAndLine) {
     };
     for (const Case& c : cases) {
         ScriptError error;
-        EXPECT_FALSE(Script::parse(c.text, "s.txt", error)) << c.text;
+        EXPECT_FALSE(Script::parse(c.text, "s.txt", kScreen, error)) << c.text;
         EXPECT_EQ(error.toString(), c.expected) << c.text;
     }
+}
+
+// The screen is the program's: a smaller design refuses what 480 x 800 takes, and names its size.
+TEST(ScriptParse, PointsAreCheckedAgainstTheGivenScreen) {
+    ScriptError error;
+    EXPECT_TRUE(Script::parse("tap 320 480\n", "s", Size(320.0f, 480.0f), error)) << error.toString();
+    EXPECT_FALSE(Script::parse("tap 321 10\n", "s", Size(320.0f, 480.0f), error));
+    EXPECT_EQ(error.toString(), "s:1: point (321, 10) is off the 320 x 480 screen");
+    EXPECT_FALSE(Script::parse("down 10 600.5\n", "s", Size(320.5f, 600.25f), error));
+    EXPECT_EQ(error.toString(), "s:1: point (10, 600.5) is off the 320.5 x 600.25 screen");
 }
 
 TEST(ScriptParse, EveryCommandWithCommentsAndSigns) {
@@ -78,12 +95,12 @@ TEST(ScriptParse, EveryCommandWithCommentsAndSigns) {
         "down 0 0\nmove 480 800\nup 1.5 2.5\n"
         "key back\nwait 0.5\nframes 3\nclock +3600\nclock -60\nclock 5\n"
         "dump out.json\nshot a.png\nkey p\nkey space\nkey m\nfocus out\nfocus in\nclose\npoint 10 20\nquit\n",
-        "s", error);
+        "s", kScreen, error);
     ASSERT_TRUE(script) << error.toString();
     using K = ScriptCommand::Kind;
-    const std::vector<K> kinds{K::Tap,   K::Down,  K::Move, K::Up,  K::Key,  K::Wait,  K::Frames, K::Clock,
-                               K::Clock, K::Clock, K::Dump, K::Shot, K::Key, K::Key,   K::Key,    K::Focus,
-                               K::Focus, K::Close, K::Point, K::Quit};
+    const std::vector<K> kinds{K::Tap,   K::Down,  K::Move,  K::Up,    K::Key,   K::Wait, K::Frames,
+                               K::Clock, K::Clock, K::Clock, K::Dump,  K::Shot,  K::Key,  K::Key,
+                               K::Key,   K::Focus, K::Focus, K::Close, K::Point, K::Quit};
     ASSERT_EQ(script->commands.size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(script->commands[i].kind, kinds[i]) << i;
     EXPECT_EQ(script->commands[0].point, Vec2(240, 400));
@@ -114,7 +131,7 @@ TEST(ScriptParse, RepeatsUnfoldInOrderWithTheirValues) {
         "repeat 0 as never\nquit\nend\n"
         "repeat 2\nframes 5\nend\n"
         "text \"{A}\"\n",
-        "s", error);
+        "s", kScreen, error);
     ASSERT_TRUE(script) << error.toString();
     using K = ScriptCommand::Kind;
     const std::vector<K> kinds{K::Wait, K::Tap, K::Tap,  K::Tap,    K::Dump,   K::Tap,
@@ -137,7 +154,7 @@ TEST(ScriptParse, RepeatsUnfoldInOrderWithTheirValues) {
 
 TEST(ScriptParse, TapNodeByNameOrText) {
     ScriptError error;
-    const auto script = Script::parse("tap-node name=pause\ntap-node   text=\"Play again\"  \n", "s", error);
+    const auto script = Script::parse("tap-node name=pause\ntap-node   text=\"Play again\"  \n", "s", kScreen, error);
     ASSERT_TRUE(script) << error.toString();
     ASSERT_EQ(script->commands.size(), 2u);
     EXPECT_EQ(script->commands[0].kind, ScriptCommand::Kind::TapNode);
@@ -149,14 +166,14 @@ TEST(ScriptParse, TapNodeByNameOrText) {
 
 TEST(ScriptParse, MissingFileIsAnError) {
     ScriptError error;
-    EXPECT_FALSE(Script::load("/nonexistent/x.script", error));
+    EXPECT_FALSE(Script::load("/nonexistent/x.script", kScreen, error));
     EXPECT_EQ(error.toString(), "/nonexistent/x.script: cannot open the script");
 }
 
 TEST(ScriptParse, AFolderIsNoScript) {
     // A folder opens like an empty file and would run nothing at all.
     ScriptError error;
-    EXPECT_FALSE(Script::load("/tmp", error));
+    EXPECT_FALSE(Script::load("/tmp", kScreen, error));
     EXPECT_EQ(error.toString(), "/tmp: is a folder, not a script");
 }
 
@@ -170,7 +187,7 @@ protected:
     }
     ScriptRunner::Outcome run(const std::string& text, std::string* errorOut = nullptr) {
         ScriptError error;
-        auto script = Script::parse(text, "j.script", error);
+        auto script = Script::parse(text, "j.script", kScreen, error);
         EXPECT_TRUE(script) << error.toString();
         ScriptHost host;
         host.stepFrame = [this] {
@@ -192,9 +209,10 @@ protected:
         return outcome;
     }
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("starfold-script-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("starfold-script-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     int stepped = 0;
     std::vector<std::string> shots;
 };
@@ -211,7 +229,8 @@ TEST_F(ScriptRunTest, TapsGoThroughTheInputQueueOneFrameEach) {
     };
     l->onTouchEnded = [&](Touch*, Event*) { ++ended; };
     director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, node);
-    EXPECT_EQ(run("tap 240 400\ndown 10 20\nmove 30 40\nup 30 40\nwait 1\nframes 2\n"), ScriptRunner::Outcome::Finished);
+    EXPECT_EQ(run("tap 240 400\ndown 10 20\nmove 30 40\nup 30 40\nwait 1\nframes 2\n"),
+              ScriptRunner::Outcome::Finished);
     EXPECT_EQ(began, (std::vector<Vec2>{Vec2(240, 400), Vec2(10, 20)}));
     EXPECT_EQ(ended, 2);
     EXPECT_EQ(stepped, 4 + 60 + 2);
@@ -320,7 +339,7 @@ TEST_F(ScriptRunTest, NotextShotGoesToTheHostsTextlessScreenshot) {
     ASSERT_EQ(run("shot a.png notext\nshot b.png\n"), ScriptRunner::Outcome::Finished);
     EXPECT_EQ(shots, (std::vector<std::string>{(dir / "a.png").string() + " notext", (dir / "b.png").string()}));
     ScriptError error;
-    EXPECT_FALSE(Script::parse("shot a.png text\n", "j.script", error));
+    EXPECT_FALSE(Script::parse("shot a.png text\n", "j.script", kScreen, error));
     EXPECT_EQ(error.toString(), "j.script:1: expected 'shot FILE [notext]'");
 }
 
@@ -336,9 +355,10 @@ TEST_F(ScriptRunTest, FailedCommandStopsTheRunWithItsLine) {
 
 TEST(RunOptionsParse, FlagsAndErrors) {
     std::string error;
-    const auto ok = RunOptions::parse({"--headless", "--seed", "7", "--script", "s", "--frames", "10", "--shots-dir",
-                                       "out", "--data-dir", "d", "--res-dir", "r", "--screenshot", "x.png"},
-                                      error);
+    const auto ok =
+        RunOptions::parse({"--headless", "--seed", "7", "--script", "s", "--frames", "10", "--shots-dir", "out",
+                           "--data-dir", "d", "--res-dir", "r", "--screenshot", "x.png", "--start", "south"},
+                          kCompass, error);
     ASSERT_TRUE(ok) << error;
     EXPECT_TRUE(ok->headless);
     EXPECT_EQ(ok->seed, 7);
@@ -348,6 +368,7 @@ TEST(RunOptionsParse, FlagsAndErrors) {
     EXPECT_EQ(ok->dataDir, "d");
     EXPECT_EQ(ok->resDir, "r");
     EXPECT_EQ(ok->screenshotPath, "x.png");
+    EXPECT_EQ(ok->startMode, "south");
 
     const std::pair<std::vector<std::string>, std::string> bad[] = {
         {{"--seed"}, "--seed needs a value"},
@@ -356,22 +377,36 @@ TEST(RunOptionsParse, FlagsAndErrors) {
         // As long as a script's frames may be, not for ever.
         {{"--frames", "1000000000000"}, "--frames 1000000000000 is longer than a day (at most 5184000)"},
         {{"--fast"}, "unknown option '--fast'"},
+        {{"--start"}, "--start needs a value"},
+        {{"--start", "west"}, "--start needs north, south or east, got 'west'"},
+        // The first bad argument is the one named.
+        {{"--start", "up", "--fast"}, "--start needs north, south or east, got 'up'"},
     };
     for (const auto& [args, expected] : bad) {
-        EXPECT_FALSE(RunOptions::parse(args, error));
+        EXPECT_FALSE(RunOptions::parse(args, kCompass, error));
         EXPECT_EQ(error, expected);
     }
-    const auto longest = RunOptions::parse({"--frames", std::to_string(Script::kMaxFrames), "--version"}, error);
+    // A program without starts has no --start at all.
+    EXPECT_FALSE(RunOptions::parse({"--start", "north"}, kPlain, error));
+    EXPECT_EQ(error, "unknown option '--start'");
+    const auto longest =
+        RunOptions::parse({"--frames", std::to_string(Script::kMaxFrames), "--version"}, kCompass, error);
     ASSERT_TRUE(longest) << error;
     EXPECT_TRUE(longest->version);
 }
 
 TEST(RunOptionsParse, UsageNamesEveryOption) {
-    const std::string usage = RunOptions::usage("starfold");
-    for (const char* option : {"--headless", "--data-dir", "--res-dir", "--seed", "--script", "--frames", "--screenshot",
-                               "--shots-dir", "--start", "--version", "--help"}) {
+    const std::string usage = RunOptions::usage("compass", kCompass);
+    for (const char* option : {"--headless", "--data-dir", "--res-dir", "--seed", "--script", "--frames",
+                               "--screenshot", "--shots-dir", "--start", "--version", "--help"}) {
         EXPECT_NE(usage.find(std::string("  ") + option), std::string::npos) << option;
     }
+    EXPECT_NE(usage.find("[--shots-dir DIR] [--start north|south|east]\n"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("\n  --start MODE       begin facing one way\n"), std::string::npos) << usage;
+    const std::string plain = RunOptions::usage("plain", kPlain);
+    EXPECT_EQ(plain.find("--start"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("[--shots-dir DIR]\n"), std::string::npos) << plain;
+    EXPECT_EQ(RunOptions::versionLine(kCompass), "compass 1.2");
 }
 
 }  // namespace

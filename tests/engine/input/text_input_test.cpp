@@ -13,6 +13,9 @@
 namespace sf {
 namespace {
 
+// The screen every script here is written for.
+constexpr Size kScreen(480.0f, 800.0f);
+
 // Inputs: a text line. Expected: the text typed, or the parse error.
 TEST(TextScript, QuotedTextOrAClearError) {
     const struct {
@@ -30,7 +33,7 @@ TEST(TextScript, QuotedTextOrAClearError) {
     };
     for (const auto& c : cases) {
         ScriptError error;
-        const auto script = Script::parse(c.line, "s", error);
+        const auto script = Script::parse(c.line, "s", kScreen, error);
         if (c.typed == nullptr) {
             EXPECT_FALSE(script) << c.line;
             EXPECT_EQ(error.toString(), c.message) << c.line;
@@ -75,7 +78,7 @@ TEST_F(TextInputTest, ScriptTextAndKeysReachTheKeyboardListenerOneFrameEach) {
     director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, field);
 
     ScriptError error;
-    auto script = Script::parse("text \"AB\"\ntext \"C\"\nkey erase\nkey enter\nkey back\n", "s", error);
+    auto script = Script::parse("text \"AB\"\ntext \"C\"\nkey erase\nkey enter\nkey back\n", "s", kScreen, error);
     ASSERT_TRUE(script) << error.toString();
     int stepped = 0;
     ScriptHost host;

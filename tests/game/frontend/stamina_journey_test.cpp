@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/script.h"
 #include "engine/input/script_runner.h"
+#include "game/app/launch_options.h"
 #include "game/frontend/stamina.h"
 #include "game/frontend/top_coin.h"
 
@@ -62,7 +63,8 @@ protected:
 
         const std::string dump = m_dir->file("dump.json");
         sf::ScriptError error;
-        std::optional<sf::Script> parsed = sf::Script::parse(script + "\ndump " + dump + "\n", "journey", error);
+        std::optional<sf::Script> parsed =
+            sf::Script::parse(script + "\ndump " + dump + "\n", "journey", kDesignSize, error);
         EXPECT_TRUE(parsed.has_value()) << error.toString();
         if (!parsed) return {};
         sf::ScriptHost host;

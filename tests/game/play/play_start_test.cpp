@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/run_options.h"
+#include "game/app/launch_options.h"
 #include "game/board/star_matrix.h"
 #include "game/data/game_data.h"
 #include "game/play/game_layer.h"
@@ -13,30 +14,41 @@ namespace {
 
 using play_test::PlayTest;
 
-// Inputs: the command line. Expected: the start mode taken, or an error naming the option.
+// Inputs: the command line. Expected: the start mode taken and the game mode it begins, or an
+// error naming the option.
 TEST(StartOption, TakesLevelOrClassicOnly) {
     struct Case {
         std::vector<std::string> args;
         bool ok;
         const char* mode;
+        int gameMode;
     };
     const Case cases[] = {
-        {{"--start", "level"}, true, "level"},
-        {{"--headless", "--start", "classic"}, true, "classic"},
-        {{"--start", "time"}, false, ""},
-        {{"--start"}, false, ""},
-        {{}, true, ""},
+        {{"--start", "level"}, true, "level", 2},
+        {{"--headless", "--start", "classic"}, true, "classic", 1},
+        {{"--start", "time"}, false, "", 0},
+        {{"--start"}, false, "", 0},
+        {{}, true, "", 0},
     };
     for (const Case& c : cases) {
         std::string error;
-        const std::optional<sf::RunOptions> options = sf::RunOptions::parse(c.args, error);
+        const std::optional<sf::RunOptions> options = sf::RunOptions::parse(c.args, starfoldProgram(), error);
         ASSERT_EQ(options.has_value(), c.ok) << testing::PrintToString(c.args);
         if (options) {
             EXPECT_EQ(options->startMode, c.mode);
+            EXPECT_EQ(startModeOf(options->startMode), c.gameMode);
         } else {
             EXPECT_NE(error.find("--start"), std::string::npos) << error;
         }
     }
+    std::string error;
+    sf::RunOptions::parse({"--start", "time"}, starfoldProgram(), error);
+    EXPECT_EQ(error, "--start needs level or classic, got 'time'");
+    const std::string usage = sf::RunOptions::usage("starfold", starfoldProgram());
+    EXPECT_NE(usage.find("[--start level|classic]\n"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("  --start MODE       start straight into a level or classic game (developer)\n"),
+              std::string::npos);
+    EXPECT_EQ(sf::RunOptions::versionLine(starfoldProgram()).rfind("starfold ", 0), 0u);
 }
 
 class PlayStartTest : public PlayTest {};

@@ -1,0 +1,18 @@
+#pragma once
+// What the game brings to the engine's command line and launch: its name and version for
+// --version, the developer starts behind --start, and the design size everything is laid out in
+// (the window's shape and the bounds of a script's points).
+
+#include <string>
+
+#include "engine/core/types.h"
+#include "engine/input/run_options.h"
+
+// Portrait, shown whole and letterboxed by the backend.
+inline constexpr sf::Size kDesignSize(480.0f, 800.0f);
+
+// "starfold VERSION", and --start level|classic.
+sf::RunOptions::Program starfoldProgram();
+
+// The game mode a --start value begins: 2 level, 1 classic; 0 for none.
+int startModeOf(const std::string& start);
