@@ -24,12 +24,22 @@ set(STARFOLD_INCLUDE_ROOT "${PROJECT_SOURCE_DIR}/src")
 set(STARFOLD_ENGINE_INCLUDE_ROOT "${PROJECT_BINARY_DIR}/engine_include")
 file(MAKE_DIRECTORY "${STARFOLD_ENGINE_INCLUDE_ROOT}")
 file(CREATE_LINK "${STARFOLD_INCLUDE_ROOT}/engine" "${STARFOLD_ENGINE_INCLUDE_ROOT}/engine" SYMBOLIC)
+# The game's lower layer (the boards' rules and the player's data) sees the engine and itself, so a
+# board or data file that includes a screen or app header does not compile either.
+set(STARFOLD_GAME_CORE_INCLUDE_ROOT "${PROJECT_BINARY_DIR}/game_core_include")
+file(MAKE_DIRECTORY "${STARFOLD_GAME_CORE_INCLUDE_ROOT}/game")
+file(CREATE_LINK "${STARFOLD_INCLUDE_ROOT}/engine" "${STARFOLD_GAME_CORE_INCLUDE_ROOT}/engine" SYMBOLIC)
+foreach(dir IN ITEMS board data)
+  file(CREATE_LINK "${STARFOLD_INCLUDE_ROOT}/game/${dir}" "${STARFOLD_GAME_CORE_INCLUDE_ROOT}/game/${dir}" SYMBOLIC)
+endforeach()
 
-# starfold_library(NAME DIRS folders... [DEPS targets...] [INCLUDE_ROOT dir]): a static library of
-# every .cpp in the given folders (relative to src/), whose code includes from INCLUDE_ROOT (src/
-# unless given). Subsystems that call each other share one library so the link order never matters.
+# starfold_library(NAME DIRS folders... [DEPS targets...] [INCLUDE_ROOT dir] [OBJECT]): a static
+# library of every .cpp in the given folders (relative to src/), whose code includes from
+# INCLUDE_ROOT (src/ unless given). Subsystems that call each other share one library so the link
+# order never matters; OBJECT makes a set of objects that the library linking it takes in whole,
+# for folders that need their own include root but call back into that library.
 function(starfold_library name)
-  cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OBJECT" "INCLUDE_ROOT" "DIRS;DEPS" ${ARGN})
   if(NOT ARG_INCLUDE_ROOT)
     set(ARG_INCLUDE_ROOT "${STARFOLD_INCLUDE_ROOT}")
   endif()
@@ -42,7 +52,11 @@ function(starfold_library name)
     # An empty subsystem still links, so the tree builds at every stage.
     set(sources "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   endif()
-  add_library(${name} STATIC ${sources})
+  if(ARG_OBJECT)
+    add_library(${name} OBJECT ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_include_directories(${name} PUBLIC "${ARG_INCLUDE_ROOT}")
   target_compile_options(${name} PRIVATE ${STARFOLD_WARNINGS})
   target_compile_definitions(${name} PUBLIC STARFOLD_RES_DIR="${STARFOLD_RES_DIR}")

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "game/app/music_callbacks.h"
 #include "game/data/key_ranges.h"
+#include "game/data/music_callbacks.h"
 
 GAMEDATA* GAMEDATA::_instance = nullptr;
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/random48.h"
-#include "game/app/global_fun.h"
 #include "game/data/game_data.h"
+#include "game/data/global_fun.h"
 
 namespace {
 

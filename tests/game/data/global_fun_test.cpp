@@ -1,4 +1,4 @@
-#include "game/app/global_fun.h"
+#include "game/data/global_fun.h"
 
 #include <gtest/gtest.h>
 

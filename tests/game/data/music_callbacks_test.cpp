@@ -1,4 +1,4 @@
-#include "game/app/music_callbacks.h"
+#include "game/data/music_callbacks.h"
 
 #include <gtest/gtest.h>
 
