@@ -19,6 +19,7 @@
 #include "game/data/config_records.h"
 #include "game/data/rank_data.h"
 #include "game/data/table_loader.h"
+#include "game/data/game_mode.h"
 #include "game/data/touch_state.h"
 
 class GAMEDATA {
@@ -293,7 +294,7 @@ public:
     int m_curLevelNum = 1;
     int m_levelScore = 0;
     int m_targetScore = 0;
-    int m_gameMode = 0;
+    GameMode m_gameMode = GameMode::None;
     int m_classicScore = 0;
     int m_timeScore = 0;
     int m_pkScore = 0;

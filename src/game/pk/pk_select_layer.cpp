@@ -242,7 +242,7 @@ void PkSelectLayer::chooseRow(int r) {
         if (m_topCoin != nullptr) m_topCoin->refreshCoin();
     }
     m_chosen = true;
-    data->m_gameMode = 4;
+    data->m_gameMode = GameMode::Pk;
     if (MainLayer* hub = pk::hubOf(this)) hub->EnterTimeProp();
 }
 

@@ -158,7 +158,7 @@ void TimePropLayer::buildPopup() {
     const sf::Size box = m_popup->getContentSize();
     const float mid = box.width / 2.0f;
     placed(m_popup, "MainUi/TimeProp/selitem_txt_myitem.png", mid, box.height - 30.0f, "propTitle", 1);
-    const bool timeMode = GAMEDATA::getInstance()->m_gameMode == 3;
+    const bool timeMode = GAMEDATA::getInstance()->m_gameMode == GameMode::Time;
     placed(m_popup, timeMode ? "MainUi/HeadUi/menu_btn_timemode_normal.png" : "MainUi/HeadUi/pkselitem_title.png",
            56.0f, box.height - 60.0f, "modePicture", 1);
 

@@ -365,7 +365,7 @@ void StrengLayer::upgradeOrDressUp() {
 }
 
 void StrengLayer::refreshPkBar() {
-    if (GAMEDATA::getInstance()->m_gameMode != 4) return;
+    if (GAMEDATA::getInstance()->m_gameMode != GameMode::Pk) return;
     sf::Scene* scene = sf::Director::getInstance()->getRunningScene();
     if (scene == nullptr) return;
     for (sf::Node* layer : scene->getChildren()) {

@@ -24,15 +24,15 @@ namespace {
 struct TabInfo {
     const char* selected;
     const char* normal;
-    int gameMode;
+    GameMode gameMode;
 };
 
 // By board: 1 time, 2 classic, 3 level.
 const TabInfo& tabInfo(int board) {
     static const TabInfo kTabs[3] = {
-        {"MainUi/Rank/rank_time_title_sel.png", "MainUi/Rank/rank_time_title_normal.png", 3},
-        {"MainUi/Rank/rank_classic_title_sel.png", "MainUi/Rank/rank_classic_title_normal.png", 1},
-        {"MainUi/Rank/rank_level_title_sel.png", "MainUi/Rank/rank_level_title_normal.png", 2},
+        {"MainUi/Rank/rank_time_title_sel.png", "MainUi/Rank/rank_time_title_normal.png", GameMode::Time},
+        {"MainUi/Rank/rank_classic_title_sel.png", "MainUi/Rank/rank_classic_title_normal.png", GameMode::Classic},
+        {"MainUi/Rank/rank_level_title_sel.png", "MainUi/Rank/rank_level_title_normal.png", GameMode::Level},
     };
     return kTabs[std::clamp(board, 1, 3) - 1];
 }
@@ -100,7 +100,7 @@ void clearUpdateFlag(GAMEDATA& data, int board) {
 bool RankLayer::init() {
     if (!sf::Layer::init()) return false;
     GAMEDATA* data = GAMEDATA::getInstance();
-    data->m_gameMode = 3;
+    data->m_gameMode = GameMode::Time;
     if (data->getRankInit() == 0) {
         data->initTimeRankData();
         countGenerated();

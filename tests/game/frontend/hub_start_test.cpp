@@ -91,7 +91,7 @@ TEST_F(HubStartTest, LevelGameFromFullStaminaStartsAtLevelOne) {
         EXPECT_TRUE(gameRunning());
         EXPECT_EQ(data().getPhysical(), 4);
         EXPECT_EQ(Stamina::regenStart(), nowMs());
-        EXPECT_EQ(data().m_gameMode, 2);
+        EXPECT_EQ(data().m_gameMode, GameMode::Level);
         EXPECT_EQ(data().m_curLevel, 0);
         EXPECT_EQ(data().m_levelScore, 0);
         director->runWithScene(scene = sf::Scene::create());
@@ -104,7 +104,7 @@ TEST_F(HubStartTest, ClassicGameTakesNoStamina) {
     setRegenStartAgo(0.0);
     MainLayer* hub = openLeaderboards();
     chooseTab(hub, 2);
-    EXPECT_EQ(data().m_gameMode, 1);
+    EXPECT_EQ(data().m_gameMode, GameMode::Classic);
     pressStart(hub);
     frames(1);
     EXPECT_TRUE(gameRunning());
@@ -210,7 +210,7 @@ TEST_F(HubStartTest, ShortOfStaminaWithoutThePageStillOpensTheStore) {
     setRegenStartAgo(60.0);
     MainLayer* hub = openHub();
     hub->EnterTimeProp();
-    data().m_gameMode = 2;
+    data().m_gameMode = GameMode::Level;
     frames(1);
     pressStart(hub);
     StorePhysical* store = staminaStore(hub);
@@ -239,7 +239,7 @@ TEST_F(HubStartTest, TimeGameFromTheLeaderboardsTakesOnePointThenStarts) {
     setRegenStartAgo(0.0);
     data().setTimeReducePhysical(0);
     MainLayer* hub = openLeaderboards();
-    EXPECT_EQ(data().m_gameMode, 3);
+    EXPECT_EQ(data().m_gameMode, GameMode::Time);
     pressStart(hub);
     EXPECT_EQ(data().getPhysical(), 2);
     EXPECT_TRUE(hub->isEnterTimeProp());
@@ -267,7 +267,7 @@ TEST_F(HubStartTest, TimeGameFromTheModeSelectStartsAtTheFirstPress) {
     data().setPhysical(1);
     setRegenStartAgo(0.0);
     data().setTimeReducePhysical(1);
-    data().m_gameMode = 3;
+    data().m_gameMode = GameMode::Time;
     MainLayer* hub = openHub();
     hub->EnterTimeProp();
     hub->setEnterTimeProp(true);
@@ -286,7 +286,7 @@ TEST_F(HubStartTest, OnePropChosenOffersThePackageOnce) {
         SCOPED_TRACE(chosen);
         useFakeProps();
         m_props = FakeProps();
-        data().m_gameMode = 3;
+        data().m_gameMode = GameMode::Time;
         MainLayer* hub = openHub();
         hub->EnterTimeProp();
         hub->setEnterTimeProp(true);

@@ -210,7 +210,7 @@ TEST_F(OverlayCoverTest, StoresFromTheHubPages) {
 
 TEST_F(OverlayCoverTest, StoresFromThePkPages) {
     bootToTitle();
-    data().m_gameMode = 4;
+    data().m_gameMode = GameMode::Pk;
     MainLayer* hub = openHub(HubRoute::PkLeaderboard);
     ASSERT_NE(hub, nullptr);
     frames(1);

@@ -71,7 +71,7 @@ protected:
 TEST_F(RankLayerTest, BoardsAreGeneratedAsTheirTabsFirstOpen) {
     data().setTimeHighest(1000);
     RankLayer* layer = open();
-    EXPECT_EQ(data().m_gameMode, 3);
+    EXPECT_EQ(data().m_gameMode, GameMode::Time);
     const int first = data().getTimeRankData(1).m_score;
     EXPECT_GE(first, 100999);
     EXPECT_LE(first, 10100997);
@@ -200,7 +200,7 @@ TEST_F(RankLayerTest, TabsSwitchBoardAndModeWithoutRebuilding) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.board);
         tapNode(layer->getTab(c.board));
-        EXPECT_EQ(data().m_gameMode, c.mode);
+        EXPECT_EQ(static_cast<int>(data().m_gameMode), c.mode);
         EXPECT_EQ(layer->getShownBoard(), c.board);
         for (int b = 1; b <= 3; ++b) {
             const std::string picture = layer->getTab(b)->getTexture()->getPath();
