@@ -151,8 +151,8 @@ public:
     RankData getPkRankData(int row);
     void setPkRankData(int row, const RankData& data);
     // Board 1 time, 2 classic, 3 level, 4 PK.
-    RankData getRankData(int board, int row);
-    void setRankData(int board, int row, const RankData& data);
+    RankData getRankData(RankBoard board, int row);
+    void setRankData(RankBoard board, int row, const RankData& data);
 
     int getRankInit();
     void setRankInit(int v);
@@ -186,8 +186,8 @@ public:
     void setLevelCurRank(int v);
     int getPkCurRanking();
     void setPkCurRanking(int v);
-    int getCurRank(int board);
-    void setCurRank(int board, int v);
+    int getCurRank(RankBoard board);
+    void setCurRank(RankBoard board, int v);
 
     // Rows 1..5 of a board filled with rivals just above the player's best; the board's current
     // rank goes back to 0 so the next sort cannot put the player over a rival's row.
@@ -195,9 +195,9 @@ public:
     void initClassicRankData();
     void initLevelRankData();
     void initPkRankData();
-    void initRankData(int board);
+    void initRankData(RankBoard board);
     // Sorts the player's entry into a board and stores the rows and the player's new rank.
-    void sortRank(int board);
+    void sortRank(RankBoard board);
     // The title menu's weekly check: a week after the recorded start the boards are due again and
     // the weekly bests go back to 0. True when it reset.
     bool decideIsUpdate();
