@@ -19,6 +19,7 @@
 #include "game/data/config_records.h"
 #include "game/data/rank_data.h"
 #include "game/data/table_loader.h"
+#include "game/data/currency.h"
 #include "game/data/game_mode.h"
 #include "game/data/touch_state.h"
 
@@ -62,7 +63,7 @@ public:
     // largest int and refuses a negative amount (a bad table value; one stderr line); a spend
     // takes the price only when the balance holds it. Neither can wrap or leave a balance
     // below zero. Both return what the record holds afterwards (spend: whether it paid).
-    enum class Purse { Coin, Diamond, Physical };
+    using Purse = Currency;
     int balance(Purse purse);
     int grant(Purse purse, int amount);
     bool spend(Purse purse, int price);

@@ -292,7 +292,7 @@ TopCoin* MainLayer::rankBar() const {
 }
 
 void MainLayer::staminaShort() {
-    showTextFloat("", this, 3);
+    showTextFloat(Currency::Physical, this);
     // The page's bar, when the leaderboards are shown; the store works without one.
     openOverlay(this, StorePhysical::create(rankBar()), kStoreZ);
 }

@@ -113,7 +113,7 @@ void SingleModelLayer::timeCallBack() {
     GAMEDATA* data = GAMEDATA::getInstance();
     data->m_gameMode = GameMode::Time;
     if (data->getPhysical() < 1) {
-        showTextFloat("", this, 3);
+        showTextFloat(Currency::Physical, this);
         openOverlay(this, StorePhysical::create(m_topCoin), kStoreZ);
         return;
     }

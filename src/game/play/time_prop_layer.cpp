@@ -322,7 +322,7 @@ bool TimePropLayer::pay(int n, Choice& choice) {
     const int price = std::max(data->getPropUseUpNum(n), 0);
     if (type == kPriceDiamonds) {
         if (data->getDiamond() < price) {
-            showTextFloat("", this, 2);
+            showTextFloat(Currency::Diamond, this);
             openOverlay(this, StoreDiamond::create(m_topCoin), kStoreZ);
             return false;
         }
@@ -339,7 +339,7 @@ bool TimePropLayer::pay(int n, Choice& choice) {
     }
     if (type == kPriceCoins) {
         if (data->getCoin() < price) {
-            showTextFloat("", this, 1);
+            showTextFloat(Currency::Coin, this);
             openOverlay(this, StoreCoin::create(m_topCoin), kStoreZ);
             return false;
         }

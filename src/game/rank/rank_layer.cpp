@@ -146,7 +146,8 @@ void RankLayer::initButton() {
         sf::Sprite** slot;
         int z;
     };
-    const Tab tabs[] = {{RankBoard::Time, &m_timeTab, 0}, {RankBoard::Classic, &m_classicTab, -1}, {RankBoard::Level, &m_levelTab, -1}};
+    const Tab tabs[] = {
+        {RankBoard::Time, &m_timeTab, 0}, {RankBoard::Classic, &m_classicTab, -1}, {RankBoard::Level, &m_levelTab, -1}};
     for (const Tab& t : tabs) {
         const bool first = t.board == RankBoard::Time;
         sf::Sprite* tab = sf::Sprite::create(first ? tabInfo(t.board).selected : tabInfo(t.board).normal);
