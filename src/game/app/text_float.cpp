@@ -16,9 +16,9 @@ constexpr float kPadY = 5.0f;
 
 std::string floatText(const char* text, int kind) {
     switch (kind) {
-        case 1: return getWord("coin");
-        case 2: return getWord("diamond");
-        case 3: return getWord("physical");
+        case static_cast<int>(Currency::Coin): return getWord("coin");
+        case static_cast<int>(Currency::Diamond): return getWord("diamond");
+        case static_cast<int>(Currency::Physical): return getWord("physical");
         default: return text != nullptr ? std::string(text) : std::string();
     }
 }
@@ -48,4 +48,8 @@ sf::Node* showTextFloat(const char* text, sf::Node* parent, int kind) {
         sf::Spawn::create(sf::MoveBy::create(0.5f, sf::Vec2(0.0f, 50.0f)), sf::FadeOut::create(0.5f)),
         sf::RemoveSelf::create()));
     return label;
+}
+
+sf::Node* showTextFloat(Currency shortOf, sf::Node* parent) {
+    return showTextFloat("", parent, static_cast<int>(shortOf));
 }

@@ -5,6 +5,7 @@
 // Main thread only.
 
 #include "engine/core/types.h"
+#include "game/data/currency.h"
 
 namespace sf {
 class Node;
@@ -18,6 +19,8 @@ const char* comboPictureFor(int n);
 // Floating message: kind 1, 2, 3 show the word list's missing-coins, -diamonds and -stamina
 // texts; any other kind shows text (null reads as empty).
 sf::Node* showTextFloat(const char* text, sf::Node* parent, int kind);
+// The floating message that the player is short of currency.
+sf::Node* showTextFloat(Currency shortOf, sf::Node* parent);
 
 // Burst of five particles in the colour of piece code `colour` at `position` of parent.
 sf::Node* showStarParticleEffect(int colour, const sf::Vec2& position, sf::Node* parent);

@@ -269,7 +269,7 @@ int StarMatrixTime::refreshScore() {
     }
     const int gain = popValue(m_selectedList.front()->getColor(), static_cast<int>(m_selectedList.size()));
     GAMEDATA* data = GAMEDATA::getInstance();
-    if (data->m_gameMode == 4) {
+    if (data->m_gameMode == GameMode::Pk) {
         data->m_pkScore += gain;
         if (data->m_pkScore > data->getPkHighest()) {
             data->setPkHighest(data->m_pkScore);

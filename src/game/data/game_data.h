@@ -19,6 +19,8 @@
 #include "game/data/config_records.h"
 #include "game/data/rank_data.h"
 #include "game/data/table_loader.h"
+#include "game/data/currency.h"
+#include "game/data/game_mode.h"
 #include "game/data/touch_state.h"
 
 class GAMEDATA {
@@ -61,7 +63,7 @@ public:
     // largest int and refuses a negative amount (a bad table value; one stderr line); a spend
     // takes the price only when the balance holds it. Neither can wrap or leave a balance
     // below zero. Both return what the record holds afterwards (spend: whether it paid).
-    enum class Purse { Coin, Diamond, Physical };
+    using Purse = Currency;
     int balance(Purse purse);
     int grant(Purse purse, int amount);
     bool spend(Purse purse, int price);
@@ -150,8 +152,8 @@ public:
     RankData getPkRankData(int row);
     void setPkRankData(int row, const RankData& data);
     // Board 1 time, 2 classic, 3 level, 4 PK.
-    RankData getRankData(int board, int row);
-    void setRankData(int board, int row, const RankData& data);
+    RankData getRankData(RankBoard board, int row);
+    void setRankData(RankBoard board, int row, const RankData& data);
 
     int getRankInit();
     void setRankInit(int v);
@@ -185,8 +187,8 @@ public:
     void setLevelCurRank(int v);
     int getPkCurRanking();
     void setPkCurRanking(int v);
-    int getCurRank(int board);
-    void setCurRank(int board, int v);
+    int getCurRank(RankBoard board);
+    void setCurRank(RankBoard board, int v);
 
     // Rows 1..5 of a board filled with rivals just above the player's best; the board's current
     // rank goes back to 0 so the next sort cannot put the player over a rival's row.
@@ -194,9 +196,9 @@ public:
     void initClassicRankData();
     void initLevelRankData();
     void initPkRankData();
-    void initRankData(int board);
+    void initRankData(RankBoard board);
     // Sorts the player's entry into a board and stores the rows and the player's new rank.
-    void sortRank(int board);
+    void sortRank(RankBoard board);
     // The title menu's weekly check: a week after the recorded start the boards are due again and
     // the weekly bests go back to 0. True when it reset.
     bool decideIsUpdate();
@@ -293,7 +295,7 @@ public:
     int m_curLevelNum = 1;
     int m_levelScore = 0;
     int m_targetScore = 0;
-    int m_gameMode = 0;
+    GameMode m_gameMode = GameMode::None;
     int m_classicScore = 0;
     int m_timeScore = 0;
     int m_pkScore = 0;

@@ -19,7 +19,7 @@ nlohmann::json describePlayerRecord(GAMEDATA& data) {
     }
     return {
         {"saved", saved},
-        {"gameMode", data.m_gameMode},
+        {"gameMode", static_cast<int>(data.m_gameMode)},
         {"touchState", static_cast<int>(data.m_touchState)},
         {"curLevel", data.m_curLevel},
         {"curLevelNum", data.m_curLevelNum},

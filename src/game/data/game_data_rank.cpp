@@ -25,14 +25,16 @@ struct BoardInfo {
     int step;
 };
 
-const BoardInfo* boardInfo(int board) {
+const BoardInfo* boardInfo(RankBoard board) {
     static const BoardInfo kBoards[4] = {
         {"rank", 5, "timeCurRank", "timeHighestScore", 9999999, 99999, 5000},
         {"rankClassic", 6, "classicCurRank", "classicHighest", 99999, 9999, 5000},
         {"rankLevel", 5, "levelCurRank", "levelHighestScore", 9999999, 99999, 5000},
         {"rankPk", 6, "pkCurRanking", nullptr, 99999, 3000, 200},
     };
-    return board >= kRankBoardTime && board <= kRankBoardPk ? &kBoards[board - 1] : nullptr;
+    // A number from outside (a test, a bad caller) may name no board at all.
+    const int index = static_cast<int>(board) - 1;
+    return index >= 0 && index < 4 ? &kBoards[index] : nullptr;
 }
 
 std::string rowKey(const BoardInfo& info, int row, const char* field) {
@@ -45,7 +47,7 @@ int clampToInt(std::int64_t v) {
 
 }  // namespace
 
-RankData GAMEDATA::getRankData(int board, int row) {
+RankData GAMEDATA::getRankData(RankBoard board, int row) {
     const BoardInfo* info = boardInfo(board);
     if (info == nullptr || row < 1 || row > info->rows) {
         return RankData();
@@ -59,7 +61,7 @@ RankData GAMEDATA::getRankData(int board, int row) {
     return data;
 }
 
-void GAMEDATA::setRankData(int board, int row, const RankData& data) {
+void GAMEDATA::setRankData(RankBoard board, int row, const RankData& data) {
     const BoardInfo* info = boardInfo(board);
     if (info == nullptr || row < 1 || row > info->rows) {
         return;
@@ -72,14 +74,14 @@ void GAMEDATA::setRankData(int board, int row, const RankData& data) {
     setStringToXML(rowKey(*info, row, "Name").c_str(), data.m_name.c_str());
 }
 
-RankData GAMEDATA::getTimeRankData(int row) { return getRankData(kRankBoardTime, row); }
-void GAMEDATA::setTimeRankData(int row, const RankData& d) { setRankData(kRankBoardTime, row, d); }
-RankData GAMEDATA::getClassicRankData(int row) { return getRankData(kRankBoardClassic, row); }
-void GAMEDATA::setClassicRankData(int row, const RankData& d) { setRankData(kRankBoardClassic, row, d); }
-RankData GAMEDATA::getLevelRankData(int row) { return getRankData(kRankBoardLevel, row); }
-void GAMEDATA::setLevelRankData(int row, const RankData& d) { setRankData(kRankBoardLevel, row, d); }
-RankData GAMEDATA::getPkRankData(int row) { return getRankData(kRankBoardPk, row); }
-void GAMEDATA::setPkRankData(int row, const RankData& d) { setRankData(kRankBoardPk, row, d); }
+RankData GAMEDATA::getTimeRankData(int row) { return getRankData(RankBoard::Time, row); }
+void GAMEDATA::setTimeRankData(int row, const RankData& d) { setRankData(RankBoard::Time, row, d); }
+RankData GAMEDATA::getClassicRankData(int row) { return getRankData(RankBoard::Classic, row); }
+void GAMEDATA::setClassicRankData(int row, const RankData& d) { setRankData(RankBoard::Classic, row, d); }
+RankData GAMEDATA::getLevelRankData(int row) { return getRankData(RankBoard::Level, row); }
+void GAMEDATA::setLevelRankData(int row, const RankData& d) { setRankData(RankBoard::Level, row, d); }
+RankData GAMEDATA::getPkRankData(int row) { return getRankData(RankBoard::Pk, row); }
+void GAMEDATA::setPkRankData(int row, const RankData& d) { setRankData(RankBoard::Pk, row, d); }
 
 #define SF_INT_KEY(Get, Set, key)                                  \
     int GAMEDATA::Get() { return getIntFromXML(key, 0); }          \
@@ -102,24 +104,24 @@ SF_INT_KEY(getTimeCurRank, setTimeCurRank, "timeCurRank")
 SF_INT_KEY(getLevelCurRank, setLevelCurRank, "levelCurRank")
 SF_INT_KEY(getPkCurRanking, setPkCurRanking, "pkCurRanking")
 
-int GAMEDATA::getCurRank(int board) {
+int GAMEDATA::getCurRank(RankBoard board) {
     const BoardInfo* info = boardInfo(board);
     return info != nullptr ? getIntFromXML(info->curRankKey, 0) : 0;
 }
 
-void GAMEDATA::setCurRank(int board, int v) {
+void GAMEDATA::setCurRank(RankBoard board, int v) {
     const BoardInfo* info = boardInfo(board);
     if (info != nullptr) {
         setIntToXML(info->curRankKey, v);
     }
 }
 
-void GAMEDATA::initTimeRankData() { initRankData(kRankBoardTime); }
-void GAMEDATA::initClassicRankData() { initRankData(kRankBoardClassic); }
-void GAMEDATA::initLevelRankData() { initRankData(kRankBoardLevel); }
-void GAMEDATA::initPkRankData() { initRankData(kRankBoardPk); }
+void GAMEDATA::initTimeRankData() { initRankData(RankBoard::Time); }
+void GAMEDATA::initClassicRankData() { initRankData(RankBoard::Classic); }
+void GAMEDATA::initLevelRankData() { initRankData(RankBoard::Level); }
+void GAMEDATA::initPkRankData() { initRankData(RankBoard::Pk); }
 
-void GAMEDATA::initRankData(int board) {
+void GAMEDATA::initRankData(RankBoard board) {
     const BoardInfo* info = boardInfo(board);
     if (info == nullptr) {
         return;
@@ -127,7 +129,7 @@ void GAMEDATA::initRankData(int board) {
     // Seeded from the clock, then moved to a stream of the board's own: boards made in the same
     // second (the leaderboard page builds three at once) would otherwise list the same rivals.
     sf::Random48::seedFromClock();
-    sf::Random48::seed(sf::Random48::next() + static_cast<long>(board) * kBoardSeedStep);
+    sf::Random48::seed(sf::Random48::next() + static_cast<long>(static_cast<int>(board)) * kBoardSeedStep);
     const long total = getNameTotal();
     // Rivals take their names from rows 20 and up; a table too short for that still gives names.
     auto pickNameRow = [total]() -> int {
@@ -162,11 +164,11 @@ void GAMEDATA::initRankData(int board) {
 
 namespace {
 
-int playerBoardScore(GAMEDATA& data, int board) {
+int playerBoardScore(GAMEDATA& data, RankBoard board) {
     switch (board) {
-        case kRankBoardTime: return data.getTimeWeekHighest();
-        case kRankBoardClassic: return data.getClassicWeekHighest();
-        case kRankBoardLevel: return data.getLevelWeekHighest();
+        case RankBoard::Time: return data.getTimeWeekHighest();
+        case RankBoard::Classic: return data.getClassicWeekHighest();
+        case RankBoard::Level: return data.getLevelWeekHighest();
         default: return data.getPkHighestStar();
     }
 }
@@ -177,7 +179,7 @@ StdRankSortItem toItem(const RankData& row, int tag) {
 
 }  // namespace
 
-void GAMEDATA::sortRank(int board) {
+void GAMEDATA::sortRank(RankBoard board) {
     const BoardInfo* info = boardInfo(board);
     if (info == nullptr) {
         return;

@@ -20,10 +20,10 @@ struct StdRankSortItem {
     int m_tag = 0;
 };
 
-// The four boards, numbered as the screens pass them.
-enum RankBoard {
-    kRankBoardTime = 1,
-    kRankBoardClassic = 2,
-    kRankBoardLevel = 3,
-    kRankBoardPk = 4,
+// The four leaderboards. Their numbering is not the game mode's (time comes first here).
+enum class RankBoard : int {
+    Time = 1,
+    Classic = 2,
+    Level = 3,
+    Pk = 4,
 };

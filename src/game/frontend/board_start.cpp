@@ -12,7 +12,7 @@ constexpr int kDailyCodeDays = 60;
 }  // namespace
 
 void startBoard(const BoardInPlay& board) {
-    GAMEDATA::getInstance()->m_gameMode = 1;
+    GAMEDATA::getInstance()->m_gameMode = GameMode::Classic;
     boardplay::request(board);
     replaceWithGameScene(true);
 }

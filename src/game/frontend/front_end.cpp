@@ -12,7 +12,7 @@ void installFrontEnd() {
     PlayHandoff::setMenuScene([]() -> sf::Scene* { return MainMenuScene::create(); });
     PlayHandoff::setSettlement([]() -> sf::Node* {
         const std::optional<BoardInPlay>& board = boardplay::current();
-        if (GAMEDATA::getInstance()->m_gameMode == 1 && board && board->isDaily()) return DailyBoardLayer::create();
+        if (GAMEDATA::getInstance()->m_gameMode == GameMode::Classic && board && board->isDaily()) return DailyBoardLayer::create();
         return SettlementLayer::create();
     });
     // With the textures cached the new scene shows its title menu already; build one only when

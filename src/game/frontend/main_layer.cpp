@@ -252,8 +252,8 @@ void MainLayer::EnterSearchLayer() {
 bool MainLayer::canStart() const {
     const HubScreens& screens = HubScreens::get();
     switch (GAMEDATA::getInstance()->m_gameMode) {
-        case 3: return m_enterTimeProp || static_cast<bool>(screens.timeProp);
-        case 4: return static_cast<bool>(screens.search);
+        case GameMode::Time: return m_enterTimeProp || static_cast<bool>(screens.timeProp);
+        case GameMode::Pk: return static_cast<bool>(screens.search);
         default: return true;
     }
 }
@@ -292,7 +292,7 @@ TopCoin* MainLayer::rankBar() const {
 }
 
 void MainLayer::staminaShort() {
-    showTextFloat("", this, 3);
+    showTextFloat(Currency::Physical, this);
     // The page's bar, when the leaderboards are shown; the store works without one.
     openOverlay(this, StorePhysical::create(rankBar()), kStoreZ);
 }
@@ -316,7 +316,7 @@ void MainLayer::launchGame() {
 
 void MainLayer::launchLevelGame(int levelIndex, int score) {
     GAMEDATA* data = GAMEDATA::getInstance();
-    data->m_gameMode = 2;
+    data->m_gameMode = GameMode::Level;
     data->init();
     const int last = data->getCheckPointTotal() - 1;
     data->setCurLevel(levelIndex < 0 ? 0 : levelIndex > last ? last : levelIndex);
@@ -332,14 +332,14 @@ void MainLayer::startGame() {
     GAMEDATA* data = GAMEDATA::getInstance();
     const HubScreens& screens = HubScreens::get();
     switch (data->m_gameMode) {
-        case 1:
+        case GameMode::Classic:
             data->init();
             launchGame();
             return;
-        case 4:
+        case GameMode::Pk:
             EnterSearchLayer();
             return;
-        case 3:
+        case GameMode::Time:
             if (!m_enterTimeProp) {
                 if (data->getTimeReducePhysical() == 0) {
                     if (!payStamina()) return;

@@ -189,7 +189,7 @@ void MenuLayer::onExit() { TBaseLayer::onExit(); }
 void MenuLayer::enterPkLayer() {
     Audio::getInstance()->playButton();
     GAMEDATA* data = GAMEDATA::getInstance();
-    data->m_gameMode = 4;
+    data->m_gameMode = GameMode::Pk;
     data->setPkOrRankLayer(2);
     // This menu is removed by the swap; the new hub is reached through the scene.
     retain();

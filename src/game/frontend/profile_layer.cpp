@@ -34,13 +34,13 @@ struct ModeFigures {
     const char* icon;
 };
 
-ModeFigures figuresOf(int mode) {
+ModeFigures figuresOf(GameMode mode) {
     GAMEDATA* data = GAMEDATA::getInstance();
     switch (mode) {
-        case 1:
+        case GameMode::Classic:
             return {data->getClassicHighest(), data->getClassicWeekHighest(),
                     "MainUi/HeadUi/menu_btn_classicmode_normal.png"};
-        case 3:
+        case GameMode::Time:
             return {data->getTimeHighest(), data->getTimeWeekHighest(), "MainUi/HeadUi/menu_btn_timemode_normal.png"};
         default:
             return {data->getHistoryScore(), data->getLevelWeekHighest(), "MainUi/HeadUi/menu_btn_levelmode_normal.png"};

@@ -111,9 +111,9 @@ void SingleModelLayer::onExit() { TBaseLayer::onExit(); }
 void SingleModelLayer::timeCallBack() {
     Audio::getInstance()->playSiggleModel();
     GAMEDATA* data = GAMEDATA::getInstance();
-    data->m_gameMode = 3;
+    data->m_gameMode = GameMode::Time;
     if (data->getPhysical() < 1) {
-        showTextFloat("", this, 3);
+        showTextFloat(Currency::Physical, this);
         openOverlay(this, StorePhysical::create(m_topCoin), kStoreZ);
         return;
     }
@@ -134,7 +134,7 @@ void SingleModelLayer::levelCallBack() {
 void SingleModelLayer::classicCallBack() {
     Audio::getInstance()->playSiggleModel();
     if (!m_start.claim()) return;
-    GAMEDATA::getInstance()->m_gameMode = 1;
+    GAMEDATA::getInstance()->m_gameMode = GameMode::Classic;
     replaceWithGameScene(true);
 }
 
@@ -188,7 +188,7 @@ void SingleModelLayer::createWinLayer() {
 void SingleModelLayer::newLevelGame() {
     if (!m_start.claim()) return;
     GAMEDATA* data = GAMEDATA::getInstance();
-    data->m_gameMode = 2;
+    data->m_gameMode = GameMode::Level;
     data->init();
     data->setCurLevel(0);
     data->m_levelScore = 0;
@@ -198,7 +198,7 @@ void SingleModelLayer::newLevelGame() {
 void SingleModelLayer::buyPackageSuccess(int) {
     if (!m_start.claim()) return;
     GAMEDATA* data = GAMEDATA::getInstance();
-    data->m_gameMode = 2;
+    data->m_gameMode = GameMode::Level;
     data->init();
     data->m_levelScore = data->getHistoryScore();
     // The best level reached, kept inside the checkpoint table.

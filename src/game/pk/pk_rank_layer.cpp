@@ -81,7 +81,7 @@ bool PkRankLayer::init() {
     return true;
 }
 
-void PkRankLayer::sortRank() { GAMEDATA::getInstance()->sortRank(kRankBoardPk); }
+void PkRankLayer::sortRank() { GAMEDATA::getInstance()->sortRank(RankBoard::Pk); }
 
 void PkRankLayer::initPkInfo() {
     if (m_rankList != nullptr) return;

@@ -231,7 +231,7 @@ void PkSelectLayer::chooseRow(int r) {
             sf::Node* store = diamonds ? static_cast<sf::Node*>(StoreDiamond::create(m_topCoin))
                                        : static_cast<sf::Node*>(StoreCoin::create(m_topCoin));
             openOverlay(this, store, kStoreZ);
-            showTextFloat("", this, diamonds ? 2 : 1);
+            showTextFloat(diamonds ? Currency::Diamond : Currency::Coin, this);
             return;
         }
         if (!data->spend(diamonds ? GAMEDATA::Purse::Diamond : GAMEDATA::Purse::Coin, stake)) return;
@@ -242,7 +242,7 @@ void PkSelectLayer::chooseRow(int r) {
         if (m_topCoin != nullptr) m_topCoin->refreshCoin();
     }
     m_chosen = true;
-    data->m_gameMode = 4;
+    data->m_gameMode = GameMode::Pk;
     if (MainLayer* hub = pk::hubOf(this)) hub->EnterTimeProp();
 }
 

@@ -11,7 +11,7 @@
 nlohmann::json describePkState() {
     GAMEDATA* data = GAMEDATA::getInstance();
     nlohmann::json out;
-    out["gameMode"] = data->m_gameMode;
+    out["gameMode"] = static_cast<int>(data->m_gameMode);
     out["stake"] = {{"type", data->m_pkStakeType},
                     {"amount", data->m_pkStake},
                     {"reward", data->m_pkReward},

@@ -24,7 +24,7 @@ sf::Label* cardText(const std::string& text, float size, bool bold) {
 // The board of the classic-rules game in play, if that is what runs.
 const BoardInPlay* classicBoard() {
     const std::optional<BoardInPlay>& board = boardplay::current();
-    if (GAMEDATA::getInstance()->m_gameMode != 1 || !board) return nullptr;
+    if (GAMEDATA::getInstance()->m_gameMode != GameMode::Classic || !board) return nullptr;
     return &*board;
 }
 

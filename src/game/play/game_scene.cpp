@@ -65,14 +65,14 @@ GameScene::~GameScene() {
 void GameScene::gotoNewLayer() {
     GAMEDATA* data = GAMEDATA::getInstance();
     switch (data->m_gameMode) {
-        case 1:
+        case GameMode::Classic:
             playshell::playGameMusic(false);
             countGame(data, kClassicGamesTask);
             data->m_classicScore = 0;
             data->m_touchState = TouchState::Pick;
             addChild(GameClassicLayer::create());
             break;
-        case 2:
+        case GameMode::Level:
             playshell::playGameMusic(false);
             countGame(data, kLevelGamesTask);
             data->m_touchState = TouchState::Pick;
@@ -81,13 +81,13 @@ void GameScene::gotoNewLayer() {
             data->setSaveLevel(0);
             addChild(GameLayer::create());
             break;
-        case 3:
+        case GameMode::Time:
             playshell::playGameMusic(false);
             countGame(data, kTimeGamesTask);
             data->m_timeScore = 0;
             addTimeLayer();
             break;
-        case 4:
+        case GameMode::Pk:
             playshell::playGameMusic(true);
             countGame(data, kPkGamesTask);
             data->m_pkScore = 0;

@@ -102,7 +102,7 @@ bool GameTimeLayer::init() {
     if (!TBaseLayer::init()) return false;
     setName("GameTimeLayer");
     GAMEDATA* data = GAMEDATA::getInstance();
-    m_isPk = data->m_gameMode == 4;
+    m_isPk = data->m_gameMode == GameMode::Pk;
     // Every time or PK game costs a point; never below none (a PK game checks no stamina).
     Stamina::spend(1);
     m_matrix = nullptr;

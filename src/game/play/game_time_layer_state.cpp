@@ -28,7 +28,7 @@ void forgetTimeLayer(GameTimeLayer* layer) {
 nlohmann::json describeTimeState() {
     GAMEDATA* data = GAMEDATA::getInstance();
     nlohmann::json out;
-    out["gameMode"] = data->m_gameMode;
+    out["gameMode"] = static_cast<int>(data->m_gameMode);
     out["timeScore"] = data->m_timeScore;
     out["pkScore"] = data->m_pkScore;
     out["props"] = {data->m_timeProp1, data->m_timeProp2, data->m_timeProp3, data->m_timeProp4};

@@ -79,9 +79,9 @@ sf::Label* outlinedLabel(const std::string& text, float size) {
                                   sf::Color3B(92, 103, 175), 1.0f);
 }
 
-void showShortage(sf::Node* parent, int kind) {
+void showShortage(sf::Node* parent, Currency kind) {
     // The floating message already sits over the store that opens with it, on its dark plate.
-    if (sf::Node* message = showTextFloat("", parent, kind)) message->setName("TextFloat");
+    if (sf::Node* message = showTextFloat(kind, parent)) message->setName("TextFloat");
 }
 
 sf::Node* createTopMenu() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/types.h"
+#include "game/data/currency.h"
 #include "game/frontend/base_layer.h"
 
 namespace sf {
@@ -41,9 +42,8 @@ void floatOut(sf::Node* tip, float t, const std::function<void()>& done);
 void floatInOut(sf::Node* tip, float t, float stay, const std::function<void()>& done);
 
 sf::Label* outlinedLabel(const std::string& text, float size);
-// The red floating message of a missing resource: kind 1 coins, 2 diamonds, 3 stamina. It is
-// drawn above the store a shortage opens.
-void showShortage(sf::Node* parent, int kind);
+// The red floating message of a missing currency. It is drawn above the store a shortage opens.
+void showShortage(sf::Node* parent, Currency kind);
 
 // The level top bar: best score, level number and target.
 sf::Node* createTopMenu();

@@ -7,9 +7,11 @@
 #include "game/play/game_scene.h"
 
 bool startGameDirectly(int mode) {
-    if (mode != 1 && mode != 2) {
+    // The number comes from the command line: only the two modes with no setup screen start.
+    if (mode != static_cast<int>(GameMode::Classic) && mode != static_cast<int>(GameMode::Level)) {
         return false;
     }
+    const GameMode chosen = static_cast<GameMode>(mode);
     // The boot scene loads the frame sheets; a game started directly skips it.
     sf::SpriteFrameCache& frames = sf::SpriteFrameCache::getInstance();
     for (int i = 0; i < kPreloadCount; ++i) {
@@ -20,9 +22,9 @@ bool startGameDirectly(int mode) {
         }
     }
     GAMEDATA* data = GAMEDATA::getInstance();
-    data->m_gameMode = mode;
+    data->m_gameMode = chosen;
     data->init();
-    if (mode == 2) {
+    if (chosen == GameMode::Level) {
         // A new level game: the first level with no score.
         data->setCurLevel(0);
         data->m_levelScore = 0;

@@ -60,7 +60,7 @@ sf::Node* playLayer() {
 nlohmann::json describePlayState() {
     GAMEDATA* data = GAMEDATA::getInstance();
     nlohmann::json out;
-    out["gameMode"] = data->m_gameMode;
+    out["gameMode"] = static_cast<int>(data->m_gameMode);
     out["touchState"] = static_cast<int>(data->m_touchState);
     out["levelScore"] = data->m_levelScore;
     out["classicScore"] = data->m_classicScore;

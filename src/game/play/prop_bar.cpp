@@ -224,7 +224,7 @@ bool PropBar::pay(int prop) {
         const int have = coins ? data->getCoin() : data->getDiamond();
         if (have < price) {
             playshell::openStore(this, m_topCoin, coins ? 1 : 2);
-            playshell::showShortage(this, coins ? 1 : 2);
+            playshell::showShortage(this, coins ? Currency::Coin : Currency::Diamond);
             return false;
         }
         const int task = coins ? kCoinPropTask : kDiamondPropTask;

@@ -158,7 +158,7 @@ void TimePropLayer::buildPopup() {
     const sf::Size box = m_popup->getContentSize();
     const float mid = box.width / 2.0f;
     placed(m_popup, "MainUi/TimeProp/selitem_txt_myitem.png", mid, box.height - 30.0f, "propTitle", 1);
-    const bool timeMode = GAMEDATA::getInstance()->m_gameMode == 3;
+    const bool timeMode = GAMEDATA::getInstance()->m_gameMode == GameMode::Time;
     placed(m_popup, timeMode ? "MainUi/HeadUi/menu_btn_timemode_normal.png" : "MainUi/HeadUi/pkselitem_title.png",
            56.0f, box.height - 60.0f, "modePicture", 1);
 
@@ -322,7 +322,7 @@ bool TimePropLayer::pay(int n, Choice& choice) {
     const int price = std::max(data->getPropUseUpNum(n), 0);
     if (type == kPriceDiamonds) {
         if (data->getDiamond() < price) {
-            showTextFloat("", this, 2);
+            showTextFloat(Currency::Diamond, this);
             openOverlay(this, StoreDiamond::create(m_topCoin), kStoreZ);
             return false;
         }
@@ -339,7 +339,7 @@ bool TimePropLayer::pay(int n, Choice& choice) {
     }
     if (type == kPriceCoins) {
         if (data->getCoin() < price) {
-            showTextFloat("", this, 1);
+            showTextFloat(Currency::Coin, this);
             openOverlay(this, StoreCoin::create(m_topCoin), kStoreZ);
             return false;
         }

@@ -113,7 +113,7 @@ void TimePropLayer::onRandTouchEnded(sf::Touch*, sf::Event*) {
     if (m_boxOpened || m_randButton == nullptr || m_randBox == nullptr) return;
     GAMEDATA* data = GAMEDATA::getInstance();
     if (data->getDiamond() < kLuckyPrice) {
-        showTextFloat("", this, 2);
+        showTextFloat(Currency::Diamond, this);
         openOverlay(this, StoreDiamond::create(m_topCoin), kStoreZ);
         return;
     }

@@ -170,7 +170,7 @@ void DailyLandLayer::claim(bool doubled) {
 void DailyLandLayer::showShortage() {
     // A second tap replaces the message rather than stacking another on it.
     if (m_shortageTip && m_shortageTip->getParent() != nullptr) m_shortageTip->removeFromParent();
-    sf::Node* tip = showTextFloat("", this, 2);
+    sf::Node* tip = showTextFloat(Currency::Diamond, this);
     m_shortageTip = tip;
     if (tip == nullptr || tip->getParent() == nullptr) return;
     tip->setName("TextFloat");

@@ -18,7 +18,7 @@
 
 void addBoardCodeLines(sf::Node* settlement, const SettlementResult& result) {
     const std::optional<BoardInPlay>& played = boardplay::current();
-    if (result.mode != 1 || !played) return;
+    if (result.mode != GameMode::Classic || !played) return;
     const BoardInPlay board = *played;
     const std::string code = board.codeText();
     const std::optional<int> before = codebests::record(code, result.finalScore);

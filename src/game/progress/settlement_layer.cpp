@@ -183,7 +183,7 @@ void SettlementLayer::buildLines() {
         m_coinIcon = gainLine(this, "MainUi/game_coin.png", m_result.coinGain, c.x - 15, c.y - 100);
         m_coinIcon->setVisible(false);
     }
-    if (m_result.mode == 2 && m_result.diamondGain > 0) {
+    if (m_result.mode == GameMode::Level && m_result.diamondGain > 0) {
         m_diamondIcon = gainLine(this, "MainUi/game_diamond.png", m_result.diamondGain, c.x - 15, c.y - 160);
         m_diamondIcon->setVisible(false);
     }
@@ -253,7 +253,7 @@ void SettlementLayer::createExpAni() {
         m_levelPanel->setVisible(true);
         m_bestLine->setVisible(true);
         if (m_highestBadge) m_highestBadge->setVisible(true);
-        if (m_result.mode != 1) {
+        if (m_result.mode != GameMode::Classic) {
             const float end = m_result.expPercentEnd;
             if (m_result.levelUp) {
                 m_levelNumLabel->setString(std::to_string(m_result.levelAfter));

@@ -60,7 +60,7 @@ SettlementResult settleGame() {
     r.mode = data->m_gameMode;
     auto payout = data->batch();
 
-    if (r.mode == 1) {
+    if (r.mode == GameMode::Classic) {
         r.finalScore = data->m_classicScore;
         r.best = data->getClassicHighest();
         raiseTask(data, kTaskClassicScore, r.finalScore);
@@ -69,7 +69,7 @@ SettlementResult settleGame() {
             data->setClassicUpdateRank(1);
         }
         r.highest = r.finalScore >= r.best;
-    } else if (r.mode == 3) {
+    } else if (r.mode == GameMode::Time) {
         r.finalScore = board::scoreWithBonus(data->m_timeScore, data->m_scoreAddPercent, data->m_luckyScorePercent);
         r.best = data->getTimeHighest();
         raiseTask(data, kTaskTimeScore, r.finalScore);
@@ -94,11 +94,11 @@ SettlementResult settleGame() {
         r.highest = r.finalScore >= r.best;
     }
 
-    if (r.mode == 2) {
+    if (r.mode == GameMode::Level) {
         r.expGain = levelModeGain(data->m_curLevel);
         r.coinGain = r.expGain;
         r.diamondGain = levelModeDiamonds(data->m_curLevelNum);
-    } else if (r.mode == 3) {
+    } else if (r.mode == GameMode::Time) {
         r.expGain = r.finalScore / 5;
         const float g = static_cast<float>(r.expGain);
         r.coinGain = static_cast<int>(g + g * static_cast<float>(data->m_luckyCoinPercent) / 100.0f);
@@ -122,8 +122,8 @@ SettlementResult settleGame() {
     }
     const int experience = data->getExp();
     const LevelSpan span = spanOf(data, level, experience);
-    r.expPercentStart = r.mode == 1 ? expPercentOf(level, span.have, span.need) : 0.0f;
-    if (r.mode == 1) {
+    r.expPercentStart = r.mode == GameMode::Classic ? expPercentOf(level, span.have, span.need) : 0.0f;
+    if (r.mode == GameMode::Classic) {
         r.expGain = 0;
         r.expPercentEnd = r.expPercentStart;
         return r;

@@ -1,11 +1,13 @@
 #pragma once
+#include "game/data/game_mode.h"
+
 // What a finished level, classic or time game earns: the final score and records, coins,
 // diamonds, experience and at most one player level with its reward. settleGame() computes it
 // all from the player record and writes it in one flush, so the result screen only shows it.
 // Thread safety: main thread only.
 
 struct SettlementResult {
-    int mode = 0;
+    GameMode mode = GameMode::None;
     int finalScore = 0;
     int best = 0;             // shown on the best line
     bool highest = false;     // the highest badge shows

@@ -333,11 +333,11 @@ void StrengLayer::upgradeOrDressUp() {
     switch (buyStarLevel(colour)) {
         case UpgradeOutcome::AtTop: showTextFloat(getWord("streng9").c_str(), this, 4); return;
         case UpgradeOutcome::ShortOfDiamonds:
-            showTextFloat(nullptr, this, 2);
+            showTextFloat(Currency::Diamond, this);
             openOverlay(this, StoreDiamond::create(m_topCoin), kStoreZ);
             return;
         case UpgradeOutcome::ShortOfCoins:
-            showTextFloat(nullptr, this, 1);
+            showTextFloat(Currency::Coin, this);
             openOverlay(this, StoreCoin::create(m_topCoin), kStoreZ);
             return;
         case UpgradeOutcome::NotForSale: return;
@@ -365,7 +365,7 @@ void StrengLayer::upgradeOrDressUp() {
 }
 
 void StrengLayer::refreshPkBar() {
-    if (GAMEDATA::getInstance()->m_gameMode != 4) return;
+    if (GAMEDATA::getInstance()->m_gameMode != GameMode::Pk) return;
     sf::Scene* scene = sf::Director::getInstance()->getRunningScene();
     if (scene == nullptr) return;
     for (sf::Node* layer : scene->getChildren()) {

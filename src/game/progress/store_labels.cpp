@@ -55,7 +55,7 @@ void StoreLabels::unwatch(sf::Node* label) {
 void StoreLabels::refresh(Kind kind) {
     dropGone();
     GAMEDATA* data = GAMEDATA::getInstance();
-    const int total = kind == Kind::Coin ? data->getCoin() : data->getDiamond();
+    const int total = data->balance(kind);
     const std::string text = std::to_string(std::min(total, 999999));
     // A copy: writing a label never changes the list, but stay safe if it ever did.
     const std::vector<Watched> labels = watched();

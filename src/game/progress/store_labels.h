@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "game/data/currency.h"
+
 namespace sf {
 class Label;
 class LabelAtlas;
@@ -16,7 +18,7 @@ class Node;
 
 class StoreLabels {
 public:
-    enum class Kind { Coin, Diamond };
+    using Kind = Currency;
 
     static void watch(Kind kind, sf::LabelAtlas* label);
     static void watch(Kind kind, sf::Label* label);

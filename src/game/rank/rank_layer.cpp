@@ -24,17 +24,19 @@ namespace {
 struct TabInfo {
     const char* selected;
     const char* normal;
-    int gameMode;
+    GameMode gameMode;
 };
 
-// By board: 1 time, 2 classic, 3 level.
-const TabInfo& tabInfo(int board) {
+// The three boards with a tab, in tab order.
+constexpr RankBoard kTabBoards[] = {RankBoard::Time, RankBoard::Classic, RankBoard::Level};
+
+const TabInfo& tabInfo(RankBoard board) {
     static const TabInfo kTabs[3] = {
-        {"MainUi/Rank/rank_time_title_sel.png", "MainUi/Rank/rank_time_title_normal.png", 3},
-        {"MainUi/Rank/rank_classic_title_sel.png", "MainUi/Rank/rank_classic_title_normal.png", 1},
-        {"MainUi/Rank/rank_level_title_sel.png", "MainUi/Rank/rank_level_title_normal.png", 2},
+        {"MainUi/Rank/rank_time_title_sel.png", "MainUi/Rank/rank_time_title_normal.png", GameMode::Time},
+        {"MainUi/Rank/rank_classic_title_sel.png", "MainUi/Rank/rank_classic_title_normal.png", GameMode::Classic},
+        {"MainUi/Rank/rank_level_title_sel.png", "MainUi/Rank/rank_level_title_normal.png", GameMode::Level},
     };
-    return kTabs[std::clamp(board, 1, 3) - 1];
+    return kTabs[std::clamp(static_cast<int>(board), 1, 3) - 1];
 }
 
 const sf::Color3B kWhite(255, 255, 255);
@@ -71,26 +73,26 @@ sf::Sprite* cachedSprite(const char* file) {
     return sf::Sprite::create(file);
 }
 
-int boardScore(GAMEDATA& data, int board) {
+int boardScore(GAMEDATA& data, RankBoard board) {
     switch (board) {
-        case 2: return data.getClassicWeekHighest();
-        case 3: return data.getLevelWeekHighest();
+        case RankBoard::Classic: return data.getClassicWeekHighest();
+        case RankBoard::Level: return data.getLevelWeekHighest();
         default: return data.getTimeWeekHighest();
     }
 }
 
-int updateFlag(GAMEDATA& data, int board) {
+int updateFlag(GAMEDATA& data, RankBoard board) {
     switch (board) {
-        case 2: return data.getClassicUpdateRank();
-        case 3: return data.getLevelUpdateRank();
+        case RankBoard::Classic: return data.getClassicUpdateRank();
+        case RankBoard::Level: return data.getLevelUpdateRank();
         default: return data.getTimeUpdateRank();
     }
 }
 
-void clearUpdateFlag(GAMEDATA& data, int board) {
+void clearUpdateFlag(GAMEDATA& data, RankBoard board) {
     switch (board) {
-        case 2: data.setClassicUpdateRank(0); break;
-        case 3: data.setLevelUpdateRank(0); break;
+        case RankBoard::Classic: data.setClassicUpdateRank(0); break;
+        case RankBoard::Level: data.setLevelUpdateRank(0); break;
         default: data.setTimeUpdateRank(0); break;
     }
 }
@@ -100,7 +102,7 @@ void clearUpdateFlag(GAMEDATA& data, int board) {
 bool RankLayer::init() {
     if (!sf::Layer::init()) return false;
     GAMEDATA* data = GAMEDATA::getInstance();
-    data->m_gameMode = 3;
+    data->m_gameMode = GameMode::Time;
     if (data->getRankInit() == 0) {
         data->initTimeRankData();
         countGenerated();
@@ -140,15 +142,19 @@ void RankLayer::initButton() {
     const sf::Size popup = m_popupBg->getContentSize();
     const float y = popup.height - 5.0f;
     struct Tab {
-        int board;
+        RankBoard board;
         sf::Sprite** slot;
         int z;
     };
-    const Tab tabs[] = {{1, &m_timeTab, 0}, {2, &m_classicTab, -1}, {3, &m_levelTab, -1}};
+    const Tab tabs[] = {
+        {RankBoard::Time, &m_timeTab, 0}, {RankBoard::Classic, &m_classicTab, -1}, {RankBoard::Level, &m_levelTab, -1}};
     for (const Tab& t : tabs) {
-        sf::Sprite* tab = sf::Sprite::create(t.board == 1 ? tabInfo(t.board).selected : tabInfo(t.board).normal);
+        const bool first = t.board == RankBoard::Time;
+        sf::Sprite* tab = sf::Sprite::create(first ? tabInfo(t.board).selected : tabInfo(t.board).normal);
         const float half = tab->getContentSize().width / 2.0f;
-        const float x = t.board == 1 ? popup.width / 2.0f : t.board == 2 ? popup.width - half - 20.0f : half + 20.0f;
+        const float x = first                           ? popup.width / 2.0f
+                        : t.board == RankBoard::Classic ? popup.width - half - 20.0f
+                                                        : half + 20.0f;
         tab->setPosition(x, y);
         m_popupBg->addChild(tab, t.z);
         spritebutton::attach(tab, [this, board = t.board]() { selectTab(board); });
@@ -156,28 +162,28 @@ void RankLayer::initButton() {
     }
 }
 
-sf::Sprite* RankLayer::getTab(int board) const {
+sf::Sprite* RankLayer::getTab(RankBoard board) const {
     switch (board) {
-        case 1: return m_timeTab;
-        case 2: return m_classicTab;
-        case 3: return m_levelTab;
+        case RankBoard::Time: return m_timeTab;
+        case RankBoard::Classic: return m_classicTab;
+        case RankBoard::Level: return m_levelTab;
         default: return nullptr;
     }
 }
 
-sf::Node* RankLayer::getList(int board) const {
+sf::Node* RankLayer::getList(RankBoard board) const {
     switch (board) {
-        case 1: return m_timeList;
-        case 2: return m_classicList;
-        case 3: return m_levelList;
+        case RankBoard::Time: return m_timeList;
+        case RankBoard::Classic: return m_classicList;
+        case RankBoard::Level: return m_levelList;
         default: return nullptr;
     }
 }
 
-void RankLayer::selectTab(int board) {
-    if (board < 1 || board > 3) return;
+void RankLayer::selectTab(RankBoard board) {
+    if (getTab(board) == nullptr) return;
     if (getList(board) == nullptr) initList(board);
-    for (int b = 1; b <= 3; ++b) {
+    for (RankBoard b : kTabBoards) {
         getTab(b)->setTexture(b == board ? tabInfo(b).selected : tabInfo(b).normal);
         // The shown tab stands in front of the pop-up's top edge, the others tuck behind it.
         m_popupBg->reorderChild(getTab(b), b == board ? 0 : -1);
@@ -197,18 +203,20 @@ void RankLayer::goHome() {
     show();
 }
 
-void RankLayer::initTimeList() { initList(1); }
-void RankLayer::initClassicList() { initList(2); }
-void RankLayer::initLevelList() { initList(3); }
+void RankLayer::initTimeList() { initList(RankBoard::Time); }
+void RankLayer::initClassicList() { initList(RankBoard::Classic); }
+void RankLayer::initLevelList() { initList(RankBoard::Level); }
 
-void RankLayer::sortRank(int board) { GAMEDATA::getInstance()->sortRank(board); }
+void RankLayer::sortRank(RankBoard board) { GAMEDATA::getInstance()->sortRank(board); }
 
-void RankLayer::initList(int board) {
-    sf::Node*& list = board == 1 ? m_timeList : board == 2 ? m_classicList : m_levelList;
+void RankLayer::initList(RankBoard board) {
+    sf::Node*& list = board == RankBoard::Time      ? m_timeList
+                      : board == RankBoard::Classic ? m_classicList
+                                                    : m_levelList;
     if (list != nullptr) return;
     GAMEDATA* data = GAMEDATA::getInstance();
-    if (board != 1 && data->getRankInit() == 0) {
-        if (board == 2) {
+    if (board != RankBoard::Time && data->getRankInit() == 0) {
+        if (board == RankBoard::Classic) {
             data->initClassicRankData();
         } else {
             data->initLevelRankData();
@@ -219,7 +227,7 @@ void RankLayer::initList(int board) {
     const sf::Size popup = m_popupBg->getContentSize();
     list = sf::Node::create();
     list->setPosition(popup.width / 2.0f, popup.height);
-    list->setVisible(board == 1);
+    list->setVisible(board == RankBoard::Time);
     m_popupBg->addChild(list);
 
     if (updateFlag(*data, board) == 1) {

@@ -26,13 +26,13 @@ public:
     void initTimeList();
     void initClassicList();
     void initLevelList();
-    // Sorts the player's weekly best into a board (1 time, 2 classic, 3 level).
-    void sortRank(int board);
+    // Sorts the player's weekly best into a board (time, classic or level).
+    void sortRank(RankBoard board);
     // Adds the row of `place` (1-based) to list; rowCount 6 when the player's row is the sixth.
     void createRankCell(sf::Node* list, const RankData& row, int place, int rowCount);
 
-    // Shows a tab's board as if the tab had been released (1 time, 2 classic, 3 level).
-    void selectTab(int board);
+    // Shows a tab's board as if the tab had been released (time, classic or level).
+    void selectTab(RankBoard board);
     // The home button: back to the title menu.
     void goHome();
 
@@ -40,18 +40,18 @@ public:
     static constexpr int kPlaceShownMax = 1000;
 
     sf::Sprite* getPopupBg() const { return m_popupBg; }
-    sf::Sprite* getTab(int board) const;
-    sf::Node* getList(int board) const;
+    sf::Sprite* getTab(RankBoard board) const;
+    sf::Node* getList(RankBoard board) const;
     sf::MenuItemImage* getHomeItem() const { return m_homeItem; }
     int getInitCount() const { return m_initCount; }
     // The board whose tab is selected.
-    int getShownBoard() const { return m_shownBoard; }
+    RankBoard getShownBoard() const { return m_shownBoard; }
 
 protected:
     RankLayer() = default;
 
 private:
-    void initList(int board);
+    void initList(RankBoard board);
     // Counts a board generated during this visit; the week's boards are done once all three were.
     void countGenerated();
 
@@ -64,6 +64,6 @@ private:
     sf::Node* m_classicList = nullptr;
     sf::MenuItemImage* m_homeItem = nullptr;
     int m_initCount = 0;
-    int m_shownBoard = 1;
+    RankBoard m_shownBoard = RankBoard::Time;
     bool m_leaving = false;
 };

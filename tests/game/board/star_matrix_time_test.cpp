@@ -29,7 +29,7 @@ class TimeBoardTest : public board_fixture::BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        data()->m_gameMode = 3;
+        data()->m_gameMode = GameMode::Time;
         data()->m_timeScore = 0;
     }
     StarMatrixTime* makeBoard(const board::Grid& grid) {
@@ -100,7 +100,7 @@ TEST_F(TimeBoardTest, ATapPopsAtOnceAndTheBoardRefills) {
 }
 
 TEST_F(TimeBoardTest, PkGamesScoreIntoThePkScore) {
-    data()->m_gameMode = 4;
+    data()->m_gameMode = GameMode::Pk;
     board::Grid grid = noPairs();
     grid.set(8, 1, grid.at(8, 0));
     StarMatrixTime* board = makeBoard(grid);
@@ -172,7 +172,7 @@ TEST_F(TimeBoardTest, APopLedByASpecialPieceIsPricedAtLevelOne) {
     board_fixture::TableValues values;
     values.starLevels = {{5, 0}, {9, 20}};
     useTables(values);
-    data()->m_gameMode = 3;
+    data()->m_gameMode = GameMode::Time;
     data()->setStarLevel(5, 2);
     board::Grid grid = noPairs();
     grid.set(0, 0, board::kBomb);

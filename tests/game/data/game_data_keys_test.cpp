@@ -200,7 +200,7 @@ TEST_F(GameDataTest, InMemoryStateStartsInitialised) {
     EXPECT_EQ(d.m_targetScore, d.getCheckScore(1));
     EXPECT_GT(d.m_targetScore, 0);
     EXPECT_EQ(d.m_touchState, TouchState::Pick);
-    for (int v : {d.m_levelScore, d.m_classicScore, d.m_timeScore, d.m_pkScore, d.m_gameMode, d.m_timeProp1,
+    for (int v : {d.m_levelScore, d.m_classicScore, d.m_timeScore, d.m_pkScore, static_cast<int>(d.m_gameMode), d.m_timeProp1,
                   d.m_timeProp2, d.m_timeProp3, d.m_timeProp4, d.m_scoreAddPercent, d.m_timePropCount,
                   d.m_luckyScorePercent, d.m_luckyCoinPercent, d.m_luckySuperBomb, d.m_pkStarTimes, d.m_pkReward,
                   d.m_pkStakeType, d.m_pkStake}) {

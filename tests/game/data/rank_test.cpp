@@ -17,7 +17,7 @@ namespace {
 using sftest::GameDataTest;
 
 struct BoardCase {
-    int board;
+    RankBoard board;
     const char* bestKey;  // null: the PK board does not build on a best
     int best;
     long long firstLow;   // first row: best + floor .. best + floor + spread - 1
@@ -29,10 +29,10 @@ struct BoardCase {
 // across many seeds.
 TEST_F(GameDataTest, GeneratedRivalsStayInTheirRanges) {
     const BoardCase cases[] = {
-        {kRankBoardTime, "timeHighestScore", 1000, 100999, 10100997, 5000},
-        {kRankBoardClassic, "classicHighest", 200, 10199, 110197, 5000},
-        {kRankBoardLevel, "levelHighestScore", 0, 99999, 10099997, 5000},
-        {kRankBoardPk, nullptr, 0, 3000, 102998, 200},
+        {RankBoard::Time, "timeHighestScore", 1000, 100999, 10100997, 5000},
+        {RankBoard::Classic, "classicHighest", 200, 10199, 110197, 5000},
+        {RankBoard::Level, "levelHighestScore", 0, 99999, 10099997, 5000},
+        {RankBoard::Pk, nullptr, 0, 3000, 102998, 200},
     };
     GAMEDATA& d = data();
     d.setPersonLv(4);
@@ -47,7 +47,7 @@ TEST_F(GameDataTest, GeneratedRivalsStayInTheirRanges) {
             sf::Clock::freezeAt(1709600000 + seed * 7919);
             d.setCurRank(c.board, 3);
             d.initRankData(c.board);
-            EXPECT_EQ(d.getCurRank(c.board), 0) << "board " << c.board;
+            EXPECT_EQ(d.getCurRank(c.board), 0) << "board " << static_cast<int>(c.board);
             for (int row = 1; row <= 5; ++row) {
                 RankData r = d.getRankData(c.board, row);
                 EXPECT_GE(r.m_level, 4);
@@ -56,12 +56,12 @@ TEST_F(GameDataTest, GeneratedRivalsStayInTheirRanges) {
                 EXPECT_LE(r.m_head, 19);
                 EXPECT_TRUE(allowed.count(r.m_name)) << r.m_name;
                 if (row == 1) {
-                    EXPECT_GE(r.m_score, c.firstLow) << "board " << c.board;
-                    EXPECT_LE(r.m_score, c.firstHigh) << "board " << c.board;
+                    EXPECT_GE(r.m_score, c.firstLow) << "board " << static_cast<int>(c.board);
+                    EXPECT_LE(r.m_score, c.firstHigh) << "board " << static_cast<int>(c.board);
                 } else {
                     int drop = d.getRankData(c.board, row - 1).m_score - r.m_score;
-                    EXPECT_GE(drop, 50) << "board " << c.board << " row " << row;
-                    EXPECT_LE(drop, 50 + c.step - 1) << "board " << c.board << " row " << row;
+                    EXPECT_GE(drop, 50) << "board " << static_cast<int>(c.board) << " row " << row;
+                    EXPECT_LE(drop, 50 + c.step - 1) << "board " << static_cast<int>(c.board) << " row " << row;
                 }
             }
         }
@@ -76,7 +76,7 @@ TEST_F(GameDataTest, BoardsMadeInTheSameSecondListDifferentRivals) {
         if (forced) sf::Random48::forceSeed(7);
         sf::Clock::freezeAt(1709600000);
         std::set<std::vector<std::string>> boards;
-        for (int board : {kRankBoardTime, kRankBoardClassic, kRankBoardLevel, kRankBoardPk}) {
+        for (RankBoard board : {RankBoard::Time, RankBoard::Classic, RankBoard::Level, RankBoard::Pk}) {
             d.initRankData(board);
             std::vector<std::string> rows;
             for (int row = 1; row <= 5; ++row) {
@@ -87,10 +87,10 @@ TEST_F(GameDataTest, BoardsMadeInTheSameSecondListDifferentRivals) {
         }
         EXPECT_EQ(boards.size(), 4u) << (forced ? "forced seed" : "clock seed");
         // The same second and the same board give the same rivals again: still seeded from the clock.
-        const RankData first = d.getRankData(kRankBoardPk, 1);
-        d.initRankData(kRankBoardPk);
-        EXPECT_EQ(d.getRankData(kRankBoardPk, 1).m_name, first.m_name);
-        EXPECT_EQ(d.getRankData(kRankBoardPk, 1).m_score, first.m_score);
+        const RankData first = d.getRankData(RankBoard::Pk, 1);
+        d.initRankData(RankBoard::Pk);
+        EXPECT_EQ(d.getRankData(RankBoard::Pk, 1).m_name, first.m_name);
+        EXPECT_EQ(d.getRankData(RankBoard::Pk, 1).m_score, first.m_score);
     }
     sf::Random48::clearForcedSeed();
 }
@@ -155,14 +155,14 @@ TEST_F(GameDataTest, RowAccessorsKnowEachBoardsRows) {
 
     auto before = d.store().entries();
     // Rows a board does not have: empty on read, nothing written.
-    for (int board : {kRankBoardTime, kRankBoardLevel}) {
+    for (RankBoard board : {RankBoard::Time, RankBoard::Level}) {
         d.setRankData(board, 6, RankData{5, 5, 5, "no"});
         RankData r = d.getRankData(board, 6);
         EXPECT_EQ(r.m_level + r.m_head + r.m_score, 0);
         EXPECT_EQ(r.m_name, "");
     }
-    for (int board : {0, 5, -1}) d.setRankData(board, 1, RankData{5, 5, 5, "no"});
-    for (int row : {0, 7, -3}) d.setRankData(kRankBoardPk, row, RankData{5, 5, 5, "no"});
+    for (int board : {0, 5, -1}) d.setRankData(static_cast<RankBoard>(board), 1, RankData{5, 5, 5, "no"});
+    for (int row : {0, 7, -3}) d.setRankData(RankBoard::Pk, row, RankData{5, 5, 5, "no"});
     EXPECT_EQ(d.store().entries(), before);
 }
 
@@ -175,7 +175,7 @@ TEST_F(GameDataTest, BoardRowsUseTheSaveFilesKeys) {
         {"rankLevelOneLevel", "rankLevelOneHead", "rankLevelOneScore", "rankLevelOneName", "rankLevelTwoLevel", "rankLevelTwoHead", "rankLevelTwoScore", "rankLevelTwoName", "rankLevelThreeLevel", "rankLevelThreeHead", "rankLevelThreeScore", "rankLevelThreeName", "rankLevelFourLevel", "rankLevelFourHead", "rankLevelFourScore", "rankLevelFourName", "rankLevelFiveLevel", "rankLevelFiveHead", "rankLevelFiveScore", "rankLevelFiveName"},
         {"rankPkOneLevel", "rankPkOneHead", "rankPkOneScore", "rankPkOneName", "rankPkTwoLevel", "rankPkTwoHead", "rankPkTwoScore", "rankPkTwoName", "rankPkThreeLevel", "rankPkThreeHead", "rankPkThreeScore", "rankPkThreeName", "rankPkFourLevel", "rankPkFourHead", "rankPkFourScore", "rankPkFourName", "rankPkFiveLevel", "rankPkFiveHead", "rankPkFiveScore", "rankPkFiveName", "rankPkSexLevel", "rankPkSexHead", "rankPkSexScore", "rankPkSexName"},
     };
-    const int boards[] = {kRankBoardTime, kRankBoardClassic, kRankBoardLevel, kRankBoardPk};
+    const RankBoard boards[] = {RankBoard::Time, RankBoard::Classic, RankBoard::Level, RankBoard::Pk};
     GAMEDATA& d = data();
     for (int b = 0; b < 4; ++b) {
         const auto& keys = expected[static_cast<std::size_t>(b)];
@@ -192,14 +192,14 @@ TEST_F(GameDataTest, BoardRowsUseTheSaveFilesKeys) {
     EXPECT_EQ(d.store().entries().size(), 88u);
 }
 
-void fillBoard(GAMEDATA& d, int board, std::vector<int> scores) {
+void fillBoard(GAMEDATA& d, RankBoard board, std::vector<int> scores) {
     for (std::size_t i = 0; i < scores.size(); ++i) {
         int row = static_cast<int>(i) + 1;
         d.setRankData(board, row, RankData{10 + row, row + 1, scores[i], "R" + std::to_string(row)});
     }
 }
 
-std::vector<std::string> names(GAMEDATA& d, int board, int rows) {
+std::vector<std::string> names(GAMEDATA& d, RankBoard board, int rows) {
     std::vector<std::string> out;
     for (int r = 1; r <= rows; ++r) out.push_back(d.getRankData(board, r).m_name);
     return out;
@@ -208,15 +208,15 @@ std::vector<std::string> names(GAMEDATA& d, int board, int rows) {
 TEST_F(GameDataTest, SortPlacesAnUnrankedPlayerLast) {
     GAMEDATA& d = data();
     d.setPlayerName("Me");
-    fillBoard(d, kRankBoardTime, {900, 800, 700, 600, 500});
+    fillBoard(d, RankBoard::Time, {900, 800, 700, 600, 500});
     d.setTimeWeekHighest(100);
-    d.sortRank(kRankBoardTime);
+    d.sortRank(RankBoard::Time);
     EXPECT_EQ(d.getTimeCurRank(), 6);
-    EXPECT_EQ(names(d, kRankBoardTime, 5), (std::vector<std::string>{"R1", "R2", "R3", "R4", "R5"}));
+    EXPECT_EQ(names(d, RankBoard::Time, 5), (std::vector<std::string>{"R1", "R2", "R3", "R4", "R5"}));
     // The classic board keeps a sixth row, which is the player.
-    fillBoard(d, kRankBoardClassic, {900, 800, 700, 600, 500});
+    fillBoard(d, RankBoard::Classic, {900, 800, 700, 600, 500});
     d.setClassicWeekHighest(100);
-    d.sortRank(kRankBoardClassic);
+    d.sortRank(RankBoard::Classic);
     EXPECT_EQ(d.getClassicCurRank(), 6);
     EXPECT_EQ(d.getClassicRankData(6).m_name, "Me");
     EXPECT_EQ(d.getClassicRankData(6).m_score, 100);
@@ -227,13 +227,13 @@ TEST_F(GameDataTest, SortMovesARankedPlayerUp) {
     d.setPlayerName("Me");
     d.setHead(7);
     d.setPersonLv(12);
-    fillBoard(d, kRankBoardLevel, {900, 800, 700, 600, 500});
+    fillBoard(d, RankBoard::Level, {900, 800, 700, 600, 500});
     d.setLevelCurRank(3);
     d.setLevelWeekHighest(1000);
-    d.sortRank(kRankBoardLevel);
+    d.sortRank(RankBoard::Level);
     EXPECT_EQ(d.getLevelCurRank(), 1);
     // The player's old row 3 is replaced, the rows above move down one place.
-    EXPECT_EQ(names(d, kRankBoardLevel, 5), (std::vector<std::string>{"Me", "R1", "R2", "R4", "R5"}));
+    EXPECT_EQ(names(d, RankBoard::Level, 5), (std::vector<std::string>{"Me", "R1", "R2", "R4", "R5"}));
     RankData me = d.getLevelRankData(1);
     EXPECT_EQ(me.m_head, 7);
     EXPECT_EQ(me.m_level, 12);
@@ -243,24 +243,24 @@ TEST_F(GameDataTest, SortMovesARankedPlayerUp) {
 TEST_F(GameDataTest, SortKeepsARankWhenTheBestStaysBelowTheRowAbove) {
     GAMEDATA& d = data();
     d.setPlayerName("Me");
-    fillBoard(d, kRankBoardTime, {900, 800, 700, 600, 500});
+    fillBoard(d, RankBoard::Time, {900, 800, 700, 600, 500});
     d.setTimeCurRank(5);
     d.setTimeWeekHighest(550);
-    d.sortRank(kRankBoardTime);
+    d.sortRank(RankBoard::Time);
     EXPECT_EQ(d.getTimeCurRank(), 5);
-    EXPECT_EQ(names(d, kRankBoardTime, 5), (std::vector<std::string>{"R1", "R2", "R3", "R4", "Me"}));
+    EXPECT_EQ(names(d, RankBoard::Time, 5), (std::vector<std::string>{"R1", "R2", "R3", "R4", "Me"}));
 }
 
 TEST_F(GameDataTest, SortKeepsOrderOnEqualScoresAndUsesPkStars) {
     GAMEDATA& d = data();
     d.setPlayerName("Me");
-    fillBoard(d, kRankBoardPk, {900, 800, 700, 700, 500, 100});
+    fillBoard(d, RankBoard::Pk, {900, 800, 700, 700, 500, 100});
     d.setPkCurRanking(0);
     d.setPkHighestStar(700);
-    d.sortRank(kRankBoardPk);
+    d.sortRank(RankBoard::Pk);
     // Equal scores never swap, so the player stays behind both 700 rows.
     EXPECT_EQ(d.getPkCurRanking(), 5);
-    EXPECT_EQ(names(d, kRankBoardPk, 6), (std::vector<std::string>{"R1", "R2", "R3", "R4", "Me", "R5"}));
+    EXPECT_EQ(names(d, RankBoard::Pk, 6), (std::vector<std::string>{"R1", "R2", "R3", "R4", "Me", "R5"}));
 }
 
 TEST_F(GameDataTest, RegeneratedBoardNeverLosesARivalToAStaleRank) {
@@ -268,11 +268,11 @@ TEST_F(GameDataTest, RegeneratedBoardNeverLosesARivalToAStaleRank) {
     d.setPlayerName("Me");
     d.setTimeCurRank(2);
     d.initTimeRankData();
-    std::vector<std::string> rivals = names(d, kRankBoardTime, 5);
+    std::vector<std::string> rivals = names(d, RankBoard::Time, 5);
     d.setTimeWeekHighest(0);
-    d.sortRank(kRankBoardTime);
+    d.sortRank(RankBoard::Time);
     // All five fresh rivals are still there; the player is placed after them.
-    EXPECT_EQ(names(d, kRankBoardTime, 5), rivals);
+    EXPECT_EQ(names(d, RankBoard::Time, 5), rivals);
     EXPECT_EQ(d.getTimeCurRank(), 6);
 }
 

@@ -67,12 +67,12 @@ TEST_F(HubContentTest, StartIsDisabledForModesWhoseScreensAreMissing) {
     hub->EnterRankLayer();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        data().m_gameMode = c.mode;
+        data().m_gameMode = static_cast<GameMode>(c.mode);
         frames(1);
         EXPECT_EQ(hub->getStartItem()->isEnabled(), c.enabled);
     }
     // A disabled start spends nothing.
-    data().m_gameMode = 3;
+    data().m_gameMode = GameMode::Time;
     frames(1);
     tapNode(hub->getStartItem());
     EXPECT_EQ(data().getPhysical(), 5);
@@ -85,7 +85,7 @@ TEST_F(HubContentTest, PkPathSwitchesContentAndButtons) {
     MainLayer* hub = openHub();
     hub->EnterRankLayer();
     // The title menu's PK button sets the mode before it opens the PK leaderboard.
-    data().m_gameMode = 4;
+    data().m_gameMode = GameMode::Pk;
     hub->EnterPkRankLayer();
     frames(1);
     EXPECT_EQ(hub->getStartItem(), nullptr);

@@ -43,8 +43,8 @@ TEST_F(HubJourneyTest, LeaderboardsToALevelGame) {
     EXPECT_TRUE(hub->isEventListening());
     frames(1);
     RankLayer* board = hub->getRankMainLayer()->getRankLayer();
-    tapNode(board->getTab(3));
-    EXPECT_EQ(data().m_gameMode, 2);
+    tapNode(board->getTab(RankBoard::Level));
+    EXPECT_EQ(data().m_gameMode, GameMode::Level);
     tapNode(hub->getStartItem());
     frames(1);
     EXPECT_NE(dynamic_cast<GameScene*>(director->getRunningScene()), nullptr);

@@ -55,7 +55,7 @@ protected:
         s.isShowPackage = [this]() -> bool& { return m_props.showPackage; };
     }
     void pressStart(MainLayer* hub) { tapNode(hub->getStartItem()); }
-    void chooseTab(MainLayer* hub, int board) { tapNode(hub->getRankMainLayer()->getRankLayer()->getTab(board)); }
+    void chooseTab(MainLayer* hub, RankBoard board) { tapNode(hub->getRankMainLayer()->getRankLayer()->getTab(board)); }
     // Whether a game scene has replaced the test's scene.
     bool gameRunning() { return dynamic_cast<GameScene*>(director->getRunningScene()) != nullptr; }
     StorePhysical* staminaStore(MainLayer* hub) {
@@ -84,14 +84,14 @@ TEST_F(HubStartTest, LevelGameFromFullStaminaStartsAtLevelOne) {
         data().m_curLevel = 7;
         data().m_levelScore = 999;
         MainLayer* hub = openLeaderboards();
-        chooseTab(hub, 3);
+        chooseTab(hub, RankBoard::Level);
         moveClock(90.0);
         pressStart(hub);
         frames(1);
         EXPECT_TRUE(gameRunning());
         EXPECT_EQ(data().getPhysical(), 4);
         EXPECT_EQ(Stamina::regenStart(), nowMs());
-        EXPECT_EQ(data().m_gameMode, 2);
+        EXPECT_EQ(data().m_gameMode, GameMode::Level);
         EXPECT_EQ(data().m_curLevel, 0);
         EXPECT_EQ(data().m_levelScore, 0);
         director->runWithScene(scene = sf::Scene::create());
@@ -103,8 +103,8 @@ TEST_F(HubStartTest, ClassicGameTakesNoStamina) {
     data().setPhysical(2);
     setRegenStartAgo(0.0);
     MainLayer* hub = openLeaderboards();
-    chooseTab(hub, 2);
-    EXPECT_EQ(data().m_gameMode, 1);
+    chooseTab(hub, RankBoard::Classic);
+    EXPECT_EQ(data().m_gameMode, GameMode::Classic);
     pressStart(hub);
     frames(1);
     EXPECT_TRUE(gameRunning());
@@ -130,7 +130,7 @@ TEST_F(HubStartTest, SavedLevelGameAsksContinueOrNew) {
         data().setSaveLevel(6);
         data().setSaveLevelScore(3200);
         MainLayer* hub = openLeaderboards();
-        chooseTab(hub, 3);
+        chooseTab(hub, RankBoard::Level);
         pressStart(hub);
         ASSERT_NE(hub->getNewGameLayer(), nullptr);
         EXPECT_FALSE(gameRunning());
@@ -152,7 +152,7 @@ TEST_F(HubStartTest, ClosingTheQuestionLeavesThePointSpent) {
     setRegenStartAgo(0.0);
     data().setSaveLevel(6);
     MainLayer* hub = openLeaderboards();
-    chooseTab(hub, 3);
+    chooseTab(hub, RankBoard::Level);
     pressStart(hub);
     tapNode(popupButton(hub->getNewGameLayer(), "Game/over_btn_close.png"));
     EXPECT_EQ(hub->getNewGameLayer(), nullptr);
@@ -163,7 +163,7 @@ TEST_F(HubStartTest, ClosingTheQuestionLeavesThePointSpent) {
 TEST_F(HubStartTest, ContinueBeyondTheLastLevelStartsTheLastOne) {
     data().setSaveLevel(100000);
     MainLayer* hub = openLeaderboards();
-    chooseTab(hub, 3);
+    chooseTab(hub, RankBoard::Level);
     pressStart(hub);
     tapNode(popupButton(hub->getNewGameLayer(), "MainUi/continuegame_btn_normal.png"));
     EXPECT_EQ(data().m_curLevel, data().getCheckPointTotal() - 1);
@@ -173,7 +173,7 @@ TEST_F(HubStartTest, NoStaminaOpensTheStoreOnThePageBar) {
     data().setPhysical(0);
     setRegenStartAgo(60.0);
     MainLayer* hub = openLeaderboards();
-    chooseTab(hub, 3);
+    chooseTab(hub, RankBoard::Level);
     pressStart(hub);
     frames(1);
     EXPECT_FALSE(gameRunning());
@@ -197,7 +197,7 @@ TEST_F(HubStartTest, StaminaEarnedWhileAwayIsCountedBeforeThePress) {
     data().setPhysical(0);
     setRegenStartAgo(31.0 * 60.0);
     MainLayer* hub = openLeaderboards();
-    chooseTab(hub, 3);
+    chooseTab(hub, RankBoard::Level);
     pressStart(hub);
     frames(1);
     EXPECT_TRUE(gameRunning());
@@ -210,7 +210,7 @@ TEST_F(HubStartTest, ShortOfStaminaWithoutThePageStillOpensTheStore) {
     setRegenStartAgo(60.0);
     MainLayer* hub = openHub();
     hub->EnterTimeProp();
-    data().m_gameMode = 2;
+    data().m_gameMode = GameMode::Level;
     frames(1);
     pressStart(hub);
     StorePhysical* store = staminaStore(hub);
@@ -222,7 +222,7 @@ TEST_F(HubStartTest, ShortOfStaminaWithoutThePageStillOpensTheStore) {
 TEST_F(HubStartTest, RepeatedPressesStartOneGame) {
     data().setPhysical(5);
     MainLayer* hub = openLeaderboards();
-    chooseTab(hub, 3);
+    chooseTab(hub, RankBoard::Level);
     const sf::Vec2 at = sftest::worldCentre(hub->getStartItem());
     director->getInputQueue()->pushTap(at, 0);
     director->getInputQueue()->pushTap(at, 1);
@@ -239,7 +239,7 @@ TEST_F(HubStartTest, TimeGameFromTheLeaderboardsTakesOnePointThenStarts) {
     setRegenStartAgo(0.0);
     data().setTimeReducePhysical(0);
     MainLayer* hub = openLeaderboards();
-    EXPECT_EQ(data().m_gameMode, 3);
+    EXPECT_EQ(data().m_gameMode, GameMode::Time);
     pressStart(hub);
     EXPECT_EQ(data().getPhysical(), 2);
     EXPECT_TRUE(hub->isEnterTimeProp());
@@ -267,7 +267,7 @@ TEST_F(HubStartTest, TimeGameFromTheModeSelectStartsAtTheFirstPress) {
     data().setPhysical(1);
     setRegenStartAgo(0.0);
     data().setTimeReducePhysical(1);
-    data().m_gameMode = 3;
+    data().m_gameMode = GameMode::Time;
     MainLayer* hub = openHub();
     hub->EnterTimeProp();
     hub->setEnterTimeProp(true);
@@ -286,7 +286,7 @@ TEST_F(HubStartTest, OnePropChosenOffersThePackageOnce) {
         SCOPED_TRACE(chosen);
         useFakeProps();
         m_props = FakeProps();
-        data().m_gameMode = 3;
+        data().m_gameMode = GameMode::Time;
         MainLayer* hub = openHub();
         hub->EnterTimeProp();
         hub->setEnterTimeProp(true);

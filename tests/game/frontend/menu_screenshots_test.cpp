@@ -26,7 +26,7 @@ protected:
         EXPECT_EQ(sf::MissingAssets::count(), 0) << name << " lacks " << sf::MissingAssets::paths().front();
     }
     SettlementLayer* settle(int mode) {
-        data().m_gameMode = mode;
+        data().m_gameMode = static_cast<GameMode>(mode);
         MainMenuScene* scene = boot();
         auto* layer = SettlementLayer::create();
         scene->addChild(layer, 100, kSettlementTag);

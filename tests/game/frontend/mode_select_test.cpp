@@ -55,7 +55,7 @@ TEST_F(ModeSelectTest, ClassicStartsAGameAndCostsNoStamina) {
     tap(240, kClassicY);
     frames(1);
     EXPECT_TRUE(inGame());
-    EXPECT_EQ(data().m_gameMode, 1);
+    EXPECT_EQ(data().m_gameMode, GameMode::Classic);
     EXPECT_EQ(data().getPhysical(), 0);
     EXPECT_EQ(data().getEveryTaskPro(7), 1);
 }
@@ -70,7 +70,7 @@ TEST_F(ModeSelectTest, NewLevelGameStartsAtLevelOneWithNoScore) {
     tap(kNewGameX, kPopupButtonsY);
     frames(1);
     EXPECT_TRUE(inGame());
-    EXPECT_EQ(data().m_gameMode, 2);
+    EXPECT_EQ(data().m_gameMode, GameMode::Level);
     EXPECT_EQ(data().m_curLevel, 0);
     EXPECT_EQ(data().m_curLevelNum, 1);
     EXPECT_EQ(data().m_levelScore, 0);
@@ -106,9 +106,9 @@ TEST_F(ModeSelectTest, StartPopupClosesAndTheModesStay) {
 
 TEST_F(ModeSelectTest, TimeModeWaitsForThePropScreen) {
     SingleModelLayer* modes = openModes();
-    data().m_gameMode = 0;
+    data().m_gameMode = GameMode::None;
     tap(240, kTimeY);
-    EXPECT_EQ(data().m_gameMode, 0);  // shown disabled while the prop screen is missing
+    EXPECT_EQ(data().m_gameMode, GameMode::None);  // shown disabled while the prop screen is missing
     EXPECT_EQ(g_pSceneMainMenu->getChildByTag(1000), modes);
 }
 
@@ -129,7 +129,7 @@ TEST_F(TimeModeTest, WithStaminaTheHubOpensOnThePropScreenAndNothingIsSpent) {
     openModes();
     data().setPhysical(1);
     tap(240, kTimeY);
-    EXPECT_EQ(data().m_gameMode, 3);
+    EXPECT_EQ(data().m_gameMode, GameMode::Time);
     EXPECT_EQ(data().getTimeReducePhysical(), 1);
     EXPECT_EQ(data().getPhysical(), 1);
     EXPECT_EQ(g_pSceneMainMenu->getChildByTag(1000), nullptr);
@@ -141,7 +141,7 @@ TEST_F(TimeModeTest, WithoutStaminaTheStaminaStoreOpensOverTheModes) {
     SingleModelLayer* modes = openModes();
     data().setPhysical(0);
     tap(240, kTimeY);
-    EXPECT_EQ(data().m_gameMode, 3);
+    EXPECT_EQ(data().m_gameMode, GameMode::Time);
     EXPECT_EQ(g_pSceneMainMenu->getChildByTag(1000), modes);
     EXPECT_NE(find<StorePhysical>(modes), nullptr);
     EXPECT_EQ(g_pSceneMainMenu->getMainLayer(), nullptr);

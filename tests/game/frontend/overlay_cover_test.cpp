@@ -195,7 +195,7 @@ TEST_F(OverlayCoverTest, StoresFromTheHubPages) {
     data().setPhysical(0);
     Stamina::setRegenStart(GlobalFun::GetmMillisecondNow());
     // The level board's start needs stamina.
-    tapNode(hub->getRankMainLayer()->getRankLayer()->getTab(3));
+    tapNode(hub->getRankMainLayer()->getRankLayer()->getTab(RankBoard::Level));
     expectStoreCovers("leaderboards, start with no stamina", [&] { tapNode(hub->getStartItem()); });
 
     hub->getRankMainLayer()->openUpgrade();
@@ -210,7 +210,7 @@ TEST_F(OverlayCoverTest, StoresFromTheHubPages) {
 
 TEST_F(OverlayCoverTest, StoresFromThePkPages) {
     bootToTitle();
-    data().m_gameMode = 4;
+    data().m_gameMode = GameMode::Pk;
     MainLayer* hub = openHub(HubRoute::PkLeaderboard);
     ASSERT_NE(hub, nullptr);
     frames(1);

@@ -17,7 +17,7 @@ TEST_F(ScreenshotTest, Profile) {
     data().setFirstExp(1);
     data().setExp(data().getExpByLv(4) + (data().getExpByLv(5) - data().getExpByLv(4)) * 2 / 3);
     data().setHead(7);
-    data().m_gameMode = 1;
+    data().m_gameMode = GameMode::Classic;
     data().setClassicHighest(48230);
     data().setClassicWeekHighest(12040);
     scene->addChild(InfoLayer::create(nullptr));

@@ -79,7 +79,7 @@ TEST_F(ProfileTest, FiguresOfTheCurrentMode) {
                  {4, 222, 22, "MainUi/HeadUi/menu_btn_levelmode_normal.png"},
                  {0, 222, 22, "MainUi/HeadUi/menu_btn_levelmode_normal.png"}};
     for (const auto& c : cases) {
-        data().m_gameMode = c.mode;
+        data().m_gameMode = static_cast<GameMode>(c.mode);
         InfoLayer* profile = open();
         EXPECT_TRUE(sftest::showsText(profile, getWord("heighest"))) << "mode " << c.mode;
         EXPECT_TRUE(sftest::showsText(profile, std::to_string(c.best))) << "mode " << c.mode;

@@ -72,7 +72,7 @@ protected:
     }
     // A PK game's in-memory result as the game leaves it.
     void finishedGame(int score, int stakeType, int stake, int reward, int starTimes, int scoreAdd = 0) {
-        data().m_gameMode = 4;
+        data().m_gameMode = GameMode::Pk;
         data().m_pkScore = score;
         data().m_pkStakeType = stakeType;
         data().m_pkStake = stake;

@@ -57,7 +57,7 @@ TEST_F(PkHubRoute, FromTheTitleMenuIntoAPkGame) {
     frames(1);
     MainLayer* main = hub(menu);
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(data().m_gameMode, 4);
+    EXPECT_EQ(data().m_gameMode, GameMode::Pk);
 
     auto* page = dynamic_cast<PkRankLayer*>(main->getPkRankLayer());
     ASSERT_NE(page, nullptr);
@@ -90,7 +90,7 @@ TEST_F(PkHubRoute, FromTheTitleMenuIntoAPkGame) {
     ASSERT_NE(dynamic_cast<SearchLayer*>(main->getSearchLayer()), nullptr);
     seconds(2.5);
     EXPECT_NE(dynamic_cast<GameScene*>(director->getRunningScene()), nullptr);
-    EXPECT_EQ(data().m_gameMode, 4);
+    EXPECT_EQ(data().m_gameMode, GameMode::Pk);
     EXPECT_EQ(data().m_pkReward, data().getPkReward(1));
     EXPECT_FALSE(data().getPkMatchName().empty());
 

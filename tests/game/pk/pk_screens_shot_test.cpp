@@ -106,7 +106,7 @@ TEST_F(PkShots, InTheHub) {
     MainLayer* hub = MainLayer::create();
     hub->setEventListening(true);
     scene->addChild(hub);
-    data().m_gameMode = 4;
+    data().m_gameMode = GameMode::Pk;
     hub->EnterPkRankLayer();
     shoot("pk_hub_rank.png");
     hub->EnterPkSelectLayer();

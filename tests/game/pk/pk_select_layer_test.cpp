@@ -75,7 +75,7 @@ TEST_F(PkSelectTest, ExactStakeLeavesNothingAndProceeds) {
         const int stake = data().getPkDepleteNum(c.row);
         data().setCoin(diamonds ? 77 : stake);
         data().setDiamond(diamonds ? stake : 77);
-        data().m_gameMode = 3;
+        data().m_gameMode = GameMode::Time;
         PkSelectLayer* layer = open();
         sf::Sprite* button = layer->getSelectButton(c.row);
         press(button);
@@ -84,7 +84,7 @@ TEST_F(PkSelectTest, ExactStakeLeavesNothingAndProceeds) {
         release(at.x, at.y);
         EXPECT_EQ(diamonds ? data().getDiamond() : data().getCoin(), 0);
         EXPECT_EQ(diamonds ? data().getCoin() : data().getDiamond(), 77);
-        EXPECT_EQ(data().m_gameMode, 4);
+        EXPECT_EQ(data().m_gameMode, GameMode::Pk);
         EXPECT_EQ(data().m_pkStake, stake);
         EXPECT_EQ(data().m_pkStakeType, diamonds ? 1 : 0);
         EXPECT_EQ(data().m_pkReward, data().getPkReward(c.row));
@@ -104,12 +104,12 @@ TEST_F(PkSelectTest, ShortOfTheStakeOpensTheStore) {
         const int held = data().getPkDepleteNum(row) - 1;
         if (diamonds) data().setDiamond(held); else data().setCoin(held);
         data().m_pkStake = -1;
-        data().m_gameMode = 3;
+        data().m_gameMode = GameMode::Time;
         PkSelectLayer* layer = open();
         layer->chooseRow(row);
         EXPECT_EQ(diamonds ? data().getDiamond() : data().getCoin(), held);
         EXPECT_EQ(data().m_pkStake, -1);
-        EXPECT_EQ(data().m_gameMode, 3);
+        EXPECT_EQ(data().m_gameMode, GameMode::Time);
         EXPECT_FALSE(layer->isChosen());
         EXPECT_EQ(sftest::findAll<StoreDiamond>(layer).size(), diamonds ? 1u : 0u);
         EXPECT_EQ(sftest::findAll<StoreCoin>(layer).size(), diamonds ? 0u : 1u);

@@ -31,7 +31,7 @@ protected:
 
 // Searching (1 s) -> match (0.5 s) -> VS (0.4 s) -> reward (0.4 s) -> one PK game scene.
 TEST_F(SearchTest, SequenceRunsIntoOnePkGame) {
-    data().m_gameMode = 4;
+    data().m_gameMode = GameMode::Pk;
     data().setPkMatchName("");
     SearchLayer* layer = open();
     seconds(0.9);

@@ -31,7 +31,7 @@ TEST_F(GameSceneTest, EachModeGetsItsLayerCounterAndMusic) {
     };
     for (const Case& c : cases) {
         GAMEDATA* data = GAMEDATA::getInstance();
-        data->m_gameMode = c.mode;
+        data->m_gameMode = static_cast<GameMode>(c.mode);
         data->m_touchState = TouchState::ChangeColour;
         data->m_classicScore = 55;
         const int before[] = {data->getEveryTaskPro(1), data->getEveryTaskPro(4), data->getEveryTaskPro(7),
@@ -63,7 +63,7 @@ TEST_F(GameSceneTest, EachModeGetsItsLayerCounterAndMusic) {
 }
 
 TEST_F(GameSceneTest, PointerClearsWhenTheSceneGoes) {
-    GAMEDATA::getInstance()->m_gameMode = 0;
+    GAMEDATA::getInstance()->m_gameMode = GameMode::None;
     director->replaceScene(GameScene::create());
     frames(1);
     ASSERT_NE(g_pSceneGame, nullptr);
@@ -77,7 +77,7 @@ TEST_F(GameSceneTest, ALevelGameClearsAStaleSavedLevel) {
     data->setSaveLevel(7);
     data->setSaveLevelScore(9000);
     data->m_levelScore = 1234;
-    data->m_gameMode = 2;
+    data->m_gameMode = GameMode::Level;
     director->replaceScene(GameScene::create());
     frames(1);
     EXPECT_EQ(data->getSaveLevel(), 0);

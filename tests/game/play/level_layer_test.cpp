@@ -59,7 +59,7 @@ TEST_F(LevelLayerTest, ScreenIsBuiltAtItsPlaces) {
 TEST_F(LevelLayerTest, IntroShowsLevelAndTargetThenDealsTheBoard) {
     // A later level, started as the hub would start a continued game.
     GAMEDATA* data = GAMEDATA::getInstance();
-    data->m_gameMode = 2;
+    data->m_gameMode = GameMode::Level;
     data->setCurLevel(2);
     GameScene* scene = GameScene::create();
     const json fresh = sf::StateDump::describeTree(*scene);

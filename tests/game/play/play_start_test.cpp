@@ -58,7 +58,7 @@ TEST_F(PlayStartTest, ALevelStartBeginsAtTheFirstLevelWithNoScore) {
     data->setCurLevel(6);
     data->m_levelScore = 5000;
     startGame(2);
-    EXPECT_EQ(data->m_gameMode, 2);
+    EXPECT_EQ(data->m_gameMode, GameMode::Level);
     EXPECT_EQ(data->m_curLevelNum, 1);
     EXPECT_EQ(data->m_levelScore, 0);
     EXPECT_NE(levelLayer(), nullptr);
@@ -82,7 +82,7 @@ TEST_F(PlayStartTest, TimeGamesTakeTheLayerTheirScreenSupplies) {
         return sf::Node::create();
     });
     for (int mode : {3, 4}) {
-        GAMEDATA::getInstance()->m_gameMode = mode;
+        GAMEDATA::getInstance()->m_gameMode = static_cast<GameMode>(mode);
         GameScene* scene = GameScene::create();
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(scene->getChildren().size(), 1u) << mode;

@@ -424,7 +424,7 @@ TEST_F(TimeLayerTest, InstallingTimeModeGivesTimeAndDuelScenesTheirLayerAndTheHu
     const HubScreens saved = screens;
     installTimeMode();
     for (const int mode : {3, 4}) {
-        GAMEDATA::getInstance()->m_gameMode = mode;
+        GAMEDATA::getInstance()->m_gameMode = static_cast<GameMode>(mode);
         GameScene* game = GameScene::create();
         ASSERT_NE(game, nullptr);
         ASSERT_EQ(game->getChildren().size(), 1u) << mode;

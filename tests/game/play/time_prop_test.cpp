@@ -25,7 +25,7 @@ class TimePropTest : public TimeTest {
 protected:
     void SetUp() override {
         TimeTest::SetUp();
-        data().m_gameMode = 3;
+        data().m_gameMode = GameMode::Time;
         data().setCoin(1000);
         data().setDiamond(10);
     }

@@ -81,7 +81,7 @@ namespace {
 
 TEST_F(TimeShotsTest, ThePropPanelWithChoicesALockAndTheLuckyBox) {
     GAMEDATA* data = GAMEDATA::getInstance();
-    data->m_gameMode = 3;
+    data->m_gameMode = GameMode::Time;
     data->setCoin(1500);
     data->setDiamond(30);
     data->setMagicNum(2);

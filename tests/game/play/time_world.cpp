@@ -59,7 +59,7 @@ void TimeTest::startTimeGame(int mode) {
         if (!frames.isSpriteFramesWithFileLoaded(sheet)) frames.addSpriteFramesWithFile(sheet);
     }
     GAMEDATA* data = GAMEDATA::getInstance();
-    data->m_gameMode = mode;
+    data->m_gameMode = static_cast<GameMode>(mode);
     data->init();
     GameScene* game = GameScene::create();
     ASSERT_NE(game, nullptr);

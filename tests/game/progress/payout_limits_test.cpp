@@ -36,7 +36,7 @@ TEST_F(PayoutLimitsTest, PayoutsStopAtTheLargestBalance) {
              claimDailyReward(false);
          }},
         {"level settlement with a level up", [this] {
-             data().m_gameMode = 2;
+             data().m_gameMode = GameMode::Level;
              data().m_levelScore = 90000;
              data().setCurLevel(20);
              data().setFirstExp(1);
@@ -44,7 +44,7 @@ TEST_F(PayoutLimitsTest, PayoutsStopAtTheLargestBalance) {
              settleGame();
          }},
         {"time settlement", [this] {
-             data().m_gameMode = 3;
+             data().m_gameMode = GameMode::Time;
              data().m_timeScore = 2000000000;
              data().m_luckyCoinPercent = 100;
              settleGame();

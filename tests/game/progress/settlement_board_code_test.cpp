@@ -25,7 +25,7 @@ protected:
         played.seed = seed;
         boardplay::request(played);
         boardplay::deal(0);
-        data().m_gameMode = mode;
+        data().m_gameMode = static_cast<GameMode>(mode);
         data().m_classicScore = mode == 1 ? score : 0;
         data().m_levelScore = mode == 2 ? score : 0;
         data().m_timeScore = mode == 3 ? score : 0;

@@ -17,7 +17,7 @@ using frontend_test::FrontEndTest;
 class SettlementTest : public FrontEndTest {
 protected:
     void endGame(int mode, int score) {
-        data().m_gameMode = mode;
+        data().m_gameMode = static_cast<GameMode>(mode);
         if (mode == 1) data().m_classicScore = score;
         if (mode == 2) data().m_levelScore = score;
         if (mode == 3) data().m_timeScore = score;

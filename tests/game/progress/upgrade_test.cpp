@@ -244,7 +244,7 @@ TEST_F(UpgradeTest, ClassWidePointersBelongToTheNewestScreen) {
 }
 
 TEST_F(UpgradeTest, PkScreenBarBehindIsRefreshed) {
-    data().m_gameMode = 4;
+    data().m_gameMode = GameMode::Pk;
     data().setCoin(1000);
     sf::Layer* pkScreen = sf::Layer::create();
     scene->addChild(pkScreen);

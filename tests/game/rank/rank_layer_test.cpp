@@ -59,7 +59,7 @@ protected:
         }
         return nullptr;
     }
-    void seedBoard(int board) {
+    void seedBoard(RankBoard board) {
         for (int row = 1; row <= 5; ++row) {
             data().setRankData(board, row, RankData{10 + row, row + 1, 1000 * (6 - row), "Rival" + std::to_string(row)});
         }
@@ -71,17 +71,17 @@ protected:
 TEST_F(RankLayerTest, BoardsAreGeneratedAsTheirTabsFirstOpen) {
     data().setTimeHighest(1000);
     RankLayer* layer = open();
-    EXPECT_EQ(data().m_gameMode, 3);
+    EXPECT_EQ(data().m_gameMode, GameMode::Time);
     const int first = data().getTimeRankData(1).m_score;
     EXPECT_GE(first, 100999);
     EXPECT_LE(first, 10100997);
     EXPECT_EQ(data().getClassicRankData(1).m_score, 1);
     EXPECT_EQ(layer->getInitCount(), 1);
 
-    tapNode(layer->getTab(2));
+    tapNode(layer->getTab(RankBoard::Classic));
     EXPECT_GT(data().getClassicRankData(1).m_score, 9999);
     EXPECT_EQ(data().getRankInit(), 0);
-    tapNode(layer->getTab(3));
+    tapNode(layer->getTab(RankBoard::Level));
     EXPECT_EQ(layer->getInitCount(), 3);
     EXPECT_EQ(data().getRankInit(), 1);
 
@@ -89,7 +89,7 @@ TEST_F(RankLayerTest, BoardsAreGeneratedAsTheirTabsFirstOpen) {
     const RankData kept = data().getLevelRankData(2);
     layer->removeFromParent();
     RankLayer* again = open();
-    tapNode(again->getTab(3));
+    tapNode(again->getTab(RankBoard::Level));
     EXPECT_EQ(data().getLevelRankData(2).m_name, kept.m_name);
     EXPECT_EQ(again->getInitCount(), 0);
 }
@@ -106,12 +106,12 @@ TEST_F(RankLayerTest, RowsFollowThePlayersRank) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rank);
         data().setRankInit(1);
-        seedBoard(1);
+        seedBoard(RankBoard::Time);
         if (c.rank >= 1 && c.rank <= 5) data().setTimeRankData(c.rank, RankData{7, 3, 500, "Ada"});
         data().setTimeCurRank(c.rank);
         data().setTimeWeekHighest(321);
         RankLayer* layer = open();
-        std::vector<sf::Sprite*> shown = rows(layer->getList(1));
+        std::vector<sf::Sprite*> shown = rows(layer->getList(RankBoard::Time));
         ASSERT_EQ(shown.size(), c.rows);
         for (size_t i = 0; i < shown.size(); ++i) {
             EXPECT_EQ(highlighted(shown[i]), static_cast<int>(i) == c.highlightedRow) << i;
@@ -127,11 +127,11 @@ TEST_F(RankLayerTest, RowsFollowThePlayersRank) {
 
 TEST_F(RankLayerTest, RivalWithThePlayersNameIsHighlightedButNoNameMatchesNobody) {
     data().setRankInit(1);
-    seedBoard(2);
+    seedBoard(RankBoard::Classic);
     data().setClassicRankData(3, RankData{1, 2, 100, "Ada"});
     RankLayer* layer = open();
-    layer->selectTab(2);
-    std::vector<sf::Sprite*> shown = rows(layer->getList(2));
+    layer->selectTab(RankBoard::Classic);
+    std::vector<sf::Sprite*> shown = rows(layer->getList(RankBoard::Classic));
     EXPECT_TRUE(highlighted(shown[2]));
     EXPECT_TRUE(highlighted(shown[5]));
     EXPECT_FALSE(highlighted(shown[0]));
@@ -140,8 +140,8 @@ TEST_F(RankLayerTest, RivalWithThePlayersNameIsHighlightedButNoNameMatchesNobody
     data().setPlayerName("");
     data().setClassicRankData(1, RankData{1, 2, 100, ""});
     RankLayer* unnamed = open();
-    unnamed->selectTab(2);
-    for (sf::Sprite* row : rows(unnamed->getList(2))) EXPECT_FALSE(highlighted(row));
+    unnamed->selectTab(RankBoard::Classic);
+    for (sf::Sprite* row : rows(unnamed->getList(RankBoard::Classic))) EXPECT_FALSE(highlighted(row));
 }
 
 // The sixth row reads a place below the top five: a number from 6 up, or "999" and a "+".
@@ -152,7 +152,7 @@ TEST_F(RankLayerTest, SixthRowReadsAPlaceBelowTheTopFive) {
     for (long seed = 1; seed <= 60 && !(sawNumber && sawCapped); ++seed) {
         sf::Random48::forceSeed(seed);
         RankLayer* layer = open();
-        sf::Sprite* sixth = rows(layer->getList(1))[5];
+        sf::Sprite* sixth = rows(layer->getList(RankBoard::Time))[5];
         sf::LabelAtlas* digits = placeDigits(sixth);
         ASSERT_NE(digits, nullptr);
         const std::vector<std::string> words = texts(sixth);
@@ -174,15 +174,15 @@ TEST_F(RankLayerTest, SixthRowReadsAPlaceBelowTheTopFive) {
 
 TEST_F(RankLayerTest, NewWeeklyBestIsSortedInOnceAsTheBoardOpens) {
     data().setRankInit(1);
-    seedBoard(3);
+    seedBoard(RankBoard::Level);
     data().setLevelCurRank(0);
     data().setLevelWeekHighest(4500);
     data().setLevelUpdateRank(1);
     RankLayer* layer = open();
-    layer->selectTab(3);
+    layer->selectTab(RankBoard::Level);
     EXPECT_EQ(data().getLevelCurRank(), 2);
     EXPECT_EQ(data().getLevelUpdateRank(), 0);
-    std::vector<sf::Sprite*> shown = rows(layer->getList(3));
+    std::vector<sf::Sprite*> shown = rows(layer->getList(RankBoard::Level));
     ASSERT_EQ(shown.size(), 5u);
     EXPECT_TRUE(highlighted(shown[1]));
     EXPECT_EQ(data().getLevelRankData(3).m_name, "Rival2");
@@ -192,26 +192,26 @@ TEST_F(RankLayerTest, TabsSwitchBoardAndModeWithoutRebuilding) {
     data().setRankInit(1);
     RankLayer* layer = open();
     struct Case {
-        int board;
+        RankBoard board;
         int mode;
     };
-    const Case cases[] = {{2, 1}, {3, 2}, {1, 3}, {2, 1}};
+    const Case cases[] = {{RankBoard::Classic, 1}, {RankBoard::Level, 2}, {RankBoard::Time, 3}, {RankBoard::Classic, 1}};
     sf::Node* firstClassic = nullptr;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.board);
+        SCOPED_TRACE(static_cast<int>(c.board));
         tapNode(layer->getTab(c.board));
-        EXPECT_EQ(data().m_gameMode, c.mode);
+        EXPECT_EQ(static_cast<int>(data().m_gameMode), c.mode);
         EXPECT_EQ(layer->getShownBoard(), c.board);
-        for (int b = 1; b <= 3; ++b) {
+        for (RankBoard b : {RankBoard::Time, RankBoard::Classic, RankBoard::Level}) {
             const std::string picture = layer->getTab(b)->getTexture()->getPath();
             EXPECT_EQ(picture.find("_sel.png") != std::string::npos, b == c.board) << picture;
             if (layer->getList(b) != nullptr) {
                 EXPECT_EQ(layer->getList(b)->isVisible(), b == c.board);
             }
         }
-        if (c.board == 2 && firstClassic == nullptr) firstClassic = layer->getList(2);
+        if (c.board == RankBoard::Classic && firstClassic == nullptr) firstClassic = layer->getList(RankBoard::Classic);
     }
-    EXPECT_EQ(layer->getList(2), firstClassic);
+    EXPECT_EQ(layer->getList(RankBoard::Classic), firstClassic);
 }
 
 // A tab acts on the end of a touch it took, wherever the touch ends; one that begins outside it
@@ -219,15 +219,15 @@ TEST_F(RankLayerTest, TabsSwitchBoardAndModeWithoutRebuilding) {
 TEST_F(RankLayerTest, TabActsOnTheEndOfATouchThatBeganOnIt) {
     data().setRankInit(1);
     RankLayer* layer = open();
-    const sf::Vec2 on = sftest::worldCentre(layer->getTab(2));
+    const sf::Vec2 on = sftest::worldCentre(layer->getTab(RankBoard::Classic));
     push(sf::InputEvent::touch(sf::InputEvent::Type::TouchDown, on));
     push(sf::InputEvent::touch(sf::InputEvent::Type::TouchUp, sf::Vec2(5.0f, 5.0f)));
     frames(1);
-    EXPECT_EQ(layer->getShownBoard(), 2);
+    EXPECT_EQ(layer->getShownBoard(), RankBoard::Classic);
     push(sf::InputEvent::touch(sf::InputEvent::Type::TouchDown, sf::Vec2(on.x, on.y + 200.0f)));
-    push(sf::InputEvent::touch(sf::InputEvent::Type::TouchUp, sftest::worldCentre(layer->getTab(3))));
+    push(sf::InputEvent::touch(sf::InputEvent::Type::TouchUp, sftest::worldCentre(layer->getTab(RankBoard::Level))));
     frames(1);
-    EXPECT_EQ(layer->getShownBoard(), 2);
+    EXPECT_EQ(layer->getShownBoard(), RankBoard::Classic);
 }
 
 // Inputs: the player unranked (six rows) and ranked (five rows) on each tab. Expected: the rows
@@ -236,17 +236,17 @@ TEST_F(RankLayerTest, TabActsOnTheEndOfATouchThatBeganOnIt) {
 TEST_F(RankLayerTest, RowsStackInsideThePopupWithoutOverlapping) {
     data().setRankInit(1);
     for (int rank : {0, 3}) {
-        for (int board = 1; board <= 3; ++board) data().setCurRank(board, rank);
+        for (RankBoard board : {RankBoard::Time, RankBoard::Classic, RankBoard::Level}) data().setCurRank(board, rank);
         RankLayer* layer = open();
         const sf::Rect popup = layer->getPopupBg()->getScreenBox();
         const sf::Rect home = layer->getHomeItem()->getScreenBox();
-        for (int board = 1; board <= 3; ++board) {
+        for (RankBoard board : {RankBoard::Time, RankBoard::Classic, RankBoard::Level}) {
             layer->selectTab(board);
             const float tabsBottom = layer->getTab(board)->getScreenBox().getMinY();
             std::vector<sf::Sprite*> shown = rows(layer->getList(board));
             for (size_t i = 0; i < shown.size(); ++i) {
                 const sf::Rect box = shown[i]->getScreenBox();
-                const std::string where = "rank " + std::to_string(rank) + " board " + std::to_string(board) +
+                const std::string where = "rank " + std::to_string(rank) + " board " + std::to_string(static_cast<int>(board)) +
                                           " place " + std::to_string(i + 1);
                 EXPECT_GE(box.getMinY(), popup.getMinY() + 10.0f) << where;
                 EXPECT_LE(box.getMaxY(), tabsBottom) << where;
@@ -263,10 +263,10 @@ TEST_F(RankLayerTest, RowsStackInsideThePopupWithoutOverlapping) {
 
 TEST_F(RankLayerTest, DamagedAvatarNumberShowsTheFirstAvatar) {
     data().setRankInit(1);
-    seedBoard(1);
+    seedBoard(RankBoard::Time);
     data().setTimeRankData(2, RankData{3, 99, 4000, "Rival2"});
     RankLayer* layer = open();
-    sf::Sprite* row = rows(layer->getList(1))[1];
+    sf::Sprite* row = rows(layer->getList(RankBoard::Time))[1];
     bool found = false;
     for (sf::Node* child : row->getChildren()) {
         auto* s = dynamic_cast<sf::Sprite*>(child);
@@ -336,10 +336,11 @@ TEST_F(RankLayerTest, PageButtonsOpenTheirScreens) {
 TEST_F(RankLayerTest, TheShownTabIsDrawnInFrontOfThePopup) {
     data().setRankInit(1);
     RankLayer* layer = open();
-    for (int board : {2, 3, 1}) {
+    for (RankBoard board : {RankBoard::Classic, RankBoard::Level, RankBoard::Time}) {
         layer->selectTab(board);
-        for (int b = 1; b <= 3; ++b) {
-            EXPECT_EQ(layer->getTab(b)->getLocalZOrder() >= 0, b == board) << "shown " << board << " tab " << b;
+        for (RankBoard b : {RankBoard::Time, RankBoard::Classic, RankBoard::Level}) {
+            EXPECT_EQ(layer->getTab(b)->getLocalZOrder() >= 0, b == board)
+                << "shown " << static_cast<int>(board) << " tab " << static_cast<int>(b);
         }
     }
 }
@@ -350,7 +351,7 @@ TEST_F(RankLayerTest, ALongNameStaysOnItsRow) {
     data().setPlayerName("Maximiliana Wolfeschlegelstein");
     data().setTimeCurRank(0);
     RankLayer* layer = open();
-    sf::Sprite* mine = rows(layer->getList(1)).back();
+    sf::Sprite* mine = rows(layer->getList(RankBoard::Time)).back();
     const sf::Rect row = mine->getScreenBox();
     bool found = false;
     for (sf::Node* child : mine->getChildren()) {

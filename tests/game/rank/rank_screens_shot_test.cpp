@@ -51,7 +51,7 @@ protected:
 TEST_F(HubShots, TimeTab) { shoot("hub_rank_time.png"); }
 
 TEST_F(HubShots, ClassicTab) {
-    board()->selectTab(2);
+    board()->selectTab(RankBoard::Classic);
     shoot("hub_rank_classic.png");
 }
 
@@ -61,7 +61,7 @@ TEST_F(HubShots, LevelTabWithThePlayerSecond) {
     data().setLevelUpdateRank(1);
     // A fresh page, so the level board is sorted as it opens.
     m_hub->EnterRankLayer();
-    board()->selectTab(3);
+    board()->selectTab(RankBoard::Level);
     shoot("hub_rank_level.png");
 }
 
