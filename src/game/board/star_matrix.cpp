@@ -1,8 +1,7 @@
 #include "game/board/star_matrix.h"
 
 #include "engine/core/director.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/menu.h"
 #include "engine/render/menu_item.h"
@@ -94,10 +93,7 @@ void StarMatrix::showFailTip() {
     m_tipLayer = dim;
     addChild(dim, 100);
     // Nothing under the dialog may be touched while it is shown.
-    auto* listener = sf::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, dim);
+    sf::swallowAllTouches(dim);
 
     m_tipBg = sf::Sprite::create(tipImage("diban.png"));
     m_tipBg->setAnchorPoint(sf::Vec2(0.0f, 0.0f));
