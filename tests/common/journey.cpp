@@ -1,13 +1,12 @@
 #include "common/journey.h"
 
-#include <array>
-#include <cstdio>
 #include <fstream>
-#include <sys/wait.h>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "common/shell_run.h"
 #include "engine/io/key_value_store.h"
 
 namespace sftest {
@@ -28,15 +27,10 @@ int runStarfold(const Launch& launch, std::string& output) {
     command += " --seed " + std::to_string(launch.seed) + " --data-dir " + quoted(launch.dataDir);
     if (!launch.shotsDir.empty()) command += " --shots-dir " + quoted(launch.shotsDir);
     if (!launch.resDir.empty()) command += " --res-dir " + quoted(launch.resDir);
-    command += " --script " + quoted(launch.script) + " 2>&1";
-    output.clear();
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return -1;
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
-    const int raw = ::pclose(pipe);
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    command += " --script " + quoted(launch.script);
+    RunResult run = runShell(command);
+    output = std::move(run.output);
+    return run.status;
 }
 
 int SaveFile::num(const std::string& key, int fallback) const {

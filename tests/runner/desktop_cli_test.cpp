@@ -2,20 +2,18 @@
 // bad command line, a window build without a real display, the window it opens on a small and a
 // large screen, and an installed game moved to another folder.
 
-#include <array>
-#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "common/data_temp_dir.h"
 #include "common/render_xvfb.h"
+#include "common/shell_run.h"
 #include "common/window_manager.h"
 #include "engine/core/platform_window_state.h"
 #include "engine/backend/sdl_media.h"
@@ -25,24 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
+using sftest::RunResult;
 
 std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
-RunResult shell(const std::string& command) {
-    RunResult result;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
-    const int raw = ::pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
+RunResult shell(const std::string& command) { return sftest::runShell(command); }
 
 const std::string kBinary = std::string(STARFOLD_BINARY_DIR) + "/src/starfold";
 

@@ -1,24 +1,19 @@
 // Runs the real starfold binary headless with small scripts and checks what a journey relies on:
 // exit status, the error line of a bad script, the dump and the screenshot files.
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "common/data_temp_dir.h"
+#include "common/shell_run.h"
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
+using sftest::RunResult;
 
 class StarfoldCli : public ::testing::Test {
 protected:
@@ -27,16 +22,8 @@ protected:
         sftest::writeAll(scriptPath, script);
         const std::string command = std::string(STARFOLD_BINARY_DIR) + "/src/starfold --headless --data-dir " +
                                     dir.file("data") + " --shots-dir " + dir.file("shots") + " --script " +
-                                    scriptPath + " " + extraArgs + " 2>&1";
-        RunResult result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return result;
-        std::array<char, 4096> buffer{};
-        std::size_t n = 0;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
-        const int raw = ::pclose(pipe);
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return result;
+                                    scriptPath + " " + extraArgs;
+        return sftest::runShell(command);
     }
 
     sftest::TempDir dir{"starfold_cli"};

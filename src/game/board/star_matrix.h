@@ -1,7 +1,7 @@
 #pragma once
 // The level-mode board: the shared two-tap rules, with the points going to the level score,
 // the target badge, and after the clearing either the next level or the failure dialog with its
-// three-second countdown. The level play layer creates one board per level.
+// three-second countdown (star_matrix_fail_tip.cpp). The level play layer creates one board per level.
 // Main thread only.
 
 #include "game/board/board_layers.h"

@@ -5,7 +5,6 @@
 #include "engine/core/actions.h"
 #include "engine/core/random48.h"
 #include "engine/render/sprite.h"
-#include "game/board/board_effects.h"
 #include "game/board/deal.h"
 #include "game/board/flood_fill.h"
 #include "game/board/pop_value.h"
@@ -181,9 +180,8 @@ bool StarMatrixTime::takeOut(const sf::RefPtr<Star>& piece) {
 
 void StarMatrixTime::deleteSelectedList() {
     const int count = static_cast<int>(m_selectedList.size());
-    BoardEffects& fx = BoardEffects::get();
     if (count < 2) {
-        fx.playNotCrush();
+        showRefusal();
         m_layer->setBombPercent(board::meterAfterRefusal(m_layer->getBombPercent()));
         for (const sf::RefPtr<Star>& s : m_selectedList) {
             s->m_isSelected = false;
@@ -197,58 +195,23 @@ void StarMatrixTime::deleteSelectedList() {
     if (count >= 4 && !m_isLastSuperBomb && !m_isBomb && !m_isBlackHole) {
         propRandom(GAMEDATA::getInstance()->m_timePropCount);
     }
+    // The bombs' pictures play out before the board closes up; other pops close it at once.
     if (m_isSuperBomb) {
-        const sf::Vec2 p = m_selectedList.back()->getPosition();
-        for (const sf::RefPtr<Star>& s : m_selectedList) {
-            if (takeOut(s)) {
-                fx.playPop();
-            }
-        }
-        showStreak(p + sf::Vec2(-20.0f, 0.0f), sf::Vec2(-60.0f, 0.0f), "Game/game_timemode_crossbomb_hor.png");
-        showStreak(p + sf::Vec2(20.0f, 0.0f), sf::Vec2(60.0f, 0.0f), "Game/game_timemode_crossbomb_hor.png");
-        showStreak(p + sf::Vec2(0.0f, 20.0f), sf::Vec2(0.0f, 60.0f), "Game/game_timemode_crossbomb_ver.png");
-        showStreak(p + sf::Vec2(0.0f, -20.0f), sf::Vec2(0.0f, -60.0f), "Game/game_timemode_crossbomb_ver.png");
+        popSuperBomb();
         afterDelay(0.3f, &StarMatrixTime::superBombAdjust);
     } else if (m_isBlackHole) {
-        m_layer->createBlackRotate(m_blackHolePos, count);
-        for (const sf::RefPtr<Star>& s : m_selectedList) {
-            const sf::Vec2 from = getPositionByIndex(s->m_index_i, s->m_index_j);
-            if (takeOut(s)) {
-                m_layer->createBlackEffect(from, m_blackHolePos, s->getColor());
-                fx.playPop();
-            }
-        }
+        popIntoBlackHole(count);
         adjustMatrix();
         fillVacancies();
     } else if (m_isBomb) {
-        const sf::Vec2 first = m_selectedList.front()->getPosition();
-        for (const sf::RefPtr<Star>& s : m_selectedList) {
-            const sf::Vec2 at = s->getPosition();
-            if (takeOut(s)) {
-                fx.showStarParticleEffect(s->getColor(), at, this);
-                fx.playPop();
-            }
-        }
-        if (sf::Node* blast = fx.createFrameAnimation("bombEffect_", 5, 1.0f / 12.0f, false)) {
-            blast->setScale(2.0f);
-            blast->setPosition(first + sf::Vec2(-30.0f, -40.0f));
-            addChild(blast);
-            blast->runAction(sf::Sequence::create(sf::DelayTime::create(0.5f), sf::RemoveSelf::create(true)));
-        }
+        popBomb();
         afterDelay(0.5f, &StarMatrixTime::superBombAdjust);
     } else {
-        for (const sf::RefPtr<Star>& s : m_selectedList) {
-            const sf::Vec2 at = s->getPosition();
-            if (takeOut(s)) {
-                fx.showStarParticleEffect(s->getColor(), at, this);
-                fx.playPop();
-            }
-        }
+        popGroup();
         adjustMatrix();
         fillVacancies();
     }
-    fx.showComboEffect(count, this);
-    fx.playCombo(count);
+    showCombo(count);
     // Only ordinary pops during play fill the meter.
     if (!special && !m_isLastSuperBomb) {
         const board::MeterAfterPop meter = board::meterAfterPop(m_layer->getBombPercent(), count);
@@ -491,14 +454,6 @@ void StarMatrixTime::deleteSuperBomb(float) {
     --m_lastSuperBombNum;
     genSelectedList(next);
     deleteSelectedList();
-}
-
-void StarMatrixTime::showStreak(const sf::Vec2& at, const sf::Vec2& by, const char* file) {
-    sf::Sprite* streak = sf::Sprite::create(file);
-    streak->setPosition(at);
-    addChild(streak);
-    streak->runAction(sf::Sequence::create(sf::Spawn::create(sf::MoveBy::create(0.2f, by), sf::FadeOut::create(0.2f)),
-                                           sf::RemoveSelf::create(true)));
 }
 
 void StarMatrixTime::afterDelay(float delay, void (StarMatrixTime::*step)()) {

@@ -88,6 +88,14 @@ private:
     void addIcon(Star* star, const char* file, int tag, bool turning);
     // Fires a colour-splash or back-time marker once; t is the tapped piece.
     void fireMarker(Star* marked, Star* t);
+    // The pictures and sounds of each kind of pop (star_matrix_time_effects.cpp); each pop takes
+    // its pieces out of the board.
+    void showRefusal();
+    void popSuperBomb();
+    void popIntoBlackHole(int count);
+    void popBomb();
+    void popGroup();
+    void showCombo(int count);
     void showStreak(const sf::Vec2& at, const sf::Vec2& by, const char* file);
     void afterDelay(float delay, void (StarMatrixTime::*step)());
     int superBombCount() const;

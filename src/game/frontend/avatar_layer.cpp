@@ -6,6 +6,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
 #include "engine/input/touch.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/menu.h"
@@ -83,11 +84,7 @@ bool HeadLayer::initWithOwners(AvatarView* hub, AvatarView* profile) {
 
 void HeadLayer::onEnter() {
     sf::Node::onEnter();
-    sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
-    blocker->setSwallowTouches(true);
-    blocker->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
-    blocker->onTouchEnded = [](sf::Touch*, sf::Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker, this);
+    sf::swallowAllTouches(this);
     if (m_mainLayer != nullptr) m_mainLayer->setChooserShown(true);
 }
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/director.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
 #include "engine/input/input_queue.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/menu.h"
 #include "engine/render/sprite.h"
@@ -121,11 +121,7 @@ void TBaseLayer::createTipLayer() {
 
     m_tipLayer = sf::LayerColor::create(sf::Color4B(0, 0, 0, 90));
     openOverlay(this, m_tipLayer, kStoreZ);
-    sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
-    blocker->setSwallowTouches(true);
-    blocker->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
-    blocker->onTouchEnded = [](sf::Touch*, sf::Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker, m_tipLayer);
+    sf::swallowAllTouches(m_tipLayer);
 
     sf::Sprite* panel = pictureFromCache("MainUi/Back/bg.png");
     panel->setPosition(centre);

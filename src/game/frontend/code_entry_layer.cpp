@@ -8,6 +8,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
 #include "engine/input/text_input.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/menu.h"
@@ -109,7 +110,7 @@ bool CodeEntryLayer::init() {
 
 void CodeEntryLayer::onEnter() {
     sf::Layer::onEnter();
-    swallowAllTouches(this);
+    sf::swallowAllTouches(this);
     m_keys = sf::EventListenerKeyboard::create();
     m_keys->onTextInput = [this](const std::string& text, sf::Event* event) {
         typeText(text);

@@ -5,8 +5,7 @@
 
 #include "engine/core/director.h"
 #include "engine/core/random48.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/menu.h"
 #include "engine/render/menu_item.h"
@@ -23,11 +22,7 @@ namespace {
 // A full-screen black layer that takes every touch, so nothing below it reacts.
 sf::LayerColor* modalLayer(std::uint8_t opacity) {
     sf::LayerColor* layer = sf::LayerColor::create(sf::Color4B(0, 0, 0, opacity));
-    sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
-    blocker->setSwallowTouches(true);
-    blocker->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
-    blocker->onTouchEnded = [](sf::Touch*, sf::Event*) {};
-    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker, layer);
+    sf::swallowAllTouches(layer);
     return layer;
 }
 

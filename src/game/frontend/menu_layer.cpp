@@ -9,6 +9,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/director.h"
 #include "engine/core/random48.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/menu.h"
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
@@ -181,7 +182,7 @@ void MenuLayer::initButtonMenu() {
 
 void MenuLayer::onEnter() {
     TBaseLayer::onEnter();
-    swallowWhile(this, &m_eventListening);
+    sf::swallowWhile(this, &m_eventListening);
 }
 
 void MenuLayer::onExit() { TBaseLayer::onExit(); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/director.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/menu.h"
@@ -21,7 +22,7 @@ constexpr const char* kTabClick = "MainUi/Help/help_btn_click.png";
 
 sf::LayerColor* dimmer(int opacity) {
     auto* layer = sf::LayerColor::create(sf::Color4B(0, 0, 0, static_cast<std::uint8_t>(opacity)));
-    swallowAllTouches(layer);
+    sf::swallowAllTouches(layer);
     return layer;
 }
 

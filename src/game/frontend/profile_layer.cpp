@@ -5,8 +5,7 @@
 
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/menu.h"
@@ -190,11 +189,7 @@ bool InfoLayer::initWithHub(AvatarView* hub) {
 
 void InfoLayer::onEnter() {
     TBaseLayer::onEnter();
-    sf::EventListenerTouchOneByOne* blocker = sf::EventListenerTouchOneByOne::create();
-    blocker->setSwallowTouches(true);
-    blocker->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
-    blocker->onTouchEnded = [](sf::Touch*, sf::Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker, this);
+    sf::swallowAllTouches(this);
 }
 
 void InfoLayer::openChooser() {

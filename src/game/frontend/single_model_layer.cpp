@@ -5,6 +5,7 @@
 
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/menu.h"
 #include "engine/render/menu_item.h"
@@ -14,7 +15,6 @@
 #include "game/progress/store_physical.h"
 #include "game/frontend/main_layer_routes.h"
 #include "game/frontend/main_menu_scene.h"
-#include "game/frontend/touch_helpers.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ void SingleModelLayer::initButton() {
 
 void SingleModelLayer::onEnter() {
     TBaseLayer::onEnter();
-    swallowWhile(this, &m_eventListening);
+    sf::swallowWhile(this, &m_eventListening);
 }
 
 void SingleModelLayer::onExit() { TBaseLayer::onExit(); }
@@ -153,7 +153,7 @@ void SingleModelLayer::createWinLayer() {
     if (m_winLayer != nullptr) return;
     const sf::Size size = sf::Director::getInstance()->getVisibleSize();
     auto* dim = sf::LayerColor::create(sf::Color4B(0, 0, 0, 90));
-    swallowAllTouches(dim);
+    sf::swallowAllTouches(dim);
     m_winLayer = dim;
     openOverlay(this, dim, kPopupZ);
 

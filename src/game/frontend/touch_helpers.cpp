@@ -36,14 +36,3 @@ void addTouchHandler(sf::Node* node, std::function<bool(sf::Touch*)> began, std:
         return reachable && touchHitsNode(node, &probe);
     };
 }
-
-void swallowAllTouches(sf::Node* node) {
-    // No hover answer: a modal overlay hides what lies under it from the pointer too.
-    makeHandler(node, [](sf::Touch*) { return true; }, nullptr);
-}
-
-void swallowWhile(sf::Node* node, const bool* listening) {
-    sf::EventListenerTouchOneByOne* listener = makeHandler(node, [listening](sf::Touch*) { return *listening; }, nullptr);
-    // A screen's own full-area listener: the buttons on and around it keep their hover.
-    listener->onTouchHover = [](const sf::Vec2&, bool) { return false; };
-}

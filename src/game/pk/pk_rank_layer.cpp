@@ -5,6 +5,7 @@
 
 #include "engine/core/director.h"
 #include "engine/core/random48.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label.h"
 #include "engine/render/label_atlas.h"
 #include "engine/render/menu.h"
@@ -226,5 +227,5 @@ void PkRankLayer::onEnter() {
     sf::Layer::onEnter();
     if (m_listenerAdded) return;
     m_listenerAdded = true;
-    swallowWhile(this, &m_eventListening);
+    sf::swallowWhile(this, &m_eventListening);
 }

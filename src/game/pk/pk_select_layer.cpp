@@ -6,6 +6,7 @@
 #include "engine/core/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label.h"
 #include "engine/render/menu.h"
 #include "engine/render/menu_item.h"
@@ -259,5 +260,5 @@ void PkSelectLayer::onEnter() {
     sf::Layer::onEnter();
     if (m_listenerAdded) return;
     m_listenerAdded = true;
-    swallowWhile(this, &m_eventListening);
+    sf::swallowWhile(this, &m_eventListening);
 }

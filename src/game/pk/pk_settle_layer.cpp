@@ -7,6 +7,7 @@
 #include "engine/core/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label.h"
 #include "engine/render/label_atlas.h"
 #include "engine/render/layer_color.h"
@@ -255,7 +256,7 @@ void PkSettleLayer::onEnter() {
     // The layer may enter again (re-added); its full-screen guard is registered once.
     if (m_listenerAdded) return;
     m_listenerAdded = true;
-    swallowAllTouches(this);
+    sf::swallowAllTouches(this);
 }
 
 void PkSettleLayer::onExit() { TBaseLayer::onExit(); }

@@ -7,6 +7,7 @@
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/random48.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label.h"
 #include "engine/render/label_atlas.h"
 #include "engine/render/sprite.h"
@@ -14,7 +15,6 @@
 #include "game/app/c_label.h"
 #include "game/app/md_animation.h"
 #include "game/data/game_data.h"
-#include "game/frontend/touch_helpers.h"
 #include "game/pk/pk_pictures.h"
 #include "game/play/game_scene.h"
 
@@ -208,5 +208,5 @@ void SearchLayer::onEnter() {
     sf::Layer::onEnter();
     if (m_listenerAdded) return;
     m_listenerAdded = true;
-    swallowWhile(this, &m_eventListening);
+    sf::swallowWhile(this, &m_eventListening);
 }

@@ -10,6 +10,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
 #include "engine/input/touch.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label.h"
 #include "engine/render/label_atlas.h"
 #include "engine/render/layer_color.h"
@@ -70,18 +71,6 @@ std::string headPicture(int head) {
     return path;
 }
 
-// A layer over part of the screen whose listener takes every touch that starts inside it.
-void swallowInside(sf::LayerColor* layer) {
-    auto* listener = sf::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [layer](sf::Touch* touch, sf::Event*) {
-        const sf::Vec2 p = layer->convertToNodeSpace(touch->getLocation());
-        const sf::Size size = layer->getContentSize();
-        return p.x >= 0.0f && p.y >= 0.0f && p.x < size.width && p.y < size.height;
-    };
-    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
-}
-
 }  // namespace
 
 GameTimeLayer::GameTimeLayer() {
@@ -117,7 +106,7 @@ bool GameTimeLayer::init() {
         sf::LayerColor::create(sf::Color4B(255, 255, 255, 60), 480.0f, playlayout::kPropStripHeight);
     strip->setName("bottomStrip");
     addChild(strip, 0);
-    swallowInside(strip);
+    sf::swallowTouchesInside(strip);
 
     buildHeader();
 
@@ -429,5 +418,5 @@ void GameTimeLayer::createColorLayer() {
     m_colorLayer->setName("boardCover");
     m_colorLayer->setPosition(0.0f, 150.0f);
     addChild(m_colorLayer, 100);
-    swallowInside(m_colorLayer);
+    sf::swallowTouchesInside(m_colorLayer);
 }

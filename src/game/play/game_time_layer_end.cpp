@@ -8,6 +8,7 @@
 #include "engine/core/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/menu.h"
 #include "engine/render/menu_item.h"
@@ -67,10 +68,7 @@ void GameTimeLayer::getSuperBomb() {
     m_ownTipLayer->setName("offerLayer");
     m_tipLayer = m_ownTipLayer;
     openOverlay(this, m_ownTipLayer, kPopupZ);
-    auto* swallow = sf::EventListenerTouchOneByOne::create();
-    swallow->setSwallowTouches(true);
-    swallow->onTouchBegan = [](sf::Touch*, sf::Event*) { return true; };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, m_ownTipLayer);
+    sf::swallowAllTouches(m_ownTipLayer);
 
     sf::Sprite* panel = placed(m_ownTipLayer, "Game/over_bg.png", visible.width / 2.0f, visible.height / 2.0f, "offerPanel");
     const sf::Size box = panel->getContentSize();

@@ -8,6 +8,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
 #include "engine/input/touch.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label.h"
 #include "engine/render/label_atlas.h"
 #include "engine/render/layer_color.h"
@@ -279,15 +280,7 @@ void PropBar::createColorLayer() {
     m_colorLayer->setName("colorLayer");
     m_colorLayer->setPosition(0.0f, 150.0f);
     addChild(m_colorLayer, 100);
-    sf::LayerColor* blocker = m_colorLayer;
-    auto* listener = sf::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [blocker](sf::Touch* touch, sf::Event*) {
-        const sf::Vec2 p = blocker->convertToNodeSpace(touch->getLocation());
-        const sf::Size size = blocker->getContentSize();
-        return p.x >= 0.0f && p.y >= 0.0f && p.x < size.width && p.y < size.height;
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, m_colorLayer);
+    sf::swallowTouchesInside(m_colorLayer);
 }
 
 void PropBar::createChangeBar(sf::MenuItemImage* item) {

@@ -8,6 +8,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
 #include "engine/input/touch.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label_atlas.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/menu.h"
@@ -48,13 +49,7 @@ bool TwoTapPlayLayer<BoardLayer>::initPlayLayer() {
     strip->setName("propStrip");
     strip->setPosition(0.0f, 0.0f);
     addChild(strip, 0);
-    auto* swallow = sf::EventListenerTouchOneByOne::create();
-    swallow->setSwallowTouches(true);
-    swallow->onTouchBegan = [strip](sf::Touch* touch, sf::Event*) {
-        const sf::Vec2 p = strip->convertToNodeSpace(touch->getLocation());
-        return p.x >= 0.0f && p.y >= 0.0f && p.x < strip->getContentSize().width && p.y < playlayout::kPropStripHeight;
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, strip);
+    sf::swallowTouchesInside(strip, sf::Rect(0.0f, 0.0f, strip->getContentSize().width, playlayout::kPropStripHeight));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/actions.h"
 #include "engine/core/clipboard.h"
 #include "engine/core/director.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label.h"
 #include "engine/render/label_atlas.h"
 #include "engine/render/menu.h"
@@ -18,7 +19,6 @@
 #include "game/frontend/board_start.h"
 #include "game/frontend/main_menu_scene.h"
 #include "game/frontend/menu_layer.h"
-#include "game/frontend/touch_helpers.h"
 #include "game/frontend/word_button.h"
 #include "game/progress/settlement_layer.h"
 #include "game/progress/settlement_rules.h"
@@ -147,7 +147,7 @@ void DailyBoardLayer::buildStats(sf::Node* panel) {
 
 void DailyBoardLayer::onEnter() {
     TBaseLayer::onEnter();
-    swallowAllTouches(this);
+    sf::swallowAllTouches(this);
 }
 
 void DailyBoardLayer::describe(nlohmann::json& out) const {

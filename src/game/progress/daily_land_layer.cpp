@@ -5,6 +5,7 @@
 
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label.h"
 #include "engine/render/menu.h"
 #include "engine/render/menu_item.h"
@@ -13,7 +14,6 @@
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/shell_bridge.h"
-#include "game/frontend/touch_helpers.h"
 #include "game/progress/daily_reward.h"
 
 namespace {
@@ -65,7 +65,7 @@ bool DailyLandLayer::init() {
 
 void DailyLandLayer::onEnter() {
     sf::Layer::onEnter();
-    swallowAllTouches(this);
+    sf::swallowAllTouches(this);
 }
 
 void DailyLandLayer::createReceive() {

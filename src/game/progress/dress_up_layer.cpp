@@ -6,6 +6,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
 #include "engine/input/touch.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label.h"
 #include "engine/render/menu.h"
 #include "engine/render/sprite.h"
@@ -14,7 +15,6 @@
 #include "game/board/star.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
-#include "game/frontend/touch_helpers.h"
 #include "game/progress/popup_close_button.h"
 
 sf::Sprite* DressUpLayer::m_commonBg = nullptr;
@@ -133,7 +133,7 @@ void DressUpLayer::onEnter() {
     // The overlay covers the whole screen whatever page it was added to.
     if (sf::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(sf::Vec2(0.0f, 0.0f)));
     // Nothing under the overlay reacts while it is open.
-    swallowAllTouches(this);
+    sf::swallowAllTouches(this);
 }
 
 void DressUpLayer::initComon() {

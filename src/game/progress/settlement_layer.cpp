@@ -5,6 +5,7 @@
 
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label.h"
 #include "engine/render/label_atlas.h"
 #include "engine/render/menu.h"
@@ -15,7 +16,6 @@
 #include "game/data/word_list.h"
 #include "game/frontend/main_menu_scene.h"
 #include "game/frontend/menu_layer.h"
-#include "game/frontend/touch_helpers.h"
 #include "game/progress/settlement_board_code.h"
 
 namespace {
@@ -194,7 +194,7 @@ void SettlementLayer::buildLines() {
 
 void SettlementLayer::onEnter() {
     TBaseLayer::onEnter();
-    swallowAllTouches(this);
+    sf::swallowAllTouches(this);
 }
 
 void SettlementLayer::onExit() {

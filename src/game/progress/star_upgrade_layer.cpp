@@ -9,6 +9,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
 #include "engine/input/touch.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label.h"
 #include "engine/render/label_atlas.h"
 #include "engine/render/menu.h"
@@ -21,7 +22,6 @@
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/top_coin.h"
-#include "game/frontend/touch_helpers.h"
 #include "game/progress/popup_close_button.h"
 #include "game/progress/star_upgrade_purchase.h"
 #include "game/progress/store_coin.h"
@@ -143,7 +143,7 @@ void StrengLayer::onEnter() {
     // The overlay covers the whole screen whatever page it was added to.
     if (sf::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(sf::Vec2(0.0f, 0.0f)));
     // Nothing under the overlay reacts while it is open.
-    swallowAllTouches(this);
+    sf::swallowAllTouches(this);
 }
 
 void StrengLayer::initComon() {

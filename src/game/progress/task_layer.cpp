@@ -9,6 +9,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/director.h"
 #include "engine/core/random48.h"
+#include "engine/input/touch_swallow.h"
 #include "engine/render/label.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/menu.h"
@@ -19,7 +20,6 @@
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/top_coin.h"
-#include "game/frontend/touch_helpers.h"
 #include "game/progress/popup_close_button.h"
 #include "game/progress/store_grant.h"
 
@@ -86,7 +86,7 @@ void TaskLayer::onEnter() {
     // The overlay covers the whole screen whatever page it was added to.
     if (sf::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(sf::Vec2(0.0f, 0.0f)));
     // Nothing under the overlay reacts while it is open.
-    swallowAllTouches(this);
+    sf::swallowAllTouches(this);
 }
 
 void TaskLayer::reseed() {

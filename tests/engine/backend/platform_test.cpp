@@ -8,21 +8,9 @@
 #include <filesystem>
 #include <memory>
 
-// gcc says __SANITIZE_ADDRESS__, clang says __has_feature(address_sanitizer).
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SF_TEST_WITH_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define SF_TEST_WITH_ASAN 1
-#endif
-#if defined(SF_TEST_WITH_ASAN)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "common/render_fixture.h"
 #include "common/render_xvfb.h"
+#include "common/sdl_window.h"
 #include "engine/backend/sdl_media.h"
 #include "engine/backend/sdl_platform.h"
 #include "engine/input/event_dispatcher.h"
@@ -78,25 +66,13 @@ protected:
         PlatformConfig config;
         config.width = 600;
         config.height = 600;
-        {
-#if defined(SF_TEST_WITH_ASAN)
-            // X11 start-up in the system libraries (D-Bus, the GL loader) keeps buffers it never
-            // frees; they are not ours to fix.
-            __lsan::ScopedDisabler systemLibraries;
-#endif
-            window = std::make_unique<SdlWindowPlatform>(config);
-        }
+        window = openSdlWindow(config);
         ASSERT_TRUE(window->ok()) << "the window did not open on " << display->display();
         director->setPlatform(window.get());
     }
     void TearDown() override {
         director->setPlatform(nullptr);
-#if defined(SF_TEST_WITH_ASAN)
-        // Closing the display unloads X11 extension libraries, whose start-up buffers would then
-        // show up as leaks of an unknown module.
-        __lsan::ScopedDisabler systemLibraries;
-#endif
-        window.reset();
+        closeSdlWindow(window);
         display.reset();
         RenderTest::TearDown();
     }
@@ -168,15 +144,7 @@ TEST_F(WindowPlatform, WindowScreenshotShowsTheLetterbox) {
     scene->addChild(LayerColor::create(kRed));
     const std::string path = (resources->path() / "window.png").string();
     std::string error;
-    bool saved = false;
-    {
-#if defined(SF_TEST_WITH_ASAN)
-        // The GL driver's first draw keeps compiled shaders it never frees.
-        __lsan::ScopedDisabler driver;
-#endif
-        saved = window->saveScreenshot(path, error);
-    }
-    ASSERT_TRUE(saved) << error;
+    ASSERT_TRUE(saveWindowShot(*window, path, error)) << error;
     std::optional<Image> png = imageCodec()->decode(path);
     ASSERT_TRUE(png.has_value());
     ASSERT_EQ(png->width, 600);

@@ -13,20 +13,9 @@
 #include <fstream>
 #include <memory>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SF_TEST_WITH_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define SF_TEST_WITH_ASAN 1
-#endif
-#if defined(SF_TEST_WITH_ASAN)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "common/render_fixture.h"
 #include "common/render_xvfb.h"
+#include "common/sdl_window.h"
 #include "common/window_manager.h"
 #include "engine/backend/sdl_platform.h"
 #include "engine/core/actions.h"
@@ -61,14 +50,7 @@ protected:
     }
 
     void openWindow(PlatformConfig config) {
-        {
-#if defined(SF_TEST_WITH_ASAN)
-            // X11 start-up in the system libraries (D-Bus, the GL loader) keeps buffers it never
-            // frees; they are not ours to fix.
-            __lsan::ScopedDisabler systemLibraries;
-#endif
-            window = std::make_unique<SdlWindowPlatform>(config);
-        }
+        window = openSdlWindow(config);
         ASSERT_TRUE(window->ok()) << "the window did not open on " << display->display();
         director->setPlatform(window.get());
         settle();
@@ -77,10 +59,7 @@ protected:
     void closeWindow() {
         if (!window) return;
         director->setPlatform(platform.get());
-#if defined(SF_TEST_WITH_ASAN)
-        __lsan::ScopedDisabler systemLibraries;
-#endif
-        window.reset();
+        closeSdlWindow(window);
     }
 
     static PlatformConfig fitted() {
@@ -166,14 +145,7 @@ protected:
     void expectLetterboxed(int width, int height, const std::string& what) {
         const std::string shot = (resources->path() / "letterbox.png").string();
         std::string error;
-        bool saved = false;
-        {
-#if defined(SF_TEST_WITH_ASAN)
-            __lsan::ScopedDisabler driver;
-#endif
-            saved = window->saveScreenshot(shot, error);
-        }
-        ASSERT_TRUE(saved) << error;
+        ASSERT_TRUE(saveWindowShot(*window, shot, error)) << error;
         std::optional<Image> png = imageCodec()->decode(shot);
         ASSERT_TRUE(png.has_value());
         ASSERT_EQ(png->width, width) << what;
@@ -360,14 +332,7 @@ TEST_F(DesktopWindow, PointerOverAButtonLightsItAndShowsTheHand) {
     EXPECT_TRUE(window->isHandCursor());
     std::string error;
     const std::string shot = (resources->path() / "hover.png").string();
-    bool saved = false;
-    {
-#if defined(SF_TEST_WITH_ASAN)
-        __lsan::ScopedDisabler driver;
-#endif
-        saved = window->saveScreenshot(shot, error);
-    }
-    ASSERT_TRUE(saved) << error;
+    ASSERT_TRUE(saveWindowShot(*window, shot, error)) << error;
     std::optional<Image> png = imageCodec()->decode(shot);
     ASSERT_TRUE(png.has_value());
     const std::uint8_t* lit = png->pixel(png->width / 2, png->height / 2);
