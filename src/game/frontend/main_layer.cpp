@@ -11,13 +11,12 @@
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
 #include "game/app/overlay.h"
-#include "game/app/visual_effects.h"
 #include "game/data/game_data.h"
 #include "game/frontend/main_layer_screens.h"
 #include "game/frontend/stamina.h"
 #include "game/frontend/top_coin.h"
 #include "game/play/game_scene.h"
-#include "game/progress/store_physical.h"
+#include "game/progress/shortage.h"
 #include "game/rank/rank_main_layer.h"
 #include "game/rank/sprite_button.h"
 
@@ -292,9 +291,8 @@ TopCoin* MainLayer::rankBar() const {
 }
 
 void MainLayer::staminaShort() {
-    showTextFloat(Currency::Physical, this);
     // The page's bar, when the leaderboards are shown; the store works without one.
-    openOverlay(this, StorePhysical::create(rankBar()), kStoreZ);
+    showShortageAndStore(this, rankBar(), Currency::Physical);
 }
 
 bool MainLayer::payStamina() {

@@ -12,9 +12,9 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "game/data/game_data.h"
-#include "game/progress/store_physical.h"
 #include "game/frontend/main_layer_routes.h"
 #include "game/frontend/main_menu_scene.h"
+#include "game/progress/shortage.h"
 
 namespace {
 
@@ -113,8 +113,7 @@ void SingleModelLayer::timeCallBack() {
     GAMEDATA* data = GAMEDATA::getInstance();
     data->m_gameMode = GameMode::Time;
     if (data->getPhysical() < 1) {
-        showTextFloat(Currency::Physical, this);
-        openOverlay(this, StorePhysical::create(m_topCoin), kStoreZ);
+        showShortageAndStore(this, m_topCoin, Currency::Physical);
         return;
     }
     if (g_pSceneMainMenu == nullptr || !canOpenHub(HubRoute::TimeProps)) return;

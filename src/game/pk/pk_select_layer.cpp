@@ -13,8 +13,6 @@
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
 #include "game/app/c_label.h"
-#include "game/app/overlay.h"
-#include "game/app/visual_effects.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/main_layer.h"
@@ -22,8 +20,7 @@
 #include "game/frontend/touch_helpers.h"
 #include "game/pk/pk_hub.h"
 #include "game/pk/pk_pictures.h"
-#include "game/progress/store_coin.h"
-#include "game/progress/store_diamond.h"
+#include "game/progress/shortage.h"
 
 namespace {
 
@@ -226,16 +223,8 @@ void PkSelectLayer::chooseRow(int r) {
     const int times = data->getPkStarTimes(r);
     const int reward = data->getPkReward(r);
     if (type == 1 || type == 0) {
-        const bool diamonds = type == 1;
-        const int held = diamonds ? data->getDiamond() : data->getCoin();
-        if (held < stake) {
-            sf::Node* store = diamonds ? static_cast<sf::Node*>(StoreDiamond::create(m_topCoin))
-                                       : static_cast<sf::Node*>(StoreCoin::create(m_topCoin));
-            openOverlay(this, store, kStoreZ);
-            showTextFloat(diamonds ? Currency::Diamond : Currency::Coin, this);
-            return;
-        }
-        if (!data->spend(diamonds ? GAMEDATA::Purse::Diamond : GAMEDATA::Purse::Coin, stake)) return;
+        const Currency currency = type == 1 ? Currency::Diamond : Currency::Coin;
+        if (!payOrShowShortage(this, m_topCoin, currency, stake)) return;
         data->m_pkStarTimes = times;
         data->m_pkReward = reward;
         data->m_pkStakeType = type;

@@ -5,12 +5,9 @@
 #include "game/app/audio.h"
 #include "game/app/c_label.h"
 #include "game/app/float_tips.h"
-#include "game/app/overlay.h"
-#include "game/app/visual_effects.h"
 #include "game/frontend/top_coin.h"
 #include "game/frontend/top_menu.h"
-#include "game/progress/store_coin.h"
-#include "game/progress/store_diamond.h"
+#include "game/progress/shortage.h"
 #include "game/progress/store_labels.h"
 
 namespace playshell {
@@ -79,11 +76,6 @@ sf::Label* outlinedLabel(const std::string& text, float size) {
                                   sf::Color3B(92, 103, 175), 1.0f);
 }
 
-void showShortage(sf::Node* parent, Currency kind) {
-    // The floating message already sits over the store that opens with it, on its dark plate.
-    if (sf::Node* message = showTextFloat(kind, parent)) message->setName("TextFloat");
-}
-
 sf::Node* createTopMenu() {
     TopMenu* bar = TopMenu::create();
     bar->setName("TopMenu");
@@ -106,19 +98,8 @@ void watchCoinLabel(sf::LabelAtlas* label) { StoreLabels::watch(StoreLabels::Kin
 
 void watchDiamondLabel(sf::LabelAtlas* label) { StoreLabels::watch(StoreLabels::Kind::Diamond, label); }
 
-void openStore(sf::Node* parent, sf::Node* coinBar, int kind) {
-    auto* bar = dynamic_cast<TopCoin*>(coinBar);
-    sf::Node* store = nullptr;
-    if (kind == 1) {
-        store = StoreCoin::create(bar);
-        if (store != nullptr) store->setName("StoreCoin");
-    } else {
-        store = StoreDiamond::create(bar);
-        if (store != nullptr) store->setName("StoreDiamond");
-    }
-    if (store != nullptr) {
-        openOverlay(parent, store, kStoreZ);
-    }
+bool payOrShowShortage(sf::Node* parent, sf::Node* coinBar, Currency c, int price) {
+    return ::payOrShowShortage(parent, dynamic_cast<TopCoin*>(coinBar), c, price);
 }
 
 }  // namespace playshell

@@ -42,8 +42,6 @@ void floatOut(sf::Node* tip, float t, const std::function<void()>& done);
 void floatInOut(sf::Node* tip, float t, float stay, const std::function<void()>& done);
 
 sf::Label* outlinedLabel(const std::string& text, float size);
-// The red floating message of a missing currency. It is drawn above the store a shortage opens.
-void showShortage(sf::Node* parent, Currency kind);
 
 // The level top bar: best score, level number and target.
 sf::Node* createTopMenu();
@@ -54,7 +52,8 @@ sf::Node* createCoinBar();
 // The prop bars' coin and diamond counts, which a store rewrites after a grant.
 void watchCoinLabel(sf::LabelAtlas* label);
 void watchDiamondLabel(sf::LabelAtlas* label);
-// Opens the coin store (kind 1) or the diamond store (kind 2) on parent at z 1000.
-void openStore(sf::Node* parent, sf::Node* coinBar, int kind);
+// Pays price of c, or shows the shortage and opens c's store over parent (refreshing coinBar,
+// the bar from createCoinBar, after a purchase) and returns false.
+bool payOrShowShortage(sf::Node* parent, sf::Node* coinBar, Currency c, int price);
 
 }  // namespace playshell

@@ -222,16 +222,12 @@ bool PropBar::pay(int prop) {
     const int price = data->getPropUseUpNum(prop);
     if (type == kCoins || type == kDiamonds) {
         const bool coins = type == kCoins;
-        const int have = coins ? data->getCoin() : data->getDiamond();
-        if (have < price) {
-            playshell::openStore(this, m_topCoin, coins ? 1 : 2);
-            playshell::showShortage(this, coins ? Currency::Coin : Currency::Diamond);
-            return false;
-        }
         const int task = coins ? kCoinPropTask : kDiamondPropTask;
         // The price and the task count belong together in the save.
         auto together = data->batch();
-        if (!data->spend(coins ? GAMEDATA::Purse::Coin : GAMEDATA::Purse::Diamond, price)) return false;
+        if (!playshell::payOrShowShortage(this, m_topCoin, coins ? Currency::Coin : Currency::Diamond, price)) {
+            return false;
+        }
         data->setEveryTaskPro(task, data->getEveryTaskPro(task) + 1);
     }
     refreshCoin();

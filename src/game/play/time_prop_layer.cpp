@@ -12,14 +12,11 @@
 #include "engine/render/layer_color.h"
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
-#include "game/app/overlay.h"
-#include "game/app/visual_effects.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/main_menu_scene.h"
 #include "game/frontend/top_coin.h"
-#include "game/progress/store_coin.h"
-#include "game/progress/store_diamond.h"
+#include "game/progress/shortage.h"
 #include "game/progress/store_labels.h"
 
 int TimePropLayer::selectedPropCount = 0;
@@ -321,15 +318,10 @@ bool TimePropLayer::pay(int n, Choice& choice) {
     const int type = data->getPropUseUpType(n);
     const int price = std::max(data->getPropUseUpNum(n), 0);
     if (type == kPriceDiamonds) {
-        if (data->getDiamond() < price) {
-            showTextFloat(Currency::Diamond, this);
-            openOverlay(this, StoreDiamond::create(m_topCoin), kStoreZ);
-            return false;
-        }
         {
             // The price and the task progress it earns reach the file together.
             auto batch = data->batch();
-            if (!data->spend(GAMEDATA::Purse::Diamond, price)) return false;
+            if (!payOrShowShortage(this, m_topCoin, Currency::Diamond, price)) return false;
             data->setEveryTaskPro(kDiamondPropTask, data->getEveryTaskPro(kDiamondPropTask) + 1);
         }
         choice.paid = Paid::Diamonds;
@@ -338,14 +330,9 @@ bool TimePropLayer::pay(int n, Choice& choice) {
         return true;
     }
     if (type == kPriceCoins) {
-        if (data->getCoin() < price) {
-            showTextFloat(Currency::Coin, this);
-            openOverlay(this, StoreCoin::create(m_topCoin), kStoreZ);
-            return false;
-        }
         {
             auto batch = data->batch();
-            if (!data->spend(GAMEDATA::Purse::Coin, price)) return false;
+            if (!payOrShowShortage(this, m_topCoin, Currency::Coin, price)) return false;
             data->setEveryTaskPro(kCoinPropTask, data->getEveryTaskPro(kCoinPropTask) + 1);
         }
         choice.paid = Paid::Coins;

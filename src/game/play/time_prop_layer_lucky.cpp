@@ -18,13 +18,11 @@
 #include "engine/render/menu_item.h"
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
-#include "game/app/overlay.h"
-#include "game/app/visual_effects.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/top_coin.h"
 #include "game/play/time_prop_layer.h"
-#include "game/progress/store_diamond.h"
+#include "game/progress/shortage.h"
 
 namespace {
 
@@ -111,13 +109,7 @@ bool TimePropLayer::onRandTouchBegan(sf::Touch* touch, sf::Event*) {
 
 void TimePropLayer::onRandTouchEnded(sf::Touch*, sf::Event*) {
     if (m_boxOpened || m_randButton == nullptr || m_randBox == nullptr) return;
-    GAMEDATA* data = GAMEDATA::getInstance();
-    if (data->getDiamond() < kLuckyPrice) {
-        showTextFloat(Currency::Diamond, this);
-        openOverlay(this, StoreDiamond::create(m_topCoin), kStoreZ);
-        return;
-    }
-    if (!data->spend(GAMEDATA::Purse::Diamond, kLuckyPrice)) return;
+    if (!payOrShowShortage(this, m_topCoin, Currency::Diamond, kLuckyPrice)) return;
     m_boxOpened = true;
     if (m_topCoin != nullptr) m_topCoin->refreshCoin();
     m_randButton->removeChildByTag(kDiamondIconTag, true);

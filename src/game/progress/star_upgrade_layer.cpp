@@ -16,16 +16,14 @@
 #include "engine/render/sprite.h"
 #include "game/app/audio.h"
 #include "game/app/c_label.h"
-#include "game/app/overlay.h"
 #include "game/app/visual_effects.h"
 #include "game/board/star.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/top_coin.h"
 #include "game/progress/popup_close_button.h"
+#include "game/progress/shortage.h"
 #include "game/progress/star_upgrade_purchase.h"
-#include "game/progress/store_coin.h"
-#include "game/progress/store_diamond.h"
 
 sf::Sprite* StrengLayer::m_spriteCommon = nullptr;
 sf::Sprite* StrengLayer::m_commonBg = nullptr;
@@ -332,14 +330,8 @@ void StrengLayer::upgradeOrDressUp() {
     const int colour = m_clickColor;
     switch (buyStarLevel(colour)) {
         case UpgradeOutcome::AtTop: showTextFloat(getWord("streng9").c_str(), this, 4); return;
-        case UpgradeOutcome::ShortOfDiamonds:
-            showTextFloat(Currency::Diamond, this);
-            openOverlay(this, StoreDiamond::create(m_topCoin), kStoreZ);
-            return;
-        case UpgradeOutcome::ShortOfCoins:
-            showTextFloat(Currency::Coin, this);
-            openOverlay(this, StoreCoin::create(m_topCoin), kStoreZ);
-            return;
+        case UpgradeOutcome::ShortOfDiamonds: showShortageAndStore(this, m_topCoin, Currency::Diamond); return;
+        case UpgradeOutcome::ShortOfCoins: showShortageAndStore(this, m_topCoin, Currency::Coin); return;
         case UpgradeOutcome::NotForSale: return;
         case UpgradeOutcome::Upgraded: break;
     }
