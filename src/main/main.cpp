@@ -179,7 +179,9 @@ int main(int argc, char** argv) {
     if (options.seed) sf::Random48::forceSeed(*options.seed);
     if (!options.startMode.empty()) AppDelegate::setStartMode(startModeOf(options.startMode));
 
-    sf::PlatformConfig config;
+    // The platform's renderer takes the director's design size when it is made.
+    useStarfoldDesignSize();
+    sf::PlatformConfig config = starfoldPlatform();
     AppDelegate app;
     if (options.headless) return runSteppedFrames(app, options, sf::createHeadlessPlatform(config));
 

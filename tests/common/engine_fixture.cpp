@@ -7,6 +7,7 @@ namespace sf::testing {
 void EngineTest::SetUp() {
     director = Director::getInstance();
     director->reset();
+    director->setDesignResolutionSize(kTestDesignSize);
     scene = Scene::create();
     director->runWithScene(scene);
 }

@@ -11,6 +11,8 @@
 namespace sf::testing {
 
 constexpr float kFrame = 1.0f / 60.0f;
+// The engine has no design size of its own: its tests lay out in a phone's portrait.
+constexpr Size kTestDesignSize(480.0f, 800.0f);
 
 class EngineTest : public ::testing::Test {
 protected:

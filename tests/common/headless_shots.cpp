@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/missing_assets.h"
+#include "common/game_platform.h"
 
 namespace sftest {
 
 HeadlessShots::HeadlessShots(sf::Director* director)
-    : m_director(director), m_platform(std::make_unique<sf::SdlHeadlessPlatform>()) {
+    : m_director(director), m_platform(sftest::makeGamePlatform()) {
     if (m_platform->ok()) m_director->setPlatform(m_platform.get());
 }
 

@@ -22,8 +22,8 @@ struct WindowMapping {
     float scale = 1.0f;     // window units per design unit
     float offsetX = 0.0f;   // window units from the left edge to the design area
     float offsetY = 0.0f;   // window units from the top edge to the design area
-    float designWidth = 480.0f;
-    float designHeight = 800.0f;
+    float designWidth = 0.0f;
+    float designHeight = 0.0f;
 
     Vec2 toDesign(float windowX, float windowY) const;
     bool inside(const Vec2& design) const;

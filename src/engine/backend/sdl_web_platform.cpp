@@ -89,7 +89,7 @@ constexpr double kStallSeconds = 0.25;
 
 class SdlWebPlatform final : public Platform {
 public:
-    SdlWebPlatform();
+    explicit SdlWebPlatform(const std::string& title);
     ~SdlWebPlatform() override { shutdown(); }
 
     bool ok() const { return m_renderer != nullptr; }
@@ -124,7 +124,7 @@ private:
     std::optional<Image> m_captured;
 };
 
-SdlWebPlatform::SdlWebPlatform() {
+SdlWebPlatform::SdlWebPlatform(const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "web: cannot start SDL video: %s\n", SDL_GetError());
         return;
@@ -135,7 +135,7 @@ SdlWebPlatform::SdlWebPlatform() {
     TextureCache::getInstance().setMainThreadDecodeBudget(kDecodeSliceSeconds);
     const Size design = Director::getInstance()->getWinSize();
     // The page sizes the canvas with CSS; a resizable window follows it, at the device's pixels.
-    m_window = SDL_CreateWindow("Starfold", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+    m_window = SDL_CreateWindow(title.empty() ? nullptr : title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                 static_cast<int>(design.width), static_cast<int>(design.height),
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_window == nullptr) {
@@ -275,7 +275,7 @@ void stop(const char* why) {
 }
 
 bool launch() {
-    g_run.platform = std::make_unique<SdlWebPlatform>();
+    g_run.platform = std::make_unique<SdlWebPlatform>(g_run.config.title);
     if (!g_run.platform->ok()) {
         stop("no-canvas");
         return false;
@@ -337,7 +337,8 @@ void runInBrowser(Application& app, const WebRunConfig& config) {
 
 }  // namespace sf
 
-// Hooks for the page and the browser tests.
+// Hooks for the page and the browser tests. Their names are the page's and the tests' side of
+// this contract, so they keep the game's prefix.
 extern "C" {
 
 // The same JSON picture as the desktop's `dump` script command.

@@ -14,6 +14,8 @@ struct WebRunConfig {
     std::string resourceDir = "/res";
     // Folder of the save, kept in IndexedDB between visits.
     std::string dataDir = "/data";
+    // The page's title while the game runs; empty leaves it as the page set it.
+    std::string title;
 };
 
 // Mounts the data folder, waits (without blocking) until the stored save is read back, launches

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "engine/backend/sdl_audio.h"
@@ -31,6 +32,13 @@
 
 namespace sf {
 namespace {
+
+// The title of a window whose application gave none: the name the program was started by.
+std::string programName() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : exe.filename().string();
+}
 
 // Drivers that open no window a person can see.
 bool isInvisibleDriver(const char* driver) {
@@ -102,19 +110,23 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
     MissingAssets::registerDumpProvider();
     TextureCache::getInstance().setWaitForLoads(false);
     const float zoom = config.zoom > 0.0f ? config.zoom : 1.0f;
-    WindowRect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(std::lround(config.width * zoom)),
-                     static_cast<int>(std::lround(config.height * zoom))};
+    const Size design = Director::getInstance()->getWinSize();
+    const int width = config.width > 0 ? config.width : static_cast<int>(design.width);
+    const int height = config.height > 0 ? config.height : static_cast<int>(design.height);
+    WindowRect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(std::lround(width * zoom)),
+                     static_cast<int>(std::lround(height * zoom))};
     if (config.fitToDisplay) {
         // X11 ignores moves of a window not yet shown: the window is made where it belongs.
-        place = chooseWindowRect(config.width, config.height);
+        place = chooseWindowRect(width, height);
     }
-    m_window = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.width, place.height,
+    const std::string title = config.title.empty() ? programName() : config.title;
+    m_window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_window == nullptr) {
         std::fprintf(stderr, "window: cannot open a window: %s\n", SDL_GetError());
         return;
     }
-    m_fitShape = config.fitToDisplay && !m_restored ? WindowRect{0, 0, config.width, config.height} : WindowRect{};
+    m_fitShape = config.fitToDisplay && !m_restored ? WindowRect{0, 0, width, height} : WindowRect{};
     if (m_restored && !m_restoreFullscreen) {
         m_restoreRect = place;
     }
@@ -141,7 +153,6 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
     }
     m_arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     m_handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-    const Size design = Director::getInstance()->getWinSize();
     m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, design.width, design.height);
     installSdlAudio();
 }

@@ -214,7 +214,7 @@ void Director::reset() {
     m_scheduler->setTimeScale(1.0f);
     m_lifecycleHandler = nullptr;
     m_platform = nullptr;
-    m_designSize = Size(480.0f, 800.0f);
+    m_designSize = Size();
     m_animationInterval = 1.0 / 60.0;
     m_totalFrames = 0;
     m_gameTime = 0.0;

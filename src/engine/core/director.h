@@ -116,7 +116,7 @@ private:
     std::function<void(const InputEvent&)> m_lifecycleHandler;
 
     Platform* m_platform = nullptr;
-    Size m_designSize{480.0f, 800.0f};
+    Size m_designSize;  // zero until the application sets its own
     double m_animationInterval = 1.0 / 60.0;
     std::uint64_t m_totalFrames = 0;
     double m_gameTime = 0.0;

@@ -60,9 +60,11 @@ public:
 };
 
 struct PlatformConfig {
-    std::string title = "Starfold";
-    int width = 480;
-    int height = 800;
+    // Empty: the program's name.
+    std::string title;
+    // Zero: the director's design size.
+    int width = 0;
+    int height = 0;
     float zoom = 1.0f;
     // Window only. fitToDisplay: open at the largest size of width:height that fits the usable
     // area of the display, centred (width, height and zoom then give only the shape).

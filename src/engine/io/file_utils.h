@@ -25,7 +25,7 @@ public:
 
     // The writable data folder without a trailing slash; created (with parents) when missing.
     static std::string dataDir();
-    // The folder name of the default data folder ("starfold" -> ~/.local/share/starfold).
+    // The folder name of the default data folder ("mygame" -> ~/.local/share/mygame).
     static void setAppName(std::string name);
     // Overrides the data folder; an empty path goes back to the user's default.
     static void setDataDir(std::string path);

@@ -55,12 +55,10 @@ AppDelegate::~AppDelegate() {
 bool AppDelegate::applicationDidFinishLaunching() {
     sf::Director* director = sf::Director::getInstance();
 
+    useStarfoldDesignSize();
     // The view: a 480 x 800 window titled "Starfold" at zoom 1, unless the engine already has one.
     if (!director->getPlatform()) {
-        sf::PlatformConfig config;
-        config.title = "Starfold";
-        config.width = static_cast<int>(kDesignSize.width);
-        config.height = static_cast<int>(kDesignSize.height);
+        sf::PlatformConfig config = starfoldPlatform();
         config.zoom = 1.0f;
         ownedPlatform() = sf::createWindowPlatform(config);
         if (!ownedPlatform()) {
@@ -70,7 +68,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
         director->setPlatform(ownedPlatform().get());
     }
 
-    director->setDesignResolutionSize(kDesignSize);
     director->setAnimationInterval(1.0 / 60.0);
 
     // The player record: loads the save and the configuration tables on first use.

@@ -1,5 +1,7 @@
 #include "game/app/launch_options.h"
 
+#include "engine/core/director.h"
+
 #ifndef STARFOLD_VERSION
 #define STARFOLD_VERSION "unknown"
 #endif
@@ -12,6 +14,16 @@ sf::RunOptions::Program starfoldProgram() {
     program.startHelp = "start straight into a level or classic game (developer)";
     return program;
 }
+
+sf::PlatformConfig starfoldPlatform() {
+    sf::PlatformConfig config;
+    config.title = "Starfold";
+    config.width = static_cast<int>(kDesignSize.width);
+    config.height = static_cast<int>(kDesignSize.height);
+    return config;
+}
+
+void useStarfoldDesignSize() { sf::Director::getInstance()->setDesignResolutionSize(kDesignSize); }
 
 int startModeOf(const std::string& start) {
     if (start == "level") return 2;

@@ -5,11 +5,18 @@
 
 #include <string>
 
+#include "engine/core/platform.h"
 #include "engine/core/types.h"
 #include "engine/input/run_options.h"
 
 // Portrait, shown whole and letterboxed by the backend.
 inline constexpr sf::Size kDesignSize(480.0f, 800.0f);
+
+// The window or surface the game draws on: its design size, titled "Starfold".
+sf::PlatformConfig starfoldPlatform();
+// Makes the director lay out in kDesignSize. Comes before a platform is made: its renderer takes
+// the director's size.
+void useStarfoldDesignSize();
 
 // "starfold VERSION", and --start level|classic.
 sf::RunOptions::Program starfoldProgram();

@@ -17,6 +17,8 @@ WindowMapping letterboxed() {
     map.scale = 0.75f;
     map.offsetX = 120.0f;
     map.offsetY = 0.0f;
+    map.designWidth = 480.0f;
+    map.designHeight = 800.0f;
     return map;
 }
 

@@ -354,9 +354,16 @@ TEST_F(DesktopWindow, CarriesTheTitleAndTheIcon) {
     startDisplay("1366x768x24");
     PlatformConfig config = fitted();
     config.iconPath = writePng("Test/icon.png", solidImage(64, 64, Color4B(40, 40, 160, 255)));
+    config.title = "Night Sky";
     openWindow(config);
-    EXPECT_STREQ(SDL_GetWindowTitle(window->window()), "Starfold");
+    EXPECT_STREQ(SDL_GetWindowTitle(window->window()), "Night Sky");
     EXPECT_TRUE(window->hasIcon());
+}
+
+TEST_F(DesktopWindow, AnUntitledWindowIsNamedAfterTheProgram) {
+    startDisplay("1366x768x24");
+    openWindow(fitted());
+    EXPECT_STREQ(SDL_GetWindowTitle(window->window()), "test_engine_backend");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/board/star_matrix.h"
 #include "game/board/star_matrix_time.h"
 #include "game/data/game_data.h"
+#include "common/game_platform.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
         ASSERT_TRUE(linkArt()) << "the build has no generated art";
         sf::TextureCache::getInstance().removeAllTextures();
         sf::SpriteFrameCache::getInstance().removeSpriteFrames();
-        platform = std::make_unique<sf::SdlHeadlessPlatform>();
+        platform = sftest::makeGamePlatform();
         ASSERT_TRUE(platform->ok());
         director->setPlatform(platform.get());
         ASSERT_GT(sf::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Animation/normalEffect.plist"), 0);

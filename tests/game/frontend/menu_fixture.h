@@ -24,6 +24,7 @@
 #include "game/frontend/main_menu_scene.h"
 #include "game/frontend/menu_layer.h"
 #include "game/play/play_handoff.h"
+#include "common/game_platform.h"
 
 namespace frontend_test {
 
@@ -37,7 +38,7 @@ protected:
         director = sf::Director::getInstance();
         director->reset();
         // The headless platform decodes pictures and text, so sizes are real.
-        platform = std::make_unique<sf::SdlHeadlessPlatform>();
+        platform = sftest::makeGamePlatform();
         ASSERT_TRUE(platform->ok());
         director->setPlatform(platform.get());
         sf::TextureCache::getInstance().setWaitForLoads(true);

@@ -22,6 +22,7 @@
 #include "game/progress/store_diamond.h"
 #include "game/progress/store_physical.h"
 #include "engine/render/label.h"
+#include "common/game_platform.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class ShellScreensTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        platform = std::make_unique<sf::SdlHeadlessPlatform>();
+        platform = sftest::makeGamePlatform();
         ASSERT_TRUE(platform->ok());
         director->setPlatform(platform.get());
         scene->addChild(sf::LayerColor::create(kBackdrop), -10);

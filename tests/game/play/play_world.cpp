@@ -21,6 +21,7 @@
 #include "game/play/game_scene.h"
 #include "game/play/play_handoff.h"
 #include "game/play/play_start.h"
+#include "common/game_platform.h"
 
 namespace play_test {
 namespace fs = std::filesystem;
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 void PlayTest::SetUp() {
     sf::testing::EngineTest::SetUp();
     // The headless platform decodes the pictures, so sizes are real and stills can be taken.
-    m_platform = std::make_unique<sf::SdlHeadlessPlatform>();
+    m_platform = sftest::makeGamePlatform();
     ASSERT_TRUE(m_platform->ok());
     director->setPlatform(m_platform.get());
     sf::AudioEngine::install(nullptr);

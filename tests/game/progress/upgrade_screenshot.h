@@ -10,6 +10,7 @@
 #include "common/ui_fixture.h"
 #include "engine/backend/sdl_platform.h"
 #include "engine/render/missing_assets.h"
+#include "common/game_platform.h"
 
 namespace sftest {
 
@@ -17,7 +18,7 @@ class ScreenshotTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        platform = std::make_unique<sf::SdlHeadlessPlatform>();
+        platform = sftest::makeGamePlatform();
         ASSERT_TRUE(platform->ok());
         director->setPlatform(platform.get());
     }
