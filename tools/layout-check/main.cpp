@@ -33,10 +33,10 @@ bool loadFrame(const std::string& file, layout::Frame& frame) {
     frame.height = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
-    frame.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height);
+    frame.pixels.resize(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height));
     for (int y = 0; y < frame.height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < frame.width; ++x) frame.pixels[static_cast<std::size_t>(y) * frame.width + x] = row[x] & 0xFFFFFF;
+        for (int x = 0; x < frame.width; ++x) frame.pixels[static_cast<std::size_t>(y * frame.width + x)] = row[x] & 0xFFFFFF;
     }
     cairo_surface_destroy(s);
     return true;

@@ -45,8 +45,8 @@ StopModel::StopModel(const json& scene, const Limits& limits, const OpaqueBounds
     int order = 0;
     flatten(scene, -1, "", order);
     for (int i = 0; i < static_cast<int>(m_items.size()); ++i) {
-        const json& n = *m_items[i].node;
-        const std::string& cls = m_items[i].cls;
+        const json& n = *item(i).node;
+        const std::string& cls = item(i).cls;
         const bool dim = cls == "LayerColor" && n.contains("color") && n["color"].size() == 4 &&
                          n["color"][3].get<int>() >= 60 && fullScreen(readBox(n["box"]), limits);
         const bool blocker = cls != "Menu" && n.value("touch", false) && fullScreen(readBox(n["hit"]), limits);
@@ -69,14 +69,14 @@ void StopModel::flatten(const json& node, int parent, const std::string& path, i
     for (const json& child : children) {
         if (child.value("z", 0) < 0) flatten(child, self, here, order);
     }
-    m_items[self].order = order++;
+    m_items[static_cast<std::size_t>(self)].order = order++;
     for (const json& child : children) {
         if (child.value("z", 0) >= 0) flatten(child, self, here, order);
     }
 }
 
 bool StopModel::isAncestor(int ancestor, int node) const {
-    for (int p = m_items[node].parent; p >= 0; p = m_items[p].parent) {
+    for (int p = item(node).parent; p >= 0; p = item(p).parent) {
         if (p == ancestor) return true;
     }
     return false;
@@ -84,7 +84,7 @@ bool StopModel::isAncestor(int ancestor, int node) const {
 
 bool StopModel::covered(int i) const {
     return std::any_of(m_covers.begin(), m_covers.end(), [&](int c) {
-        return c != i && m_items[c].order > m_items[i].order && !isAncestor(c, i);
+        return c != i && item(c).order > item(i).order && !isAncestor(c, i);
     });
 }
 
@@ -113,7 +113,7 @@ Box StopModel::pictureBox(const json& m) const {
 }
 
 std::string StopModel::describe(int i) const {
-    const json& node = *m_items[i].node;
+    const json& node = *item(i).node;
     std::string out = node.value("class", std::string("Node"));
     if (node.contains("text")) {
         std::string t = node["text"].get<std::string>();
@@ -125,7 +125,7 @@ std::string StopModel::describe(int i) const {
         const std::string tex = node["texture"].get<std::string>();
         out += " " + tex.substr(tex.rfind('/') == std::string::npos ? 0 : tex.rfind('/') + 1);
     }
-    return out + " (" + m_items[i].path + ")";
+    return out + " (" + item(i).path + ")";
 }
 
 }  // namespace layout

@@ -53,6 +53,8 @@ public:
     StopModel(const nlohmann::json& scene, const Limits& limits, const OpaqueBounds& opaque);
 
     const std::vector<Item>& items() const { return m_items; }
+    // Items are named by their int index in the report and in parent links.
+    const Item& item(int i) const { return m_items[static_cast<std::size_t>(i)]; }
     const Limits& limits() const { return m_limits; }
     bool isAncestor(int ancestor, int node) const;
     // Drawn before a later full-screen dim or touch blocker that is not its own ancestor: the

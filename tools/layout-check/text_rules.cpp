@@ -46,17 +46,17 @@ struct Text {
 
 // Is this label an outline copy: a child of a label with the same text?
 bool isOutlineCopy(const StopModel& model, int i) {
-    const int p = model.items()[i].parent;
-    return p >= 0 && model.items()[p].cls == "Label" &&
-           model.items()[p].node->value("text", std::string()) == model.items()[i].node->value("text", std::string());
+    const int p = model.item(i).parent;
+    return p >= 0 && model.item(p).cls == "Label" &&
+           model.item(p).node->value("text", std::string()) == model.item(i).node->value("text", std::string());
 }
 
 // What the player sees of a label: the pixels its text changes, within its text box.
 void findInk(Text& text, const Frame& frame, const Frame& textless, float margin) {
     const int x0 = std::max(0, static_cast<int>(std::floor(text.textBox.x0 - margin)));
     const int x1 = std::min(frame.width, static_cast<int>(std::ceil(text.textBox.x1 + margin)));
-    const int top = std::max(0, static_cast<int>(std::floor(frame.height - text.textBox.y1 - margin)));
-    const int bottom = std::min(frame.height, static_cast<int>(std::ceil(frame.height - text.textBox.y0 + margin)));
+    const int top = std::max(0, static_cast<int>(std::floor(static_cast<float>(frame.height) - text.textBox.y1 - margin)));
+    const int bottom = std::min(frame.height, static_cast<int>(std::ceil(static_cast<float>(frame.height) - text.textBox.y0 + margin)));
     Box ink{1e9f, 1e9f, -1e9f, -1e9f};
     for (int y = top; y < bottom; ++y) {
         for (int x = x0; x < x1; ++x) {
@@ -72,7 +72,7 @@ void findInk(Text& text, const Frame& frame, const Frame& textless, float margin
 std::vector<Text> collectTexts(const StopModel& model, const Frame& frame, const Frame& textless, bool framesUsable) {
     std::vector<Text> texts;
     for (int i = 0; i < static_cast<int>(model.items().size()); ++i) {
-        const Item& item = model.items()[i];
+        const Item& item = model.item(i);
         const json& n = *item.node;
         if (item.cls != "Label" && item.cls != "LabelAtlas") continue;
         const std::string words = n.value("text", std::string());
@@ -115,21 +115,20 @@ bool isPicture(const Item& m, bool dimsToo) {
 int plateOf(const StopModel& model, const Text& t) {
     const float cx = (t.ink.x0 + t.ink.x1) * 0.5f;
     const float cy = (t.ink.y0 + t.ink.y1) * 0.5f;
-    const auto& items = model.items();
     int plate = -1;
-    for (int j = 0; j < static_cast<int>(items.size()); ++j) {
-        if (!isPicture(items[j], true) || items[j].order >= items[t.item].order) continue;
-        const Box b = model.pictureBox(*items[j].node);
-        if (items[j].cls == "Sprite" && decoration(b, model.limits())) continue;
+    for (int j = 0; j < static_cast<int>(model.items().size()); ++j) {
+        if (!isPicture(model.item(j), true) || model.item(j).order >= model.item(t.item).order) continue;
+        const Box b = model.pictureBox(*model.item(j).node);
+        if (model.item(j).cls == "Sprite" && decoration(b, model.limits())) continue;
         if (!b.contains(cx, cy) || b.area() < t.ink.area()) continue;
-        if (plate < 0 || items[j].order > items[plate].order) plate = j;
+        if (plate < 0 || model.item(j).order > model.item(plate).order) plate = j;
     }
     return plate;
 }
 
 void checkPlate(const StopModel& model, const Text& t, int plate, const Report& report) {
     const Limits& limits = model.limits();
-    const Box b = model.pictureBox(*model.items()[plate].node);
+    const Box b = model.pictureBox(*model.item(plate).node);
     const std::string picture = model.describe(plate);
     // A unit and a half of give: the letters' antialiased rim may touch the plate's edge.
     if (t.ink.x0 < b.x0 - 1.5f || t.ink.x1 > b.x1 + 1.5f || t.ink.y0 < b.y0 - 1.5f || t.ink.y1 > b.y1 + 1.5f) {
@@ -143,11 +142,10 @@ void checkPlate(const StopModel& model, const Text& t, int plate, const Report& 
 // 50 x 50 units may touch text).
 template <class Rule>
 void forBoxesAbovePlate(const StopModel& model, const Text& t, int plate, Rule rule) {
-    const auto& items = model.items();
-    for (int j = 0; j < static_cast<int>(items.size()); ++j) {
-        if (!isPicture(items[j], false) || items[j].order >= items[t.item].order) continue;
-        if (plate >= 0 && items[j].order <= items[plate].order) continue;
-        const Box b = model.pictureBox(*items[j].node);
+    for (int j = 0; j < static_cast<int>(model.items().size()); ++j) {
+        if (!isPicture(model.item(j), false) || model.item(j).order >= model.item(t.item).order) continue;
+        if (plate >= 0 && model.item(j).order <= model.item(plate).order) continue;
+        const Box b = model.pictureBox(*model.item(j).node);
         if (b.area() < 2500.0f || fullScreen(b, model.limits()) || decoration(b, model.limits())) continue;
         if (rule(j, b)) return;
     }
@@ -181,13 +179,12 @@ void checkEdges(const StopModel& model, const Text& t, int plate, const Report& 
 
 // A picture drawn over the letters (not part of the label): the text is hidden under it.
 void checkCovered(const StopModel& model, const Text& t, const Report& report) {
-    const auto& items = model.items();
     // The ink and the text box together: what the picture hides left no ink to measure.
     const Box text = unite(t.letters, t.ink);
-    for (int j = 0; j < static_cast<int>(items.size()); ++j) {
-        if (items[j].cls != "Sprite" || !isPicture(items[j], false) || items[j].order <= items[t.item].order) continue;
+    for (int j = 0; j < static_cast<int>(model.items().size()); ++j) {
+        if (model.item(j).cls != "Sprite" || !isPicture(model.item(j), false) || model.item(j).order <= model.item(t.item).order) continue;
         if (model.isAncestor(t.item, j)) continue;
-        const Box b = model.pictureBox(*items[j].node);
+        const Box b = model.pictureBox(*model.item(j).node);
         if (b.area() < 400.0f || fullScreen(b, model.limits()) || decoration(b, model.limits())) continue;
         const Box both = intersect(b, text);
         if (both.width() < 3.0f || both.height() < 3.0f) continue;
@@ -201,8 +198,8 @@ void checkCovered(const StopModel& model, const Text& t, const Report& report) {
 // outline (or outline copies) is the letters' edge: outlined text reads when its fill stands out
 // from the outline or its silhouette from the background.
 void checkContrast(const StopModel& model, const Text& t, const Frame& textless, const Report& report) {
-    const json& n = *model.items()[t.item].node;
-    if (model.items()[t.item].cls != "Label") return;
+    const json& n = *model.item(t.item).node;
+    if (model.item(t.item).cls != "Label") return;
     const Limits& limits = model.limits();
     const std::uint32_t fill = colourOf(n["textColor"]);
     const double alpha = n["textColor"][3].get<int>() / 255.0;

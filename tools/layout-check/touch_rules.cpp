@@ -9,12 +9,11 @@ using nlohmann::json;
 
 void checkTouches(const StopModel& model, const Report& report) {
     const Limits& limits = model.limits();
-    const auto& items = model.items();
     std::vector<int> targets;
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        const json& n = *items[i].node;
-        const bool item = items[i].cls == "MenuItem" && n.value("enabled", true);
-        if (!(item || (items[i].cls != "Menu" && n.value("touch", false))) || !n.contains("hit")) continue;
+    for (int i = 0; i < static_cast<int>(model.items().size()); ++i) {
+        const json& n = *model.item(i).node;
+        const bool item = model.item(i).cls == "MenuItem" && n.value("enabled", true);
+        if (!(item || (model.item(i).cls != "Menu" && n.value("touch", false))) || !n.contains("hit")) continue;
         if (n.value("opacity", 255) == 0 || model.covered(i)) continue;
         const Box hit = readBox(n["hit"]);
         // Off the screen entirely: nothing to tap (a panel slid away).
@@ -30,7 +29,7 @@ void checkTouches(const StopModel& model, const Report& report) {
         for (std::size_t b = a + 1; b < targets.size(); ++b) {
             const int i = targets[a], j = targets[b];
             if (model.isAncestor(i, j) || model.isAncestor(j, i)) continue;
-            const Box both = intersect(readBox((*items[i].node)["hit"]), readBox((*items[j].node)["hit"]));
+            const Box both = intersect(readBox((*model.item(i).node)["hit"]), readBox((*model.item(j).node)["hit"]));
             if (both.width() < 3.0f || both.height() < 3.0f) continue;
             report("touch-overlap", model.describe(j),
                    "touch area covers " + fmt(both.width()) + " x " + fmt(both.height()) + " of " + model.describe(i) +
