@@ -27,8 +27,8 @@ TEST(CheckAllRan, AnySkippedOrNotRunTestFails) {
     } cases[] = {
         {"all ran", ran + ran, 0},
         {"a failure is the suite's own verdict", ran + failed, 0},
-        {"GTEST_SKIP seen by ctest", ran + testcase("T.Skips", "notrun", "<skipped message=\"SKIP_REGULAR_EXPRESSION_MATCHED\"/>"), 1},
-        {"GTEST_SKIP not seen by ctest", ran + testcase("T.Skips", "run", "<system-out>[  SKIPPED ] T.Skips</system-out>"), 1},
+        {"a skipped test that ctest saw", ran + testcase("T.Skips", "notrun", "<skipped message=\"SKIP_REGULAR_EXPRESSION_MATCHED\"/>"), 1},
+        {"a skipped test that ctest missed", ran + testcase("T.Skips", "run", "<system-out>[  SKIPPED ] T.Skips</system-out>"), 1},
         {"missing executable", ran + testcase("T.Gone", "notrun", "<skipped message=\"Unable to find executable\"/>"), 1},
         {"disabled", ran + testcase("T.Off", "disabled", ""), 1},
         {"no tests at all", "", 1},
