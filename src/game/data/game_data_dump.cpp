@@ -28,6 +28,8 @@ nlohmann::json describePlayerRecord(GAMEDATA& data) {
         {"classicScore", data.m_classicScore},
         {"timeScore", data.m_timeScore},
         {"pkScore", data.m_pkScore},
+        // Writes of the save so far in this run, so journeys can see what a game costs.
+        {"saveFlushes", data.store().flushCount()},
     };
 }
 
