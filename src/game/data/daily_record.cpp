@@ -15,6 +15,7 @@ constexpr const char* kLeft = "dailyBoardLeft";
 constexpr const char* kStreak = "dailyBoardStreak";
 constexpr const char* kBestDay = "dailyBoardBestDay";
 constexpr const char* kBest = "dailyBoardBest";
+constexpr const char* kLongest = "dailyBoardLongestStreak";
 
 bool isLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -106,6 +107,11 @@ int bestOf(int date) {
     return GAMEDATA::getInstance()->getIntFromXML(kBest, 0);
 }
 
+int longestStreak() {
+    GAMEDATA* data = GAMEDATA::getInstance();
+    return std::max({0, data->getIntFromXML(kLongest, 0), data->getIntFromXML(kStreak, 0)});
+}
+
 Outcome recordGame(int date, bool countable, int score, int left) {
     GAMEDATA* data = GAMEDATA::getInstance();
     Outcome out;
@@ -122,6 +128,7 @@ Outcome recordGame(int date, bool countable, int score, int left) {
             data->setIntToXML(kScore, score);
             data->setIntToXML(kLeft, left);
             data->setIntToXML(kStreak, streak);
+            if (streak > data->getIntFromXML(kLongest, 0)) data->setIntToXML(kLongest, streak);
         }
         // The day's best follows the newest day; a day behind it (clock set back) keeps no best.
         if (isDate(date) && date >= bestDay) {
