@@ -124,7 +124,7 @@ void StatsLayer::buildGames(sf::Node* panel, float top) {
         const playstats::ModeStats& m = m_stats.of(row.mode);
         const std::string name = row.name;
         ink(well, getWord(row.word), 20, true, 0.0f, kModeX, y);
-        ink(well, daily::groupedNumber(m.games), 20, true, 1.0f, kPlayedRight, y)->setName(name + "Played");
+        ink(well, daily::groupedNumber(m.games), 20, true, 1.0f, kPlayedRight, y)->setName(name + "Games");
         // Before a mode's first game there is no best or average to tell.
         const std::string none = getWord("statsNone");
         ink(well, m.games > 0 ? daily::groupedNumber(m.best) : none, 20, true, 1.0f, kBestRight, y)
