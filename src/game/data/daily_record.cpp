@@ -102,14 +102,14 @@ int streakOn(int date) {
     return std::max(0, GAMEDATA::getInstance()->getIntFromXML(kStreak, 0));
 }
 
-int bestOf(int date) {
-    if (date == 0 || storedDate(kBestDay) != date) return 0;
-    return GAMEDATA::getInstance()->getIntFromXML(kBest, 0);
-}
-
 int longestStreak() {
     GAMEDATA* data = GAMEDATA::getInstance();
     return std::max({0, data->getIntFromXML(kLongest, 0), data->getIntFromXML(kStreak, 0)});
+}
+
+int bestOf(int date) {
+    if (date == 0 || storedDate(kBestDay) != date) return 0;
+    return GAMEDATA::getInstance()->getIntFromXML(kBest, 0);
 }
 
 Outcome recordGame(int date, bool countable, int score, int left) {
