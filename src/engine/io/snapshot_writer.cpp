@@ -1,7 +1,9 @@
 #include "engine/io/snapshot_writer.h"
 
 #include <cstdio>
+#include <new>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 #include "engine/io/atomic_file.h"
@@ -21,6 +23,7 @@ SnapshotWriter::SnapshotWriter(std::string path, bool background)
     : m_path(std::move(path)), m_background(background && backgroundAvailable()) {}
 
 SnapshotWriter::~SnapshotWriter() {
+    forgetThreadOfParent();
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
@@ -31,9 +34,28 @@ SnapshotWriter::~SnapshotWriter() {
     }
 }
 
+void SnapshotWriter::forgetThreadOfParent() {
+    if (!m_thread.joinable() || m_threadPid == ::getpid()) {
+        return;
+    }
+    // The handle names a thread of the parent: joining it here would wait forever, and a
+    // joinable handle may not be destroyed, so it is let go. The lock and the wake-ups are made
+    // anew, never destroyed: they may still count the parent's waiting thread, which would swallow
+    // a wake-up or stall a destructor. What the parent had queued is the parent's to write.
+    new std::thread(std::move(m_thread));
+    new (&m_mutex) std::mutex();
+    new (&m_wake) std::condition_variable();
+    new (&m_idle) std::condition_variable();
+    m_pending = nullptr;
+    m_writing = false;
+    m_stopping = false;
+}
+
 void SnapshotWriter::submit(Render render) {
+    forgetThreadOfParent();
     if (m_background && !m_thread.joinable()) {
         try {
+            m_threadPid = ::getpid();
             m_thread = std::thread([this] { run(); });
         } catch (const std::system_error& e) {
             // Out of threads: the save still gets written, only on the caller's time.
@@ -53,6 +75,7 @@ void SnapshotWriter::submit(Render render) {
 }
 
 bool SnapshotWriter::waitIdle() {
+    forgetThreadOfParent();
     std::unique_lock lock(m_mutex);
     m_idle.wait(lock, [this] { return !m_pending && !m_writing; });
     return lastSucceeded();

@@ -7,7 +7,7 @@
 // A failed write prints one line on stderr per failing spell; the next snapshot tries again.
 //
 // Thread safety: submit, waitIdle and the destructor from one owning thread; the counters and
-// lastSucceeded from any thread.
+// lastSucceeded from any thread. A child forked while the writer runs starts a writer of its own.
 
 #include <atomic>
 #include <condition_variable>
@@ -49,6 +49,7 @@ public:
 private:
     void run();
     void write(const Render& render);
+    void forgetThreadOfParent();
 
     const std::string m_path;
     bool m_background;
@@ -62,6 +63,8 @@ private:
     std::atomic<long> m_writes{0};
     // Started by the first submit, so a store that is only read costs no thread.
     std::thread m_thread;
+    // The process that started it: a forked child inherits the handle but not the thread.
+    int m_threadPid = 0;
 };
 
 }  // namespace sf

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "common/data_temp_dir.h"
 
 namespace {
@@ -24,6 +27,32 @@ TEST(SnapshotWriter, WithoutAThreadEachSnapshotIsWrittenInTheCall) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(nowhere.lastSucceeded());
     EXPECT_NE(err.find("values kept in memory"), std::string::npos) << err;
+}
+
+// Tests fork a running game to check what a new process finds; the child inherits the writer's
+// handle but not its thread, and must write (and close) on a thread of its own.
+TEST(SnapshotWriter, AForkedChildWritesOnAThreadOfItsOwn) {
+    sftest::TempDir dir("snapshot_fork");
+    const std::string path = dir.file("file.txt");
+    sf::SnapshotWriter writer(path, true);
+    writer.submit([] { return std::string("parent"); });
+    ASSERT_TRUE(writer.waitIdle());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A hang is a failure, not a stuck run.
+        ::alarm(10);
+        writer.submit([] { return std::string("child"); });
+        writer.waitIdle();
+        writer.~SnapshotWriter();
+        ::_exit(sftest::readAll(path) == "child" ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    writer.submit([] { return std::string("parent again"); });
+    EXPECT_TRUE(writer.waitIdle());
+    EXPECT_EQ(sftest::readAll(path), "parent again");
 }
 
 }  // namespace
