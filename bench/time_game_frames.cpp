@@ -1,16 +1,20 @@
 // The frames of a real time game from a fresh save (every pop a new best, so a save flush after
 // almost every tap): the game launched headless, the menus walked by a script, then 47 seconds of
 // six taps a second, each frame of play timed on the wall clock. The figures are the frame
-// times over the play (median, p99, max) and over the frames that flushed the save.
+// times over the play (median, p99, max) and over the frames that flushed the save. draw:1 also
+// draws every frame with SDL's software renderer (headless runs skip drawing), as a window would;
+// fsync_ms:N makes every fsync take N ms longer (a slow phone's flash or a busy disk).
 // Writes the save into ./bench-frames/ of the working folder, on the disk a real save would use.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/director.h"
@@ -18,6 +22,7 @@
 #include "engine/core/random48.h"
 #include "engine/input/script.h"
 #include "engine/input/script_runner.h"
+#include "engine/io/file_ops.h"
 #include "engine/io/file_utils.h"
 #include "engine/io/key_value_store.h"
 #include "game/app/app_delegate.h"
@@ -46,6 +51,13 @@ const char* const kPlay =
     "    frames 9\n"
     "  end\n"
     "end\n";
+
+std::atomic<int> g_fsyncDelayMs{0};
+
+int slowFsync(int fd) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(g_fsyncDelayMs.load()));
+    return sf::systemFileOps().fsync(fd);
+}
 
 double percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0.0;
@@ -80,6 +92,10 @@ bool runScript(const char* text, const std::function<void()>& step) {
 
 void BM_TimeGameFrames(benchmark::State& state) {
     const std::filesystem::path dir = std::filesystem::current_path() / "bench-frames";
+    g_fsyncDelayMs = static_cast<int>(state.range(1));
+    sf::FileOps ops = sf::systemFileOps();
+    ops.fsync = slowFsync;
+    sf::setFileOps(&ops);
     for (auto _ : state) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -104,10 +120,12 @@ void BM_TimeGameFrames(benchmark::State& state) {
             }
             const long flushesBefore = store.flushCount();
             const long writtenBefore = filesWritten(store);
+            const bool draw = state.range(0) != 0;
             runScript(kPlay, [&] {
                 const long before = store.flushCount();
                 const auto start = std::chrono::steady_clock::now();
                 app.stepFrame();
+                if (draw) sf::Director::getInstance()->drawScene();
                 const double ms =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
                 frames.push_back(ms);
@@ -128,7 +146,12 @@ void BM_TimeGameFrames(benchmark::State& state) {
         state.counters["flush_frame_median_ms"] = percentile(flushFrames, 0.5);
         state.counters["flush_frame_max_ms"] = percentile(flushFrames, 1.0);
     }
+    sf::setFileOps(nullptr);
 }
-BENCHMARK(BM_TimeGameFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TimeGameFrames)
+    ->ArgNames({"draw", "fsync_ms"})
+    ->ArgsProduct({{0, 1}, {0, 20}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
