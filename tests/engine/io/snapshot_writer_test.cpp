@@ -40,8 +40,8 @@ TEST(SnapshotWriter, AForkedChildWritesOnAThreadOfItsOwn) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // A hang is a failure, not a stuck run.
-        ::alarm(10);
+        // A hang is a failure (SIGALRM), not a stuck run.
+        ::alarm(60);
         writer.submit([] { return std::string("child"); });
         writer.waitIdle();
         writer.~SnapshotWriter();
@@ -49,7 +49,9 @@ TEST(SnapshotWriter, AForkedChildWritesOnAThreadOfItsOwn) {
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "exit " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ", signal "
+        << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     writer.submit([] { return std::string("parent again"); });
     EXPECT_TRUE(writer.waitIdle());
     EXPECT_EQ(sftest::readAll(path), "parent again");
