@@ -13,7 +13,10 @@ struct Scoring {
     int add = 0;  // extra percent of that level
 };
 
-enum class Player { Greedy, TwoPly };
+enum class Player { Greedy, TwoPly, Beam };
+
+// Width of the beam player's search (the game's hint and par use the same solver).
+inline constexpr int kBeamWidth = 50;
 
 struct GameResult {
     int score = 0;  // pops plus the leftover bonus
@@ -21,8 +24,8 @@ struct GameResult {
     int pops = 0;
 };
 
-// Plays board until no pair is left.
-GameResult playGame(board::Grid grid, Player player, const Scoring& scoring);
+// Plays board until no pair is left. beamWidth only matters to the beam player.
+GameResult playGame(board::Grid grid, Player player, const Scoring& scoring, int beamWidth = kBeamWidth);
 
 bool parsePlayer(std::string_view name, Player& out);
 const char* playerName(Player player);
