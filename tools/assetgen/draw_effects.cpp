@@ -282,18 +282,18 @@ void fxHint(Frame& f, const Style& s) {
     roundedRect(cr, f.x0 + inset + d, f.y0 + inset + d, piece - 2 * d, piece - 2 * d, std::max(2.0, radius - d));
   };
   for (int k = 3; k >= 1; --k) {
-    setColor(cr, withAlpha({0.55, 0.95, 1, 1}, 0.2 * pulse));
+    setColor(cr, withAlpha({0.55, 0.95, 1, 1}, 0.3 * pulse));
     cairo_set_line_width(cr, 2 + k * 2);
     rim(0.5);
     cairo_stroke(cr);
   }
-  setColor(cr, withAlpha({1, 1, 1, 1}, 0.55 + 0.45 * pulse));
-  cairo_set_line_width(cr, 3.5);
-  rim(1.75);
+  setColor(cr, withAlpha({1, 1, 1, 1}, 0.7 + 0.3 * pulse));
+  cairo_set_line_width(cr, 4.5);
+  rim(2.25);
   cairo_stroke(cr);
-  setColor(cr, withAlpha(s.color("palette.blue"), 0.9));
-  cairo_set_line_width(cr, 1.5);
-  rim(4.25);
+  setColor(cr, withAlpha(s.color("palette.red"), 0.95));
+  cairo_set_line_width(cr, 2);
+  rim(5.5);
   cairo_stroke(cr);
 }
 
