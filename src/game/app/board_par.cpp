@@ -1,29 +1,24 @@
 #include "game/app/board_par.h"
 
-#include <array>
 #include <limits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/state_dump.h"
-#include "game/board/gain.h"
+#include "game/app/plan_service.h"
 #include "game/board/solver.h"
-#include "game/data/game_data.h"
 
 namespace boardpar {
 namespace {
 
-// The player's pop scoring at one moment: each colour's factor and extra percent.
-struct Scoring {
-    std::array<int, board::kColourCount> up{};
-    std::array<int, board::kColourCount> add{};
-};
-
 struct DealtBoard {
     board::Grid grid;
-    Scoring scoring;
+    // The player's pop scoring at the deal.
+    board::PopScore score;
     std::optional<int> par;  // the full search's result, once known
+    std::vector<board::Cell> plan;
+    sf::WorkHandle search;   // the background search, while it runs
 };
 
 struct Book {
@@ -40,31 +35,12 @@ Book& book() {
     return b;
 }
 
-Scoring currentScoring() {
-    GAMEDATA* data = GAMEDATA::getInstance();
-    Scoring s;
-    for (int c = 0; c < board::kColourCount; ++c) {
-        const int level = data->getStarLevel(c);
-        s.up[static_cast<std::size_t>(c)] = data->getStarUpScore(level);
-        s.add[static_cast<std::size_t>(c)] = data->getStarScoreAdd(level);
-    }
-    return s;
-}
-
-board::PopScore popScoreOf(const Scoring& s) {
-    return [s](int colour, int count) {
-        if (!board::isColour(colour)) return 0;
-        const auto c = static_cast<std::size_t>(colour);
-        return board::popGain(s.up[c], s.add[c], count);
-    };
-}
-
-// The search every par comes from: the solver's width, and no time cap, so the same board and
-// scoring always give the same par.
-board::SolverResult fullSearch(const DealtBoard& dealt) {
+// The search every par comes from: the solver's width and no time cap, so the same board and
+// scoring always give the same par, in the background or on the spot.
+board::SolverOptions fullSearch() {
     board::SolverOptions options;
     options.budgetSeconds = 0.0;
-    return board::solve(dealt.grid, options, popScoreOf(dealt.scoring));
+    return options;
 }
 
 void registerDump() {
@@ -79,10 +55,24 @@ void registerDump() {
         out["boards"] = b.boards.size();
         out["pending"] = pendingBoards();
         nlohmann::json pars = nlohmann::json::array();
-        for (const DealtBoard& d : b.boards) pars.push_back(d.par ? nlohmann::json(*d.par) : nlohmann::json());
+        nlohmann::json plans = nlohmann::json::array();
+        for (const DealtBoard& d : b.boards) {
+            pars.push_back(d.par ? nlohmann::json(*d.par) : nlohmann::json());
+            nlohmann::json plan = nlohmann::json::array();
+            for (const board::Cell& c : d.plan) plan.push_back({c.row, c.col});
+            plans.push_back(std::move(plan));
+        }
         out["pars"] = std::move(pars);
+        // The cells the par pops, in order, for tools that replay it.
+        out["plans"] = std::move(plans);
         return out;
     });
+}
+
+void take(DealtBoard& d, const board::SolverResult& r) {
+    d.par = r.par;
+    d.plan = r.plan;
+    d.search.cancel();
 }
 
 }  // namespace
@@ -94,13 +84,24 @@ void startGame(GameMode mode, int carriedScore) {
     b.mode = mode;
     b.carried = carriedScore;
     ++b.generation;
+    // Dropping the boards drops their searches' handles: a late answer is never delivered.
     b.boards.clear();
 }
 
 void boardDealt(const board::Grid& grid) {
     Book& b = book();
     if (!b.started) return;
-    b.boards.push_back({grid, currentScoring(), std::nullopt});
+    b.boards.push_back({grid, PlanService::playerScoring(), std::nullopt, {}, {}});
+    const std::size_t index = b.boards.size() - 1;
+    const int generation = b.generation;
+    b.boards[index].search = PlanService::request(
+        grid,
+        [index, generation](const board::SolverResult& r) {
+            Book& now = book();
+            if (now.generation != generation || index >= now.boards.size() || now.boards[index].par) return;
+            take(now.boards[index], r);
+        },
+        fullSearch());
 }
 
 std::optional<GamePar> gamePar() {
@@ -112,7 +113,7 @@ std::optional<GamePar> gamePar() {
     long long total = b.carried;
     for (DealtBoard& d : b.boards) {
         // Not in yet: finished here, before the screen shows it.
-        if (!d.par) d.par = fullSearch(d).par;
+        if (!d.par) take(d, board::solve(d.grid, fullSearch(), d.score));
         total += *d.par;
     }
     out.par = total > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(total);

@@ -2,8 +2,8 @@
 // The par of a game: the score our solver reaches on the boards it was played on, each board as
 // it was dealt and scored the way this player scored it then (the colours' upgrade levels of
 // that moment). Each board's search starts in the background when it is dealt; the result
-// screen that asks before one is done finishes it on the spot, and a search the time cap cut
-// short is run again in full there, so a player never sees a par other than the full search's.
+// screen that asks before one is done runs it on the spot. Both are the same search without a
+// time cap, so a player never sees a par other than the full search's.
 //
 // A classic or daily game's par is its board's. A level run's is the score the run started with
 // (a continued run brings the score of boards whose deal this run never saw) plus the par of

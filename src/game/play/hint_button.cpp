@@ -12,7 +12,7 @@
 #include "engine/render/sprite.h"
 #include "game/board/board_effects.h"
 #include "game/board/flood_fill.h"
-#include "game/board/solver.h"
+#include "game/app/plan_service.h"
 #include "game/board/two_tap_board.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
@@ -103,23 +103,19 @@ void HintButton::update(float) {
     switch (m_state) {
         case State::Idle:
             break;
-        case State::Waiting: {
+        case State::Waiting:
             if (board == nullptr || board->isPlayOver()) {
+                m_search.cancel();
+                m_asking = false;
                 giveBack();
                 m_state = State::Idle;
                 break;
             }
-            if (!board->isSettled() || m_host->isToolEffectRunning()) break;
-            const board::Grid grid = board->colourGrid();
-            std::vector<board::Cell> cells = findGroup(grid);
-            if (cells.empty()) {
-                giveBack();
-                m_state = State::Idle;
-                break;
-            }
-            show(grid, std::move(cells));
+            if (m_asking || !board->isSettled() || m_host->isToolEffectRunning()) break;
+            m_askedGrid = board->colourGrid();
+            m_asking = true;
+            m_search = PlanService::request(m_askedGrid, [this](const board::SolverResult& r) { onPlan(r); });
             break;
-        }
         case State::Showing:
             // Any pop, tool or end of play ends the hint.
             if (board == nullptr || board->isPlayOver() || board->colourGrid() != m_shownGrid) {
@@ -131,10 +127,23 @@ void HintButton::update(float) {
     refreshItem();
 }
 
-std::vector<board::Cell> HintButton::findGroup(const board::Grid& grid) const {
-    const board::SolverResult plan = board::solve(grid);
-    if (plan.plan.empty()) return {};
-    return board::floodFill(grid, plan.plan.front());
+void HintButton::onPlan(const board::SolverResult& result) {
+    m_asking = false;
+    const TwoTapBoard* board = m_host->hintBoard();
+    // Play ending is handled by the next update; a board changed meanwhile is asked about again.
+    if (m_state != State::Waiting || board == nullptr || board->isPlayOver()) return;
+    const board::Grid now = board->colourGrid();
+    if (now != m_askedGrid) return;
+    std::vector<board::Cell> cells = result.plan.empty() ? std::vector<board::Cell>{}
+                                                         : board::floodFill(now, result.plan.front());
+    if (cells.size() < 2) {
+        giveBack();
+        m_state = State::Idle;
+        refreshItem();
+        return;
+    }
+    show(now, std::move(cells));
+    refreshItem();
 }
 
 void HintButton::show(const board::Grid& grid, std::vector<board::Cell> cells) {

@@ -12,9 +12,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/background_work.h"
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
 #include "game/board/grid.h"
+#include "game/board/solver.h"
 
 namespace sf {
 class MenuItemImage;
@@ -66,8 +68,8 @@ protected:
     bool init(HintHost* host, bool free);
 
 private:
-    // The hinted group on the board as it stands, or an empty list when no group is left.
-    std::vector<board::Cell> findGroup(const board::Grid& grid) const;
+    // The solver's answer for the board asked about.
+    void onPlan(const board::SolverResult& result);
     void show(const board::Grid& grid, std::vector<board::Cell> cells);
     void clearMarkers();
     // A paid hint that will not be shown: its price comes back.
@@ -80,6 +82,10 @@ private:
     State m_state = State::Idle;
     sf::MenuItemImage* m_item = nullptr;
     sf::Node* m_coinBar = nullptr;
+    // The solver's search for the board as it was when asked, while it runs.
+    sf::WorkHandle m_search;
+    bool m_asking = false;
+    board::Grid m_askedGrid;
     board::Grid m_shownGrid;
     std::vector<board::Cell> m_cells;
     std::vector<sf::RefPtr<sf::Node>> m_markers;

@@ -114,12 +114,13 @@ TEST_F(SettlementPar, ATimeResultHasNoParLine) {
 // The background search is not in yet when the result opens: the screen finishes it and shows
 // the full search's par.
 TEST_F(SettlementPar, AParStillBeingSearchedIsFinishedForTheResult) {
-    boardpar::startGame(GameMode::Classic, 0);
-    boardpar::boardDealt(gridFromRows({"RGR", "GGG"}));
-    ASSERT_EQ(boardpar::pendingBoards(), 1);
     data().m_gameMode = GameMode::Classic;
     data().m_classicScore = 100;
     MainMenuScene* scene = boot();
+    // No frame between the deal and the result: the answer cannot have been delivered.
+    boardpar::startGame(GameMode::Classic, 0);
+    boardpar::boardDealt(gridFromRows({"RGR", "GGG"}));
+    ASSERT_EQ(boardpar::pendingBoards(), 1);
     auto* layer = SettlementLayer::create();
     scene->addChild(layer, 100, kSettlementTag);
     EXPECT_EQ(boardpar::pendingBoards(), 0);
