@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "game/board/two_tap_board.h"
 #include "game/data/board_in_play.h"
 #include "game/data/daily_record.h"
 #include "game/data/game_data.h"
+#include "game/play/game_scene.h"
+#include "game/play/play_handoff.h"
 #include "play_world.h"
 
 namespace {
@@ -118,21 +121,53 @@ TEST_F(HintTest, AnyChangeOfTheBoardEndsTheHint) {
     EXPECT_TRUE(hint()["enabled"].get<bool>());
 }
 
-// The last pair is popped and the hint is pressed before the pieces land: play is over, there
-// is nothing to show, and the price comes back with its task count.
+// Inputs: the hint pressed while pieces fall, then the last pair popped before they land (play
+// is over), or the game left. Expected: nothing shown, the price back with its task count; once
+// play is over the button takes nothing.
 TEST_F(HintTest, AHintThatCannotShowIsGivenBack) {
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "game left" : "play over");
+        startGame(1);
+        GAMEDATA::getInstance()->setCoin(1000);
+        layOut({".........", ".........", ".........", ".........", ".........", ".........", "2........",
+                "4........", "00.....33"});
+        tapCell(8, 0);
+        tapCell(8, 0);
+        press();
+        frames(1);
+        ASSERT_EQ(GAMEDATA::getInstance()->getCoin(), 900);
+        ASSERT_EQ(state(), "waiting");
+        if (leave) {
+            PlayHandoff::leaveGame(false, false);
+            frames(2);
+        } else {
+            // The reds, closed up to columns 1 and 2, are the last pair.
+            tapCell(8, 1);
+            tapCell(8, 1);
+            ASSERT_TRUE(board()->isPlayOver());
+            seconds(0.5);
+            EXPECT_EQ(state(), "idle");
+            EXPECT_FALSE(hint()["enabled"].get<bool>());
+            press();
+            frames(1);
+        }
+        EXPECT_EQ(GAMEDATA::getInstance()->getCoin(), 1000);
+        EXPECT_EQ(task(), 0);
+    }
+}
+
+// The button is no part of the board: pressing it with a group highlighted never confirms that
+// group's pop.
+TEST_F(HintTest, PressingTheHintLeavesAHighlightedGroupAlone) {
     startGame(1);
-    layOut({".........", ".........", ".........", ".........", ".........", ".........", "2........",
-            "4........", "00......."});
+    seconds(1.5);
+    layOut(kBluesFirst);
     tapCell(8, 0);
-    tapCell(8, 0);
+    ASSERT_EQ(play()["touchState"], 2);
     press();
-    frames(1);
-    seconds(0.5);
-    EXPECT_EQ(state(), "idle");
-    EXPECT_EQ(GAMEDATA::getInstance()->getCoin(), 1000);
-    EXPECT_EQ(task(), 0);
-    EXPECT_FALSE(hint()["enabled"].get<bool>());
+    ASSERT_TRUE(runUntil([&] { return state() == "showing"; }, 1.0));
+    EXPECT_EQ(play()["touchState"], 2);
+    EXPECT_EQ(play()["classicScore"], 0);
 }
 
 TEST_F(HintTest, AShortageShowsTheCoinStoreAndSpendsNothing) {
