@@ -22,6 +22,9 @@
 namespace {
 
 constexpr const char* kMarkerSheet = "Animation/hintEffect.plist";
+// No time cap: a busy phone takes a little longer, but a board always gets the same hint (on the
+// board as dealt, the first pop of the plan its par comes from).
+constexpr board::SolverOptions kSearch{.width = 50, .budgetSeconds = 0.0};
 
 }  // namespace
 
@@ -114,7 +117,7 @@ void HintButton::update(float) {
             if (m_asking || !board->isSettled() || m_host->isToolEffectRunning()) break;
             m_askedGrid = board->colourGrid();
             m_asking = true;
-            m_search = PlanService::request(m_askedGrid, [this](const board::SolverResult& r) { onPlan(r); });
+            m_search = PlanService::request(m_askedGrid, [this](const board::SolverResult& r) { onPlan(r); }, kSearch);
             break;
         case State::Showing:
             // Any pop, tool or end of play ends the hint.

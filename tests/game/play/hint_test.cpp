@@ -101,7 +101,8 @@ TEST_F(HintTest, AHintAskedWhileThePiecesMoveWaitsForThemToRest) {
             EXPECT_EQ(hint()["cells"], json::parse("[[8, 0], [8, 1]]"));
         }
         EXPECT_TRUE(board() != nullptr);
-        for (const json& cell : hint()["cells"]) {
+        const json cells = hint()["cells"];
+        for (const json& cell : cells) {
             const int colour = play()["layer"]["board"]["colours"][cell[0].get<std::size_t>()][cell[1].get<std::size_t>()];
             EXPECT_GE(colour, 0);
         }
