@@ -158,8 +158,10 @@ void printDistribution(simulate::Player player, const std::vector<std::vector<si
     std::vector<int> scores;
     std::vector<int> leftovers(11, 0);
     double pops = 0.0;
+    int cuts = 0;
     for (const auto& run : results) {
         for (const simulate::GameResult& game : run) {
+            cuts += game.cut ? 1 : 0;
             scores.push_back(game.score);
             ++leftovers[static_cast<std::size_t>(std::min(game.left, 10))];
             pops += game.pops;
@@ -184,6 +186,9 @@ void printDistribution(simulate::Player player, const std::vector<std::vector<si
         std::printf(" %s%d=%.1f%%", k == 10 ? ">=" : "", k, 100.0 * leftovers[static_cast<std::size_t>(k)] / static_cast<double>(scores.size()));
     }
     std::printf("\n");
+    if (player == simulate::Player::Beam) {
+        std::printf("        searches cut by the time budget: %d of %zu\n", cuts, scores.size());
+    }
 }
 
 // Levels passed in a row by each run, for the "how far" line.
@@ -258,8 +263,13 @@ int main(int argc, char** argv) {
     const auto testBoards = simulate::dealRuns(testSeed, o.runs, o.levels);
     std::vector<std::vector<double>> rates;
     std::vector<std::vector<int>> passed;
+    int runCuts = 0;
     for (simulate::Player p : o.players) {
-        const auto carried = simulate::carriedScores(simulate::playRuns(testBoards, p, o.scoring, o.threads, o.width));
+        const auto results = simulate::playRuns(testBoards, p, o.scoring, o.threads, o.width);
+        for (const auto& run : results) {
+            runCuts += static_cast<int>(std::count_if(run.begin(), run.end(), [](const simulate::GameResult& g) { return g.cut; }));
+        }
+        const auto carried = simulate::carriedScores(results);
         rates.push_back(simulate::passRates(carried, targets));
         passed.push_back(levelsPassed(carried, targets));
     }
@@ -298,6 +308,9 @@ int main(int argc, char** argv) {
                     mean, percentile(lv, 0.10), percentile(lv, 0.50), percentile(lv, 0.90),
                     100.0 * static_cast<double>(std::count(lv.begin(), lv.end(), static_cast<int>(targets.size()))) /
                         static_cast<double>(lv.size()));
+    }
+    if (std::find(o.players.begin(), o.players.end(), simulate::Player::Beam) != o.players.end()) {
+        std::printf("beam searches of the level runs cut by the time budget: %d of %d\n", runCuts, o.runs * o.levels);
     }
     if (proposed) {
         std::printf("\nTargets (lv score):\n");

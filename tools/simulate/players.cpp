@@ -58,7 +58,8 @@ const board::Group* pickTwoPly(const board::Grid& grid, const std::vector<board:
 
 // The solver's plan, replayed here on the shared rules so the figures never trust its totals.
 GameResult playBeam(board::Grid grid, const Scoring& scoring, int width) {
-    const board::SolverOptions options{.width = width, .budgetSeconds = 0.0};
+    // The game's time budget, so the runs show how often it would cut a search (never, we hope).
+    const board::SolverOptions options{.width = width};
     const board::SolverResult plan =
         board::solve(grid, options, [&](int, int count) { return board::popGain(scoring.up, scoring.add, count); });
     GameResult result;

@@ -152,12 +152,7 @@ void Solver::step() {
         if (m_options.budgetSeconds > 0.0 && m_spent + elapsed() > m_options.budgetSeconds) {
             // Cut: the depth in progress is dropped; the best state so far is finished greedily.
             m_cut = true;
-            const SolverResult greedy = completeGreedily(m_beam.front());
-            std::vector<std::uint8_t> plan;
-            for (const Cell c : greedy.plan) {
-                plan.push_back(flatOf(c));
-            }
-            record(greedy.par, plan, greedy.left);
+            recordGreedyEnd(m_beam.front());
             m_beam.clear();
             m_spent += elapsed();
             ++m_depths;
@@ -191,9 +186,37 @@ void Solver::step() {
         state.plan.push_back(child.first);
         m_next.push_back(std::move(state));
     }
+    measure();
+    // The best fifth of the beam is also played out greedily: a cheap safety net for boards
+    // where every state the beam keeps later loses the end bonus.
+    const std::size_t playouts = std::min(m_next.size(), static_cast<std::size_t>((m_options.width + 4) / 5));
+    for (std::size_t i = 0; i < playouts; ++i) {
+        recordGreedyEnd(m_next[i]);
+    }
     m_beam.swap(m_next);
     ++m_depths;
     m_spent += elapsed();
+}
+
+void Solver::measure() {
+    std::size_t bytes = m_children.capacity() * sizeof(Child) + m_bestPlan.capacity();
+    for (const std::vector<State>* beam : {&m_beam, &m_next}) {
+        bytes += beam->capacity() * sizeof(State);
+        for (const State& s : *beam) {
+            bytes += s.plan.capacity();
+        }
+    }
+    m_peakBytes = std::max(m_peakBytes, bytes);
+}
+
+void Solver::recordGreedyEnd(const State& state) {
+    const SolverResult greedy = completeGreedily(state);
+    std::vector<std::uint8_t> plan;
+    plan.reserve(greedy.plan.size());
+    for (const Cell c : greedy.plan) {
+        plan.push_back(flatOf(c));
+    }
+    record(greedy.par, plan, greedy.left);
 }
 
 SolverResult Solver::completeGreedily(const State& state) const {
@@ -239,6 +262,7 @@ SolverResult Solver::result() const {
     r.cut = m_cut;
     r.depths = m_depths;
     r.peakChildren = m_peakChildren;
+    r.peakBytes = m_peakBytes;
     return r;
 }
 

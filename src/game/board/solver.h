@@ -12,6 +12,8 @@
 // Deterministic: the same board, width and scoring give the same plan (ties keep the earlier
 // state, then the earlier group in row-major order); the time budget is only a safety cap, and
 // a cut search still returns a complete, legal plan (its best state finished greedily).
+// The best fifth of each depth's states is also played out greedily (largest pop first), so a
+// board where the kept states all go wrong late still gets a sound answer.
 // Memory: the beam (width boards with their plans) plus one small record per child of a depth,
 // so about width x groups per board, reused from depth to depth.
 // Thread safety: a Solver is used by one thread at a time. The scoring function is called only
@@ -42,6 +44,7 @@ struct SolverResult {
     bool cut = false;         // the time budget stopped the search early
     int depths = 0;           // depths searched
     std::size_t peakChildren = 0;  // most child records held at one depth (the memory bound)
+    std::size_t peakBytes = 0;     // most bytes the search held at once (beams, plans, records)
 };
 
 class Solver {
@@ -76,6 +79,8 @@ private:
     void finish(const State& state);
     void record(int points, const std::vector<std::uint8_t>& plan, int left);
     SolverResult completeGreedily(const State& state) const;
+    void recordGreedyEnd(const State& state);
+    void measure();
 
     SolverOptions m_options;
     std::vector<int> m_gains;  // kColourCount rows of kCells + 1 counts
@@ -86,6 +91,7 @@ private:
     bool m_cut = false;
     int m_depths = 0;
     std::size_t m_peakChildren = 0;
+    std::size_t m_peakBytes = 0;
 
     bool m_haveBest = false;
     int m_bestPar = 0;
