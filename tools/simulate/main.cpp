@@ -187,7 +187,7 @@ void printDistribution(simulate::Player player, const std::vector<std::vector<si
     }
     std::printf("\n");
     if (player == simulate::Player::Beam) {
-        std::printf("        searches cut by the time budget: %d of %zu\n", cuts, scores.size());
+        std::printf("        searches over the game's time budget: %d of %zu\n", cuts, scores.size());
     }
 }
 
@@ -310,7 +310,7 @@ int main(int argc, char** argv) {
                         static_cast<double>(lv.size()));
     }
     if (std::find(o.players.begin(), o.players.end(), simulate::Player::Beam) != o.players.end()) {
-        std::printf("beam searches of the level runs cut by the time budget: %d of %d\n", runCuts, o.runs * o.levels);
+        std::printf("beam searches of the level runs over the game's time budget: %d of %d\n", runCuts, o.runs * o.levels);
     }
     if (proposed) {
         std::printf("\nTargets (lv score):\n");

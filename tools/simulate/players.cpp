@@ -1,5 +1,6 @@
 #include "players.h"
 
+#include <chrono>
 #include <limits>
 #include <vector>
 
@@ -58,10 +59,13 @@ const board::Group* pickTwoPly(const board::Grid& grid, const std::vector<board:
 
 // The solver's plan, replayed here on the shared rules so the figures never trust its totals.
 GameResult playBeam(board::Grid grid, const Scoring& scoring, int width) {
-    // The game's time budget, so the runs show how often it would cut a search (never, we hope).
-    const board::SolverOptions options{.width = width};
+    // No cap here, so the figures are the same on any machine; the time is held against the
+    // game's budget instead, to show how often the game would cut a search.
+    const board::SolverOptions options{.width = width, .budgetSeconds = 0.0};
+    const auto start = std::chrono::steady_clock::now();
     const board::SolverResult plan =
         board::solve(grid, options, [&](int, int count) { return board::popGain(scoring.up, scoring.add, count); });
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     GameResult result;
     for (const board::Cell cell : plan.plan) {
         result.score += board::popGain(scoring.up, scoring.add, board::popAndSettle(grid, cell));
@@ -69,6 +73,7 @@ GameResult playBeam(board::Grid grid, const Scoring& scoring, int width) {
     }
     result.left = grid.count();
     result.score += board::leftBonus(result.left);
+    result.cut = seconds > board::SolverOptions{}.budgetSeconds;
     return result;
 }
 

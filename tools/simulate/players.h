@@ -22,7 +22,7 @@ struct GameResult {
     int score = 0;  // pops plus the leftover bonus
     int left = 0;   // pieces left when no pair remained
     int pops = 0;
-    bool cut = false;  // the beam player's search hit the solver's time budget
+    bool cut = false;  // the beam player's search took longer than the game's time budget
 };
 
 // Plays board until no pair is left. beamWidth only matters to the beam player.

@@ -39,7 +39,7 @@ struct SolverOptions {
 
 struct SolverResult {
     int par = 0;              // the plan's points, the leftover bonus included
-    std::vector<Cell> plan;   // one cell of each group to pop, in order; replays to par
+    std::vector<Cell> plan;   // one cell of each group to pop, in order (empty: no pair left)
     int left = 0;             // pieces left when the plan ends
     bool cut = false;         // the time budget stopped the search early
     int depths = 0;           // depths searched

@@ -48,14 +48,19 @@ TEST_F(PlanServiceTest, DeliversThePlayersPlanOnTheMainThread) {
     const board::Grid grid = dealt(11);
     std::optional<board::SolverResult> got;
     std::thread::id deliveredOn;
-    sf::WorkHandle handle = PlanService::request(grid, [&](const board::SolverResult& r) {
-        got = r;
-        deliveredOn = std::this_thread::get_id();
-    });
+    // No time cap on either side: a loaded test machine must not change the answer.
+    const board::SolverOptions uncapped{.width = 50, .budgetSeconds = 0.0};
+    sf::WorkHandle handle = PlanService::request(
+        grid,
+        [&](const board::SolverResult& r) {
+            got = r;
+            deliveredOn = std::this_thread::get_id();
+        },
+        uncapped);
     answer();
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(deliveredOn, std::this_thread::get_id());
-    const board::SolverResult expected = board::solve(grid, {}, popValue);
+    const board::SolverResult expected = board::solve(grid, uncapped, popValue);
     EXPECT_EQ(got->par, expected.par);
     EXPECT_EQ(got->plan, expected.plan);
     EXPECT_EQ(got->left, expected.left);
@@ -64,9 +69,10 @@ TEST_F(PlanServiceTest, DeliversThePlayersPlanOnTheMainThread) {
 // An upgrade bought while the plan is worked out does not reach into the search.
 TEST_F(PlanServiceTest, PricesWithTheLevelsOfTheMomentOfAsking) {
     const board::Grid grid = dealt(12);
-    const board::SolverResult atLevelOne = board::solve(grid, {}, popValue);
+    const board::SolverOptions uncapped{.width = 50, .budgetSeconds = 0.0};
+    const board::SolverResult atLevelOne = board::solve(grid, uncapped, popValue);
     std::optional<board::SolverResult> got;
-    sf::WorkHandle handle = PlanService::request(grid, [&](const board::SolverResult& r) { got = r; });
+    sf::WorkHandle handle = PlanService::request(grid, [&](const board::SolverResult& r) { got = r; }, uncapped);
     data().setStarLevel(5, 30);
     answer();
     ASSERT_TRUE(got.has_value());
