@@ -112,6 +112,8 @@ int bestOf(int date) {
     return GAMEDATA::getInstance()->getIntFromXML(kBest, 0);
 }
 
+bool wouldCount(int date, bool countable) { return countable && isDate(date) && date > storedDate(kDay); }
+
 Outcome recordGame(int date, bool countable, int score, int left) {
     GAMEDATA* data = GAMEDATA::getInstance();
     Outcome out;
@@ -121,7 +123,7 @@ Outcome recordGame(int date, bool countable, int score, int left) {
     const int bestDay = storedDate(kBestDay);
     {
         auto batch = data->batch();
-        out.counted = countable && isDate(date) && date > last;
+        out.counted = wouldCount(date, countable);
         if (out.counted) {
             const int streak = last != 0 && nextDate(last) == date ? streakOn(last) + 1 : 1;
             data->setIntToXML(kDay, date);

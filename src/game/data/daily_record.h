@@ -51,6 +51,10 @@ int bestOf(int date);
 // The longest streak ever (a streak run before it was kept counts too).
 int longestStreak();
 
+// Whether a game on the board of date, finished now, would be that day's result; any other game
+// on it is practice. countable as for recordGame.
+bool wouldCount(int date, bool countable);
+
 // A finished game on the board of date. countable: the board was opened on its own date (the
 // title menu's button, or its code typed that day). Writes everything in one flush.
 Outcome recordGame(int date, bool countable, int score, int left);

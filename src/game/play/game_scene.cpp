@@ -1,5 +1,6 @@
 #include "game/play/game_scene.h"
 
+#include "game/app/board_par.h"
 #include "game/data/game_data.h"
 #include "game/data/game_tally.h"
 #include "game/play/game_classic_layer.h"
@@ -68,6 +69,8 @@ GameScene::~GameScene() {
 
 void GameScene::gotoNewLayer() {
     GAMEDATA* data = GAMEDATA::getInstance();
+    // A continued level run starts from its saved score; every other game from nothing.
+    boardpar::startGame(data->m_gameMode, data->m_gameMode == GameMode::Level ? data->m_levelScore : 0);
     switch (data->m_gameMode) {
         case GameMode::Classic:
             playshell::playGameMusic(false);
