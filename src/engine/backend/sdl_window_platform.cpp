@@ -24,6 +24,7 @@
 #include "engine/backend/sdl_platform.h"
 #include "engine/core/director.h"
 #include "engine/core/platform_window_state.h"
+#include "engine/core/startup_trace.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/file_utils.h"
 #include "engine/render/media.h"
@@ -437,6 +438,7 @@ void SdlWindowPlatform::endFrame() {
         m_captureNext = false;
     }
     SDL_RenderPresent(m_sdlRenderer);
+    StartupTrace::presented();
 }
 
 bool SdlWindowPlatform::saveScreenshot(const std::string& path, std::string& error) {
