@@ -1,6 +1,8 @@
 // Window SDL platform: a resizable window showing the whole design area letterboxed and sharp
 // on high-density screens (drawing happens at the drawable's full pixel size), SDL events
-// turned into engine input, and the SDL_mixer audio engine when a device opens.
+// turned into engine input, and the SDL_mixer audio engine when a device opens (opened on a
+// thread of its own once the first frame is on screen, so neither the opening, the decoding of
+// the sounds nor SDL's teardown after a failed open holds up the first picture).
 // On request it opens at the largest size of the design's shape that fits the display's usable
 // area, centred, and comes back where the player left it (place, size, fullscreen) when that
 // still fits a display. F11 and Alt+Enter switch desktop fullscreen; the pointer is a hand over
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/audio/audio_startup.h"
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_media.h"
 #include "engine/backend/sdl_platform.h"
@@ -155,7 +158,7 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
     m_arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     m_handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, design.width, design.height);
-    installSdlAudio();
+    AudioStartup::deferUntilFirstFrame(makeSdlAudioEngine);
 }
 
 SdlWindowPlatform::~SdlWindowPlatform() {
@@ -352,6 +355,7 @@ void SdlWindowPlatform::shutdown() {
     if (m_window != nullptr) {
         SDL_DestroyWindow(m_window);
         m_window = nullptr;
+        AudioStartup::cancel();
         AudioEngine::install(nullptr);
     }
     if (m_videoStarted) {
@@ -385,6 +389,7 @@ bool SdlWindowPlatform::handleWindowKey(const SDL_Event& event) {
 }
 
 void SdlWindowPlatform::pollEvents(InputQueue& queue) {
+    AudioStartup::poll();
     if (!m_renderer) {
         return;
     }
@@ -439,6 +444,7 @@ void SdlWindowPlatform::endFrame() {
     }
     SDL_RenderPresent(m_sdlRenderer);
     StartupTrace::presented();
+    AudioStartup::framePresented();
 }
 
 bool SdlWindowPlatform::saveScreenshot(const std::string& path, std::string& error) {
