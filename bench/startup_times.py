@@ -62,7 +62,10 @@ def one_run(binary, display, renderer, res_dir, workdir):
     env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_")}
     env.update(HOME=home, DISPLAY=display, STARFOLD_STARTUP_TRACE="1")
     if renderer == "software":
+        # SDL's software renderer drawing straight into the window (shared memory on X), not
+        # through the hidden GL texture SDL would otherwise make to show its frames.
         env["SDL_RENDER_DRIVER"] = "software"
+        env["SDL_FRAMEBUFFER_ACCELERATION"] = "0"
     args = [binary]
     if res_dir:
         args += ["--res-dir", res_dir]

@@ -23,6 +23,7 @@
 #include "engine/render/renderer.h"
 #include "game/app/app_delegate.h"
 #include "game/app/launch_options.h"
+#include "game/frontend/first_pictures.h"
 
 namespace {
 
@@ -190,6 +191,7 @@ int main(int argc, char** argv) {
     config.fitToDisplay = true;
     config.windowStatePath = sf::FileUtils::dataDir() + "/" + kWindowStateFile;
     config.iconPath = kWindowIcon;
+    config.firstPictures = firstScreenPictures();
     std::unique_ptr<sf::Platform> window = sf::createWindowPlatform(config);
     sf::StartupTrace::mark("window");
     if (!window) {

@@ -99,6 +99,11 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Decoding needs no display: the first screens' pictures decode while SDL reaches the X
+    // server and the window opens.
+    installSdlMedia();
+    TextureCache::getInstance().setWaitForLoads(false);
+    TextureCache::getInstance().prefetch(config.firstPictures);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "window: cannot start SDL video: %s\n", SDL_GetError());
         return;
@@ -110,9 +115,7 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
                      driver != nullptr ? driver : "none");
         return;
     }
-    installSdlMedia();
     MissingAssets::registerDumpProvider();
-    TextureCache::getInstance().setWaitForLoads(false);
     const float zoom = config.zoom > 0.0f ? config.zoom : 1.0f;
     const Size design = Director::getInstance()->getWinSize();
     const int width = config.width > 0 ? config.width : static_cast<int>(design.width);
