@@ -102,8 +102,12 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
     // Decoding needs no display: the first screens' pictures decode while SDL reaches the X
     // server and the window opens.
     installSdlMedia();
-    TextureCache::getInstance().setWaitForLoads(false);
-    TextureCache::getInstance().prefetch(config.firstPictures);
+    TextureCache& textures = TextureCache::getInstance();
+    textures.setWaitForLoads(false);
+    textures.prefetch(config.firstPictures);
+    // However fast those decode, the first frame goes to the screen before their completions
+    // build anything: the loading screen is cheap to draw, the title behind it is not.
+    textures.holdCompletionsUntilPresent();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "window: cannot start SDL video: %s\n", SDL_GetError());
         return;
@@ -447,6 +451,7 @@ void SdlWindowPlatform::endFrame() {
     }
     SDL_RenderPresent(m_sdlRenderer);
     StartupTrace::presented();
+    TextureCache::getInstance().framePresented();
     AudioStartup::framePresented();
 }
 

@@ -275,7 +275,13 @@ void TextureCache::decodeOnMainThread(double budget) {
     }
 }
 
+void TextureCache::holdCompletionsUntilPresent() { m_holdFrames = 0; }
+
 void TextureCache::processCompletions() {
+    if (m_holdFrames >= 0 && ++m_holdFrames <= kMaxHeldFrames) {
+        return;
+    }
+    m_holdFrames = -1;
     if (m_waitForLoads) {
         waitForDecodes();
     } else if (m_mainThreadBudget > 0.0) {

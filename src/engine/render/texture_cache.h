@@ -65,6 +65,12 @@ public:
     // With waiting on, processCompletions first waits for every queued decode, so headless runs
     // see the same frames every time. Off by default (a window never stalls on a load).
     void setWaitForLoads(bool wait) { m_waitForLoads = wait; }
+    // A window's first frame is drawn before any completion runs, however quickly the pictures
+    // decode: from this call, processCompletions delivers nothing until framePresented (or,
+    // should no frame reach the screen, until kMaxHeldFrames frames have passed).
+    void holdCompletionsUntilPresent();
+    void framePresented() { m_holdFrames = -1; }
+    static constexpr int kMaxHeldFrames = 10;
     // Decodes on the main thread instead of worker threads: each processCompletions decodes at
     // least one queued picture and goes on while it has spent less than seconds. 0 (the default)
     // decodes on worker threads. Set it before the first asynchronous load.
@@ -101,6 +107,8 @@ private:
     // Prefetched decodes no load has taken over yet.
     std::map<std::string, std::shared_ptr<Job>> m_prefetched;
     bool m_waitForLoads = false;
+    // Frames completions were held so far; -1 when they are not held.
+    int m_holdFrames = -1;
     double m_mainThreadBudget = 0.0;
 
     mutable std::mutex m_mutex;

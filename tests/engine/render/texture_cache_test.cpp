@@ -246,6 +246,34 @@ protected:
     std::shared_ptr<sftest::CountingCodec> codec;
 };
 
+// Inputs: whether a frame reaches the screen. Expected: a decoded picture's completion waits
+// for the first present, or for the longest hold when no frame is ever presented.
+TEST_F(TextureCacheTest, CompletionsWaitForTheFirstPresent) {
+    const struct {
+        const char* name;
+        int presentAfterFrame;  // 0: never
+        int deliveredInFrame;
+    } cases[] = {{"presented after two frames", 2, 3},
+                 {"never presented", 0, TextureCache::kMaxHeldFrames + 1}};
+    TextureCache& cache = TextureCache::getInstance();
+    cache.setWaitForLoads(false);
+    for (const auto& c : cases) {
+        cache.removeAllTextures();
+        const std::string file = writePng(std::string("Test/held_") + std::to_string(c.presentAfterFrame) + ".png",
+                                          solidImage(4, 4, Color4B(2, 2, 2, 255)));
+        cache.holdCompletionsUntilPresent();
+        int deliveredIn = 0;
+        int frame = 0;
+        cache.addImageAsync(file, [&deliveredIn, &frame](Texture*) { deliveredIn = frame; });
+        cache.waitForDecodes();
+        for (frame = 1; frame <= 20 && deliveredIn == 0; ++frame) {
+            director->stepFrame(kFrame);
+            if (frame == c.presentAfterFrame) cache.framePresented();
+        }
+        EXPECT_EQ(deliveredIn, c.deliveredInFrame) << c.name;
+    }
+}
+
 // Inputs: pictures prefetched, then loaded the three ways a screen loads them. Expected: each
 // comes back as its own picture from the one decode the prefetch began.
 TEST_F(PrefetchTest, LoadsTakeThePrefetchedDecodeOver) {
