@@ -35,7 +35,7 @@ State& state() {
     return s;
 }
 
-void open(const AudioStartup::Opener& opener, const DeferredAudio::Preloads& preloads, Opening& opening) {
+void openDevice(const AudioStartup::Opener& opener, const DeferredAudio::Preloads& preloads, Opening& opening) {
     std::unique_ptr<AudioEngine> engine = opener ? opener() : nullptr;
     if (engine) {
         for (const std::string& path : preloads.effects) engine->preloadEffect(path);
@@ -73,11 +73,11 @@ void AudioStartup::framePresented() {
     if (&AudioEngine::getInstance() == s.standIn) preloads = s.standIn->takePreloads();
     StartupTrace::mark("audio-opening");
     if (!s.onOwnThread) {
-        open(s.opener, preloads, *s.opening);
+        openDevice(s.opener, preloads, *s.opening);
         return;
     }
     s.thread = std::thread([opener = s.opener, preloads = std::move(preloads), opening = s.opening] {
-        open(opener, preloads, *opening);
+        openDevice(opener, preloads, *opening);
     });
 }
 
