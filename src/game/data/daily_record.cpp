@@ -15,6 +15,7 @@ constexpr const char* kLeft = "dailyBoardLeft";
 constexpr const char* kStreak = "dailyBoardStreak";
 constexpr const char* kBestDay = "dailyBoardBestDay";
 constexpr const char* kBest = "dailyBoardBest";
+constexpr const char* kLongest = "dailyBoardLongestStreak";
 
 bool isLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -101,6 +102,11 @@ int streakOn(int date) {
     return std::max(0, GAMEDATA::getInstance()->getIntFromXML(kStreak, 0));
 }
 
+int longestStreak() {
+    GAMEDATA* data = GAMEDATA::getInstance();
+    return std::max({0, data->getIntFromXML(kLongest, 0), data->getIntFromXML(kStreak, 0)});
+}
+
 int bestOf(int date) {
     if (date == 0 || storedDate(kBestDay) != date) return 0;
     return GAMEDATA::getInstance()->getIntFromXML(kBest, 0);
@@ -122,6 +128,7 @@ Outcome recordGame(int date, bool countable, int score, int left) {
             data->setIntToXML(kScore, score);
             data->setIntToXML(kLeft, left);
             data->setIntToXML(kStreak, streak);
+            if (streak > data->getIntFromXML(kLongest, 0)) data->setIntToXML(kLongest, streak);
         }
         // The day's best follows the newest day; a day behind it (clock set back) keeps no best.
         if (isDate(date) && date >= bestDay) {

@@ -1,6 +1,7 @@
 #include "game/play/game_scene.h"
 
 #include "game/data/game_data.h"
+#include "game/data/game_tally.h"
 #include "game/play/game_classic_layer.h"
 #include "game/play/game_layer.h"
 #include "game/play/play_shell.h"
@@ -44,6 +45,9 @@ bool GameScene::init() {
         return false;
     }
     registerPlayState();
+    // Game time runs only while this scene does, so a paused game adds none.
+    tally::begin();
+    schedule([](float dt) { tally::addTime(dt); }, "gameTally");
     gotoNewLayer();
     return true;
 }

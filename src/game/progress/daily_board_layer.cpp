@@ -38,6 +38,8 @@ bool DailyBoardLayer::init() {
     if (!TBaseLayer::init()) return false;
     const std::optional<BoardInPlay>& played = boardplay::current();
     if (played) m_board = *played;
+    // The settlement, the day's result and the code's best reach the save in one write.
+    auto result = GAMEDATA::getInstance()->batch();
     // A daily game is a classic-rules game: its records and tasks are settled like one.
     const SettlementResult classic = settleGame();
     const int score = classic.finalScore;

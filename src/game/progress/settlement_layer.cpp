@@ -70,7 +70,8 @@ sf::Node* gainLine(sf::Node* parent, const char* icon, int amount, float x, floa
 
 bool SettlementLayer::init() {
     if (!TBaseLayer::init()) return false;
-    // Everything is paid here, before any animation, in one flush.
+    // Everything is paid here, before any animation, in one flush (the board code's best too).
+    auto payout = GAMEDATA::getInstance()->batch();
     m_result = settleGame();
     m_finalScore = m_result.finalScore;
     m_levelUp = m_result.levelUp;
