@@ -24,6 +24,15 @@ public:
     bool isRenderTarget() const { return m_target; }
     const Image& getImage() const { return m_image; }
 
+    // Names what the picture shows: two textures, or one texture before and after it was drawn
+    // into, never share a value, so a frame can tell whether a picture changed.
+    std::uint64_t contentId() const { return m_contentId; }
+    // A render target was drawn into.
+    void markContentChanged();
+    // Every pixel fully opaque. Worked out from the decoded pixels on first asking and kept;
+    // without them (a target, or pixels already let go) the answer is false.
+    bool isOpaque() const;
+
     // The backend's copy: an opaque object and the id of the renderer that made it. A handle made
     // by another (or a destroyed) renderer is stale and gets replaced on the next draw.
     struct Handle {
@@ -41,6 +50,8 @@ private:
     bool m_target = false;
     Image m_image;
     Handle m_handle;
+    std::uint64_t m_contentId = 0;
+    mutable std::int8_t m_opaque = -1;  // -1 not yet known
 };
 
 }  // namespace sf
