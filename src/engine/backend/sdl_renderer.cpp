@@ -112,6 +112,8 @@ bool SdlRenderer::beginPart(const Rect& area) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderFillRect(m_renderer, &m_partRect);
+    // The draws that follow are made whole, as in a whole frame.
+    SDL_RenderSetClipRect(m_renderer, nullptr);
     return true;
 }
 

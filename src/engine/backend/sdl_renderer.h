@@ -26,13 +26,14 @@ public:
 
     float contentScale() const override { return m_screen.scale; }
     void beginFrame() override;
-    // Starts drawing part of a frame over the last one: clears the design-space area to black
-    // and clips to it. False when the letterbox moved since the last frame (a resize) or no
+    // Starts drawing part of a frame: clears the design-space area (rounded outwards to whole
+    // pixels) to black; the draws that follow are not clipped. False when the letterbox moved since the last frame (a resize) or no
     // frame was drawn since forgetFrame(): the frame must then be drawn whole.
     bool beginPart(const Rect& area);
-    // The output's pixels no longer hold the last frame.
+    // The screen no longer shows the last frame presented: only a whole frame may follow.
     void forgetFrame() { m_haveFrame = false; }
-    // The output pixels the last beginPart cleared (and the draws since may have touched).
+    // The output pixels the last beginPart cleared: the only ones its draws finish, so the
+    // only ones to present.
     const SDL_Rect& partRect() const { return m_partRect; }
     void endFrame() override;
     void drawQuad(Texture* texture, const Vertex (&corners)[4], BlendMode blend) override;

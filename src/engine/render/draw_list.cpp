@@ -29,15 +29,6 @@ Rect unite(const Rect& a, const Rect& b) {
     return Rect(minX, minY, std::max(a.getMaxX(), b.getMaxX()) - minX, std::max(a.getMaxY(), b.getMaxY()) - minY);
 }
 
-// Empty (zero size) when they do not meet.
-ClipRect intersect(const ClipRect& a, const Rect& b) {
-    const float minX = std::max(a.x, b.getMinX());
-    const float minY = std::max(a.y, b.getMinY());
-    const float maxX = std::min(a.x + a.width, b.getMaxX());
-    const float maxY = std::min(a.y + a.height, b.getMaxY());
-    return ClipRect{minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY)};
-}
-
 bool sameClip(const ClipRect& a, const ClipRect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
@@ -206,44 +197,34 @@ std::optional<Rect> DrawList::changedArea(const DrawList& before) const {
 }
 
 void DrawList::replay(Renderer& output, const Rect* area) const {
-    const Rect* limit = area;
-    const ClipRect whole = area != nullptr ? ClipRect{area->getMinX(), area->getMinY(), area->size.width,
-                                                      area->size.height}
-                                           : ClipRect{};
-    if (limit != nullptr) output.setClip(&whole);
+    // A part is redrawn with every draw that can reach it, each made exactly as in the whole
+    // frame: cutting a scaled picture at the part's edge would sample it a fraction of a pixel
+    // off. Two units more than the part: its edges are rounded outwards to whole pixels.
+    const Rect reach = area != nullptr ? Rect(area->getMinX() - 2.0f, area->getMinY() - 2.0f,
+                                              area->size.width + 4.0f, area->size.height + 4.0f)
+                                       : Rect();
+    const auto outside = [&](const Command& c) { return area != nullptr && !c.inTarget && !reach.intersectsRect(c.box); };
     bool skippingTarget = false;
     for (const Command& c : m_commands) {
+        if (skippingTarget && c.kind != Kind::EndTarget) continue;
         switch (c.kind) {
             case Kind::Quad: {
-                if (skippingTarget) break;
-                if (limit != nullptr && !c.inTarget && !limit->intersectsRect(c.box)) break;
+                if (outside(c)) break;
                 const Vertex* v = &m_vertices[c.firstVertex];
                 const Vertex corners[4] = {v[0], v[1], v[2], v[3]};
                 output.drawQuad(c.texture, corners, c.blend);
                 break;
             }
             case Kind::Triangles:
-                if (skippingTarget) break;
-                if (limit != nullptr && !c.inTarget && !limit->intersectsRect(c.box)) break;
+                if (outside(c)) break;
                 output.drawTriangles(c.texture, std::span<const Vertex>(&m_vertices[c.firstVertex], c.vertexCount),
                                      std::span<const int>(&m_indices[c.firstIndex], c.indexCount), c.blend);
                 break;
-            case Kind::Clip:
-                if (skippingTarget) break;
-                if (limit != nullptr && !c.inTarget) {
-                    const ClipRect both = intersect(c.clip, *limit);
-                    output.setClip(&both);
-                } else {
-                    output.setClip(&c.clip);
-                }
-                break;
-            case Kind::NoClip:
-                if (skippingTarget) break;
-                output.setClip(limit != nullptr && !c.inTarget ? &whole : nullptr);
-                break;
+            case Kind::Clip: output.setClip(&c.clip); break;
+            case Kind::NoClip: output.setClip(nullptr); break;
             case Kind::BeginTarget:
-                // A part redrawn needs no target drawn again: its calls are the ones on screen.
-                if (limit != nullptr) {
+                // A part redrawn needs no target drawn again: its calls are the ones of the frame shown.
+                if (area != nullptr) {
                     skippingTarget = true;
                 } else if (!output.beginTarget(*c.texture)) {
                     output.endTarget();
@@ -253,11 +234,9 @@ void DrawList::replay(Renderer& output, const Rect* area) const {
             case Kind::EndTarget:
                 if (!skippingTarget) output.endTarget();
                 skippingTarget = false;
-                if (limit != nullptr) output.setClip(&whole);
                 break;
         }
     }
-    if (limit != nullptr) output.setClip(nullptr);
 }
 
 }  // namespace sf

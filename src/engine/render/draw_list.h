@@ -34,8 +34,10 @@ public:
     // safe (a clip or a render target changed, or the design area did). Empty when sameAs().
     std::optional<Rect> changedArea(const DrawList& before) const;
 
-    // Makes the recorded calls on `output`. With an area: only the screen draws that touch it,
-    // clipped to it (render targets need no drawing again: their calls did not change).
+    // Makes the recorded calls on `output`. With an area: only the screen draws that can reach
+    // it, each made whole, so the area's pixels come out as in the whole frame while the rest of
+    // the output is left unfinished (render targets are not drawn again: their calls did not
+    // change). The caller presents the area alone.
     void replay(Renderer& output, const Rect* area = nullptr) const;
 
     std::size_t commandCount() const { return m_commands.size(); }
