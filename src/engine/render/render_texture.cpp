@@ -2,6 +2,7 @@
 
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
+#include "engine/core/ref.h"
 #include "engine/render/renderer.h"
 
 namespace sf {
@@ -30,13 +31,16 @@ bool RenderTexture::initWithSize(int width, int height) {
     return true;
 }
 
-bool RenderTexture::capture(Node* node) {
+namespace {
+
+// Draws node's subtree, placed as it is on screen, into target.
+bool drawInto(Texture& target, Node* node) {
     Platform* platform = Director::getInstance()->getPlatform();
     Renderer* renderer = platform != nullptr ? platform->getRenderer() : nullptr;
     if (renderer == nullptr || node == nullptr) {
         return false;
     }
-    if (!renderer->beginTarget(*m_texture)) {
+    if (!renderer->beginTarget(target)) {
         renderer->endTarget();
         return false;
     }
@@ -44,6 +48,21 @@ bool RenderTexture::capture(Node* node) {
     node->visit(*renderer, parent != nullptr ? parent->getNodeToWorldTransform() : AffineTransform::identity());
     renderer->endTarget();
     Director::markDirty();
+    return true;
+}
+
+}  // namespace
+
+bool RenderTexture::capture(Node* node) {
+    if (!drawInto(*m_texture, node)) {
+        return false;
+    }
+    // A lost renderer takes the picture with it; it is drawn again from the same node, which the
+    // picture keeps alive for that (the picture is of a node that stands still behind it).
+    m_texture->setRedraw([picture = std::weak_ptr<Texture>(m_texture), from = RefPtr<Node>(node)] {
+        std::shared_ptr<Texture> target = picture.lock();
+        return target != nullptr && drawInto(*target, from.get());
+    });
     return true;
 }
 
