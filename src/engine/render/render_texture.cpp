@@ -57,11 +57,12 @@ bool RenderTexture::capture(Node* node) {
     if (!drawInto(*m_texture, node)) {
         return false;
     }
-    // A lost renderer takes the picture with it; it is drawn again from the same node, which the
-    // picture keeps alive for that (the picture is of a node that stands still behind it).
-    m_texture->setRedraw([picture = std::weak_ptr<Texture>(m_texture), from = RefPtr<Node>(node)] {
+    // A lost renderer takes the picture with it; it is drawn again from the same node while that
+    // node lives (a snapshot shows a scene that stands still behind it).
+    m_texture->setRedraw([picture = std::weak_ptr<Texture>(m_texture), from = WeakRef<Node>(node)] {
         std::shared_ptr<Texture> target = picture.lock();
-        return target != nullptr && drawInto(*target, from.get());
+        Node* source = from.get();
+        return target != nullptr && source != nullptr && drawInto(*target, source);
     });
     return true;
 }
