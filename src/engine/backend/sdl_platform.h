@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/backend/renderer_choice.h"
 #include "engine/backend/sdl_events.h"
 #include "engine/backend/sdl_renderer.h"
 #include "engine/core/platform.h"
@@ -88,9 +89,14 @@ public:
     void toggleFullscreen();
     bool isHandCursor() const { return m_handShown; }
     bool hasIcon() const { return m_hasIcon; }
+    // The renderer in use (Software or Accelerated) and why; SDL's name for it ("software",
+    // "opengl", ...).
+    const RendererChoice& rendererChoice() const { return m_choice; }
+    const std::string& rendererDriver() const { return m_rendererDriver; }
 
 private:
     void setIcon(const std::string& iconPath);
+    void makeRenderer(const PlatformConfig& config);
     // The kept place when it still fits a display, else the largest fit on the first display.
     WindowRect chooseWindowRect(int shapeWidth, int shapeHeight);
     // Once the window manager's frame is known, shrinks a fitted window so the frame fits too,
@@ -107,6 +113,8 @@ private:
     SDL_Renderer* m_sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> m_renderer;
     bool m_drawsIntoWindow = false;  // SDL's software renderer, whose pixels are the window's
+    RendererChoice m_choice;
+    std::string m_rendererDriver;
     SdlEventTranslator m_translator;
     std::string m_statePath;
     WindowRect m_windowed;

@@ -1,8 +1,9 @@
 // SDL renderer backend: maps design coordinates (origin lower left) onto the output with a
 // letterbox, uploads textures lazily, draws axis-aligned quads with SDL_RenderCopyExF /
 // SDL_RenderFillRectF and everything else with SDL_RenderGeometry.
-// Limits: one render target at a time; a texture uploaded by a destroyed renderer is uploaded
-// again from its kept pixels. Depends on: SDL2.
+// Limits: one render target at a time; a texture made by a destroyed or lost renderer is
+// uploaded again from pixels made again, a render target drawn again by its redraw step.
+// Depends on: SDL2.
 
 #include "engine/backend/sdl_renderer.h"
 
@@ -138,21 +139,45 @@ SDL_Texture* SdlRenderer::sdlTexture(Texture* texture) {
     if (handle.object && handle.rendererId == id()) {
         return static_cast<SDL_Texture*>(handle.object.get());
     }
-    if (texture->isRenderTarget() || texture->getImage().empty()) {
+    if (texture->isRenderTarget()) {
+        return redrawnTarget(*texture);
+    }
+    const Image* image = texture->pixelsForUpload();
+    if (image == nullptr) {
         return nullptr;
     }
-    const Image& image = texture->getImage();
     SDL_Texture* made = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          image.width, image.height);
+                                          image->width, image->height);
     if (made == nullptr) {
         std::fprintf(stderr, "render: cannot upload %s: %s\n", texture->getPath().c_str(), SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(made, nullptr, image.rgba.data(), image.width * 4);
+    SDL_UpdateTexture(made, nullptr, image->rgba.data(), image->width * 4);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     handle.object = ownedWhileAlive(made, m_alive);
     handle.rendererId = id();
+    // The renderer keeps its own copy of the pixels from here on.
+    texture->uploaded();
     return made;
+}
+
+SDL_Texture* SdlRenderer::redrawnTarget(Texture& target) {
+    // A target is drawn again from the screen only: targets do not nest.
+    if (m_inTarget) {
+        return nullptr;
+    }
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(m_renderer) == SDL_TRUE;
+    if (clipped) {
+        SDL_RenderGetClipRect(m_renderer, &clip);
+    }
+    const bool drawn = target.redraw();
+    SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
+    Texture::Handle& handle = target.backendHandle();
+    if (!drawn || !handle.object || handle.rendererId != id()) {
+        return nullptr;
+    }
+    return static_cast<SDL_Texture*>(handle.object.get());
 }
 
 void SdlRenderer::drawQuad(Texture* texture, const Vertex (&q)[4], BlendMode blend) {

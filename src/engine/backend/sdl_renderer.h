@@ -1,7 +1,8 @@
 #pragma once
 // SDL renderer backend: draws the engine's quads and triangles with an SDL_Renderer (a window's
 // hardware or software renderer, or a software renderer over an offscreen surface).
-// Limits: one render target at a time; textures are uploaded as RGBA32 on first use.
+// Limits: one render target at a time; textures are uploaded as RGBA32 on first use, and their
+// pixels in memory dropped when they can be made again.
 // Depends on: SDL2 (SDL_render), engine/render/renderer.h.
 
 #include <SDL_rect.h>
@@ -60,6 +61,8 @@ public:
 
 private:
     SDL_Texture* sdlTexture(Texture* texture);
+    // A target whose content went with an earlier renderer, drawn again; null when it cannot be.
+    SDL_Texture* redrawnTarget(Texture& target);
     void drawAlignedQuad(Texture* texture, SDL_Texture* tex, const Vertex (&q)[4], const float (&px)[4],
                          const float (&py)[4], BlendMode blend);
     void toPixels(const Vertex& in, float& x, float& y) const;

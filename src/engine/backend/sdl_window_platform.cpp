@@ -4,7 +4,9 @@
 // On request it opens at the largest size of the design's shape that fits the display's usable
 // area, centred, and comes back where the player left it (place, size, fullscreen) when that
 // still fits a display. F11 and Alt+Enter switch desktop fullscreen; the pointer is a hand over
-// tappable items; the window carries the game's title and icon.
+// tappable items; the window carries the game's title and icon. While nothing moves the loop
+// waits in SDL's event wait; with SDL's software renderer a frame that changed in one place is
+// redrawn and sent to the screen there alone (the whole frame after a resize or an uncover).
 // Limits: no vsync (the application loop sleeps to 60 fps); one window; the window's place is
 // kept when the run ends and at each fullscreen switch, so a killed run forgets a later move.
 // Only a real video driver counts: SDL's offscreen and dummy drivers show nothing, so the
@@ -21,7 +23,9 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/backend/renderer_choice.h"
 #include "engine/backend/sdl_audio.h"
+#include "engine/backend/sdl_gpu_probe.h"
 #include "engine/backend/sdl_media.h"
 #include "engine/backend/sdl_platform.h"
 #include "engine/core/director.h"
@@ -47,26 +51,18 @@ bool isInvisibleDriver(const char* driver) {
     return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
-// The GL renderer's own name (GL_RENDERER) names a CPU rasteriser.
-bool isSoftwareGl() {
-    SDL_GLContext context = SDL_GL_GetCurrentContext();
-    if (context == nullptr) {
-        return false;
+// The GL_RENDERER of the renderer just made: "" when it is not a GL one.
+std::string glRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr || std::strncmp(info.name, "opengl", 6) != 0 ||
+        SDL_GL_GetCurrentContext() == nullptr) {
+        return "";
     }
     using GetString = const unsigned char* (*)(unsigned int);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     constexpr unsigned int kGlRenderer = 0x1F01;
     const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
-    if (name == nullptr) {
-        return false;
-    }
-    const std::string renderer(reinterpret_cast<const char*>(name));
-    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
-        if (renderer.find(cpu) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
+    return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 
 // The window an event belongs to; 0 for events of the whole app.
@@ -139,16 +135,7 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
     } else {
         rememberWindowedRect();
     }
-    m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (m_sdlRenderer != nullptr && isSoftwareGl()) {
-        // A GL that rasterises on the CPU gains nothing over SDL's own software renderer, and
-        // Mesa's keeps drawing into the window's first size after a resize or fullscreen.
-        SDL_DestroyRenderer(m_sdlRenderer);
-        m_sdlRenderer = nullptr;
-    }
-    if (m_sdlRenderer == nullptr) {
-        m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    makeRenderer(config);
     if (m_sdlRenderer == nullptr) {
         std::fprintf(stderr, "window: cannot make a renderer: %s\n", SDL_GetError());
         return;
@@ -159,6 +146,7 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
     m_arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     m_handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, design.width, design.height);
+    registerRendererDump(m_choice, m_rendererDriver);
     installSdlAudio();
 }
 
@@ -186,6 +174,32 @@ void SdlWindowPlatform::setIcon(const std::string& iconPath) {
     SDL_SetWindowIcon(m_window, surface);
     SDL_FreeSurface(surface);
     m_hasIcon = true;
+}
+
+void SdlWindowPlatform::makeRenderer(const PlatformConfig& config) {
+    m_choice = chooseRenderer(config.renderer, config.rendererFromEnvironment, [this] { return probeGpu(m_window); });
+    if (m_choice.mode == RendererMode::Accelerated) {
+        m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        // Mesa's software GL also keeps drawing into the window's first size after a resize or
+        // fullscreen, one more reason it never stands in for a GPU.
+        m_choice = settleRenderer(m_choice, m_sdlRenderer != nullptr ? std::optional(glRendererName(m_sdlRenderer))
+                                                                     : std::nullopt);
+        if (m_sdlRenderer != nullptr && m_choice.mode == RendererMode::Software) {
+            SDL_DestroyRenderer(m_sdlRenderer);
+            m_sdlRenderer = nullptr;
+        }
+    }
+    if (m_sdlRenderer == nullptr) {
+        // Left to itself, SDL makes a hidden GL window and context to decide how to show the
+        // software renderer's frames on Linux: the very cost the choice above avoids. The
+        // window's own framebuffer (shared memory on X) is the one meant.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_RendererInfo info{};
+    m_rendererDriver = m_sdlRenderer != nullptr && SDL_GetRendererInfo(m_sdlRenderer, &info) == 0 && info.name != nullptr
+                           ? info.name
+                           : "";
 }
 
 WindowRect SdlWindowPlatform::chooseWindowRect(int shapeWidth, int shapeHeight) {
@@ -342,6 +356,9 @@ void SdlWindowPlatform::shutdown() {
     if (m_window != nullptr) {
         saveState();
     }
+    if (m_renderer) {
+        unregisterRendererDump();
+    }
     m_renderer.reset();
     if (m_sdlRenderer != nullptr) {
         SDL_DestroyRenderer(m_sdlRenderer);
@@ -401,6 +418,13 @@ void SdlWindowPlatform::pollEvents(InputQueue& queue) {
             continue;
         }
         if (handleWindowKey(event)) {
+            continue;
+        }
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            // Every texture is made again, render targets drawn again, before the next frame shows.
+            m_renderer->rendererLost();
+            m_renderer->forgetFrame();
+            Director::markScreenLost();
             continue;
         }
         if (event.type == SDL_WINDOWEVENT) {

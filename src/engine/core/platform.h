@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/frame_clock.h"
+#include "engine/core/renderer_mode.h"
 #include "engine/core/types.h"
 
 namespace sf {
@@ -89,6 +90,10 @@ struct PlatformConfig {
     std::string windowStatePath;
     // A PNG (resource name or absolute path) shown as the window's icon; empty: none.
     std::string iconPath;
+    // Window only: the renderer asked for on the command line and by the environment (the command
+    // line wins); neither, or Auto: chosen from what the machine offers.
+    std::optional<RendererMode> renderer;
+    std::optional<RendererMode> rendererFromEnvironment;
 };
 
 // Backends define these. Until a backend is linked the defaults give a NullPlatform for headless

@@ -32,6 +32,11 @@ std::optional<Image> decodeFile(const std::string& path) {
     return image;
 }
 
+// Made from a file, a texture can always be decoded again, so it need not keep its pixels.
+std::shared_ptr<Texture> textureOfFile(const std::string& path, Image image) {
+    return Texture::fromImage(path, std::move(image), [path] { return decodeFile(path); });
+}
+
 }  // namespace
 
 TextureCache& TextureCache::getInstance() {
@@ -61,7 +66,7 @@ std::shared_ptr<Texture> TextureCache::decodeNow(const std::string& path) {
     if (!image) {
         return nullptr;
     }
-    return Texture::fromImage(path, std::move(*image));
+    return textureOfFile(path, std::move(*image));
 }
 
 Texture* TextureCache::addImage(const std::string& path) {
@@ -233,7 +238,7 @@ void TextureCache::processCompletions() {
         if (auto found = m_textures.find(request.path); found != m_textures.end()) {
             texture = found->second.get();
         } else if (request.job && request.job->image) {
-            std::shared_ptr<Texture> made = Texture::fromImage(request.path, std::move(*request.job->image));
+            std::shared_ptr<Texture> made = textureOfFile(request.path, std::move(*request.job->image));
             request.job->image.reset();
             texture = made.get();
             m_textures.emplace(request.path, std::move(made));
