@@ -66,6 +66,8 @@ public:
     // drawn again there and only that part goes to the screen.
     bool beginPartFrame(const Rect& area) override;
     void endPartFrame() override;
+    bool keepPart() override { return m_renderer && m_renderer->keepPart(); }
+    bool restorePart() override { return m_renderer && m_renderer->restorePart(); }
     // Blocks in SDL's event wait (no polling) until an event or `until`.
     void waitForInput(FrameClock& clock, FrameClock::TimePoint until) override;
     // Draws the current scene once more and writes that frame.

@@ -58,6 +58,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, float designWidth, float design
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (m_kept != nullptr) {
+        SDL_DestroyTexture(m_kept);
+    }
     *m_alive = false;
 }
 
@@ -116,6 +119,49 @@ bool SdlRenderer::beginPart(const Rect& area) {
     // The draws that follow are made whole, as in a whole frame.
     SDL_RenderSetClipRect(m_renderer, nullptr);
     return true;
+}
+
+bool SdlRenderer::keepPart() {
+    const SDL_Rect rect = m_partRect;
+    if (rect.w <= 0 || rect.h <= 0 || m_inTarget) {
+        return false;
+    }
+    if (m_kept != nullptr && (m_keptRect.w != rect.w || m_keptRect.h != rect.h)) {
+        SDL_DestroyTexture(m_kept);
+        m_kept = nullptr;
+    }
+    if (m_kept == nullptr) {
+        m_kept = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, rect.w, rect.h);
+        if (m_kept == nullptr) {
+            return false;
+        }
+    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
+    if (SDL_RenderReadPixels(m_renderer, &rect, SDL_PIXELFORMAT_ARGB8888, pixels.data(), rect.w * 4) != 0 ||
+        SDL_UpdateTexture(m_kept, nullptr, pixels.data(), rect.w * 4) != 0) {
+        SDL_DestroyTexture(m_kept);
+        m_kept = nullptr;
+        return false;
+    }
+    m_keptRect = rect;
+    m_keptView = m_screen;
+    return true;
+}
+
+bool SdlRenderer::restorePart() {
+    const SDL_Rect& part = m_partRect;
+    const bool sameView = m_keptView.scale == m_screen.scale && m_keptView.offsetX == m_screen.offsetX &&
+                          m_keptView.offsetY == m_screen.offsetY;
+    if (m_kept == nullptr || !sameView || m_inTarget || part.x < m_keptRect.x || part.y < m_keptRect.y ||
+        part.x + part.w > m_keptRect.x + m_keptRect.w || part.y + part.h > m_keptRect.y + m_keptRect.h) {
+        return false;
+    }
+    // A plain copy, pixel for pixel: what the lower draws made there, exactly.
+    const SDL_Rect from{part.x - m_keptRect.x, part.y - m_keptRect.y, part.w, part.h};
+    SDL_SetTextureBlendMode(m_kept, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(m_kept, 255, 255, 255);
+    SDL_SetTextureAlphaMod(m_kept, 255);
+    return SDL_RenderCopy(m_renderer, m_kept, &from, &part) == 0;
 }
 
 void SdlRenderer::endFrame() {

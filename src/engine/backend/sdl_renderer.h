@@ -31,6 +31,12 @@ public:
     // pixels) to black; the draws that follow are not clipped. False when the letterbox moved since the last frame (a resize) or no
     // frame was drawn since forgetFrame(): the frame must then be drawn whole.
     bool beginPart(const Rect& area);
+    // Copies the pixels of the part begun as they stand, to put back later with restorePart;
+    // false when they cannot be read.
+    bool keepPart();
+    // Puts kept pixels back over the part begun: false unless the kept part covers it and the
+    // letterbox is the same.
+    bool restorePart();
     // The screen no longer shows the last frame presented: only a whole frame may follow.
     void forgetFrame() { m_haveFrame = false; }
     // The output pixels the last beginPart cleared: the only ones its draws finish, so the
@@ -77,6 +83,9 @@ private:
     View m_framed;  // the letterbox of the last frame begun
     bool m_haveFrame = false;
     SDL_Rect m_partRect{0, 0, 0, 0};
+    SDL_Texture* m_kept = nullptr;  // pixels of m_keptRect as keepPart found them
+    SDL_Rect m_keptRect{0, 0, 0, 0};
+    View m_keptView;
     bool m_inTarget = false;
     bool m_targetFailed = false;
     bool m_clippedAway = false;  // the clip rectangle is empty: nothing draws

@@ -28,7 +28,8 @@ Director::Director()
       m_eventDispatcher(std::make_unique<EventDispatcher>()),
       m_inputQueue(std::make_unique<InputQueue>()),
       m_frame(std::make_unique<DrawList>()),
-      m_shown(std::make_unique<DrawList>()) {}
+      m_shown(std::make_unique<DrawList>()),
+      m_kept(std::make_unique<DrawList>()) {}
 
 Director::~Director() = default;
 
@@ -198,12 +199,11 @@ bool Director::drawSceneIfChanged() {
     if (!recorded) return false;
     if (m_shownValid && !s_screenLost) {
         if (m_frame->sameAs(*m_shown)) return false;
-        const std::optional<Rect> area = m_frame->changedArea(*m_shown);
+        std::size_t unchanged = 0;
+        const std::optional<Rect> area = m_frame->changedArea(*m_shown, &unchanged);
         // Changes that all lie outside what the output shows present nothing.
         if (area && area->size.width <= 0.0f && area->size.height <= 0.0f) return false;
-        if (area && m_platform->beginPartFrame(*area)) {
-            m_frame->replay(*m_platform->getRenderer(), &*area);
-            m_platform->endPartFrame();
+        if (area && presentPart(*area, unchanged)) {
             std::swap(m_frame, m_shown);
             ++m_presentedFrames;
             return true;
@@ -213,6 +213,39 @@ bool Director::drawSceneIfChanged() {
     std::swap(m_frame, m_shown);
     m_shownValid = true;
     ++m_presentedFrames;
+    return true;
+}
+
+bool Director::presentPart(const Rect& area, std::size_t unchanged) {
+    Renderer& renderer = *m_platform->getRenderer();
+    // The same lower draws as when their pixels were kept: those pixels stand for them.
+    if (m_keptCount > 0 && unchanged >= m_keptCount && m_frame->sameFirst(*m_kept, m_keptCount)) {
+        if (!m_platform->beginPartFrame(area)) return false;
+        if (m_platform->restorePart()) {
+            m_frame->replay(renderer, &area, m_keptCount);
+            m_platform->endPartFrame();
+            return true;
+        }
+        // The part outgrew the kept pixels: drawn in full, and kept afresh next time.
+        m_keptCount = 0;
+        m_frame->replay(renderer, &area);
+        m_platform->endPartFrame();
+        return true;
+    }
+    // A part that changes is likely to change again (a pulse, a counter): its lower draws are
+    // kept a little wider than it, so a part that grows a little still finds them.
+    const float margin = std::max(kKeptMargin, 0.25f * std::max(area.size.width, area.size.height));
+    const Rect wide(area.getMinX() - margin, area.getMinY() - margin, area.size.width + 2.0f * margin,
+                    area.size.height + 2.0f * margin);
+    if (!m_platform->beginPartFrame(wide)) return false;
+    m_keptCount = 0;
+    m_frame->replay(renderer, &wide, 0, unchanged);
+    if (unchanged > 0 && m_frame->plainDrawsUpTo(unchanged) && m_platform->keepPart()) {
+        m_kept->copyFirst(*m_frame, unchanged);
+        m_keptCount = unchanged;
+    }
+    m_frame->replay(renderer, &wide, unchanged);
+    m_platform->endPartFrame();
     return true;
 }
 
@@ -279,6 +312,7 @@ void Director::reset() {
     m_ending = false;
     m_hoverKnown = false;
     m_shownValid = false;
+    m_keptCount = 0;
     markScreenLost();
 }
 

@@ -123,6 +123,9 @@ private:
     // Records the running scene into m_frame; false without a renderer.
     bool recordFrame();
     void presentWhole();
+    // Draws and presents only `area` of m_frame, whose first `unchanged` calls are the shown
+    // frame's too; false when the platform cannot.
+    bool presentPart(const Rect& area, std::size_t unchanged);
 
     std::vector<Scene*> m_scenes;   // retained; back() runs from the end of the frame on
     std::vector<Scene*> m_leaving;  // retained; taken off the stack this frame
@@ -154,6 +157,10 @@ private:
     std::unique_ptr<DrawList> m_shown;
     bool m_shownValid = false;
     std::uint64_t m_presentedFrames = 0;
+    // The lower draws whose pixels the platform kept for parts redrawn again (m_keptCount calls).
+    std::unique_ptr<DrawList> m_kept;
+    std::size_t m_keptCount = 0;
+    static constexpr float kKeptMargin = 16.0f;  // design units
 
     static inline bool s_dirty = true;
     static inline bool s_screenLost = true;

@@ -38,6 +38,11 @@ public:
         return false;
     }
     virtual void endPartFrame() {}
+    // Between the two: keeps the pixels drawn so far in the part begun (the part's lower draws),
+    // or puts kept ones back over it so those draws need not be made again. False when this
+    // output cannot, or when the kept pixels do not cover the part (or no longer fit the output).
+    virtual bool keepPart() { return false; }
+    virtual bool restorePart() { return false; }
     // Sleeps until `until` on `clock`, or less when input arrives first (pollEvents then has
     // it). Platforms that cannot wait for input just sleep.
     virtual void waitForInput(FrameClock& clock, FrameClock::TimePoint until) { clock.sleepUntil(until); }

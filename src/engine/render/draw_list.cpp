@@ -168,12 +168,13 @@ bool DrawList::sameAs(const DrawList& other) const {
     return true;
 }
 
-std::optional<Rect> DrawList::changedArea(const DrawList& before) const {
+std::optional<Rect> DrawList::changedArea(const DrawList& before, std::size_t* unchanged) const {
     if (m_screen != before.m_screen) return std::nullopt;
     const std::vector<Command>& now = m_commands;
     const std::vector<Command>& old = before.m_commands;
     std::size_t head = 0;
     while (head < now.size() && head < old.size() && sameCommand(now[head], before, old[head])) ++head;
+    if (unchanged != nullptr) *unchanged = head;
     std::size_t tail = 0;
     while (tail < now.size() - head && tail < old.size() - head &&
            sameCommand(now[now.size() - 1 - tail], before, old[old.size() - 1 - tail])) {
@@ -196,7 +197,39 @@ std::optional<Rect> DrawList::changedArea(const DrawList& before) const {
     return Rect(area.getMinX() - 1.0f, area.getMinY() - 1.0f, area.size.width + 2.0f, area.size.height + 2.0f);
 }
 
-void DrawList::replay(Renderer& output, const Rect* area) const {
+bool DrawList::plainDrawsUpTo(std::size_t count) const {
+    if (count > m_commands.size()) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Command& c = m_commands[i];
+        if (c.inTarget || (c.kind != Kind::Quad && c.kind != Kind::Triangles)) return false;
+    }
+    return true;
+}
+
+void DrawList::copyFirst(const DrawList& other, std::size_t count) {
+    m_commands.clear();
+    m_vertices.clear();
+    m_indices.clear();
+    m_screen = other.m_screen;
+    m_scale = other.m_scale;
+    count = std::min(count, other.m_commands.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Command& c = other.m_commands[i];
+        add(c, std::span<const Vertex>(&other.m_vertices[c.firstVertex], c.vertexCount),
+            std::span<const int>(&other.m_indices[c.firstIndex], c.indexCount));
+        m_commands.back().inTarget = c.inTarget;
+    }
+}
+
+bool DrawList::sameFirst(const DrawList& other, std::size_t count) const {
+    if (m_screen != other.m_screen || count > m_commands.size() || count > other.m_commands.size()) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!sameCommand(m_commands[i], other, other.m_commands[i])) return false;
+    }
+    return true;
+}
+
+void DrawList::replay(Renderer& output, const Rect* area, std::size_t from, std::size_t to) const {
     // A part is redrawn with every draw that can reach it, each made exactly as in the whole
     // frame: cutting a scaled picture at the part's edge would sample it a fraction of a pixel
     // off. Two units more than the part: its edges are rounded outwards to whole pixels.
@@ -205,7 +238,9 @@ void DrawList::replay(Renderer& output, const Rect* area) const {
                                        : Rect();
     const auto outside = [&](const Command& c) { return area != nullptr && !c.inTarget && !reach.intersectsRect(c.box); };
     bool skippingTarget = false;
-    for (const Command& c : m_commands) {
+    to = std::min(to, m_commands.size());
+    for (std::size_t i = from; i < to; ++i) {
+        const Command& c = m_commands[i];
         if (skippingTarget && c.kind != Kind::EndTarget) continue;
         switch (c.kind) {
             case Kind::Quad: {

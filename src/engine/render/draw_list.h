@@ -32,13 +32,24 @@ public:
     // The part of the design area whose pixels can differ between `before` and this list (every
     // changed draw's box, a unit wider for filtering), or nullopt when only a full redraw is
     // safe (a clip or a render target changed, or the design area did). Empty when sameAs().
-    std::optional<Rect> changedArea(const DrawList& before) const;
+    // `unchanged`, when given, gets the number of leading calls the two lists share.
+    std::optional<Rect> changedArea(const DrawList& before, std::size_t* unchanged = nullptr) const;
 
     // Makes the recorded calls on `output`. With an area: only the screen draws that can reach
     // it, each made whole, so the area's pixels come out as in the whole frame while the rest of
     // the output is left unfinished (render targets are not drawn again: their calls did not
     // change). The caller presents the area alone.
-    void replay(Renderer& output, const Rect* area = nullptr) const;
+    // `from`..`to` limit it to those calls (a part's lower draws, or the ones above them).
+    void replay(Renderer& output, const Rect* area = nullptr, std::size_t from = 0,
+                std::size_t to = static_cast<std::size_t>(-1)) const;
+
+    // The first `count` calls are screen draws alone (no clip, no render target): what they
+    // make can be kept as pixels and stands for them.
+    bool plainDrawsUpTo(std::size_t count) const;
+    // Becomes a copy of the first `count` calls of `other`.
+    void copyFirst(const DrawList& other, std::size_t count);
+    // The first `count` calls are the same in both lists.
+    bool sameFirst(const DrawList& other, std::size_t count) const;
 
     std::size_t commandCount() const { return m_commands.size(); }
 

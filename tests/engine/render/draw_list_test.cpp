@@ -11,6 +11,7 @@
 
 #include "common/render_fixture.h"
 #include "engine/core/actions.h"
+#include "engine/core/platform.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/sprite.h"
@@ -198,6 +199,88 @@ TEST_F(DrawListTest, APartRedrawnGivesTheWholeFramesPixels) {
         }
     }
     EXPECT_EQ(worst, 0) << differing << " pixels differ";
+    director->setPlatform(platform.get());
+}
+
+// Parts through the director over an offscreen output, as a window with SDL's software renderer
+// does them: kept lower draws put back instead of drawn again.
+class PartPlatform final : public Platform {
+public:
+    explicit PartPlatform(SdlHeadlessPlatform& inner)
+        : m_inner(inner), m_renderer(static_cast<SdlRenderer*>(inner.getRenderer())) {}
+    void pollEvents(InputQueue&) override {}
+    Renderer* getRenderer() override { return m_renderer; }
+    void beginFrame() override { m_inner.beginFrame(); }
+    void endFrame() override { m_inner.endFrame(); }
+    bool beginPartFrame(const Rect& area) override { return m_renderer->beginPart(area); }
+    void endPartFrame() override {
+        m_renderer->endFrame();
+        ++parts;
+    }
+    bool keepPart() override { return m_renderer->keepPart(); }
+    bool restorePart() override {
+        const bool done = m_renderer->restorePart();
+        if (done) ++restored;
+        return done;
+    }
+    bool saveScreenshot(const std::string&, std::string&) override { return false; }
+    bool isHeadless() const override { return false; }
+
+    int parts = 0;
+    int restored = 0;
+
+private:
+    SdlHeadlessPlatform& m_inner;
+    SdlRenderer* m_renderer;
+};
+
+TEST_F(DrawListTest, APulsingPartRedrawnOverKeptPixelsGivesTheWholeFramesPixels) {
+    PlatformConfig config;
+    config.width = 720;
+    config.height = 1200;
+    SdlHeadlessPlatform output(config);
+    SdlHeadlessPlatform reference(config);
+    ASSERT_TRUE(output.ok());
+    ASSERT_TRUE(reference.ok());
+    PartPlatform parts(output);
+    director->setPlatform(&parts);
+
+    Image stripes = solidImage(480, 800, Color4B(20, 20, 20, 255));
+    for (int x = 0; x < 480; x += 3) fillRect(stripes, x, 0, 1, 800, Color4B(200, 180, 40, 255));
+    Sprite* background = Sprite::create(writePng("Test/stripes.png", stripes));
+    background->setAnchorPoint(Vec2());
+    scene->addChild(background);
+    Sprite* button = Sprite::create(writePng("Test/button.png", solidImage(120, 40, kRed)));
+    button->setPosition(240.3f, 300.6f);
+    scene->addChild(button);
+    // Drawn above the button and overlapping it: it must come back over the kept pixels.
+    Sprite* badge = Sprite::create(writePng("Test/badge.png", solidImage(20, 20, Color4B(255, 255, 255, 160))));
+    badge->setPosition(295.0f, 318.0f);
+    scene->addChild(badge, 1);
+    director->drawSceneIfChanged();
+
+    // Up to 1.1 and back, like the title's pulse, one step a frame.
+    const float steps[] = {1.02f, 1.04f, 1.06f, 1.08f, 1.1f, 1.08f, 1.05f, 1.02f, 1.0f};
+    for (float scale : steps) {
+        button->setScale(scale);
+        ASSERT_TRUE(director->drawSceneIfChanged()) << scale;
+        const Image part = *output.lastFrame();
+        const SDL_Rect rect = static_cast<SdlRenderer*>(output.getRenderer())->partRect();
+        reference.beginFrame();
+        scene->visit(*reference.getRenderer(), AffineTransform::identity());
+        reference.endFrame();
+        const Image whole = *reference.lastFrame();
+        int worst = 0;
+        for (int y = rect.y; y < rect.y + rect.h; ++y) {
+            for (int x = rect.x; x < rect.x + rect.w; ++x) {
+                for (int ch = 0; ch < 3; ++ch) worst = std::max(worst, std::abs(part.pixel(x, y)[ch] - whole.pixel(x, y)[ch]));
+            }
+        }
+        EXPECT_EQ(worst, 0) << "scale " << scale;
+    }
+    EXPECT_EQ(parts.parts, 9);
+    // The first part keeps the lower draws; the rest put them back.
+    EXPECT_EQ(parts.restored, 8);
     director->setPlatform(platform.get());
 }
 
