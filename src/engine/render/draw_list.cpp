@@ -215,8 +215,8 @@ void DrawList::copyFirst(const DrawList& other, std::size_t count) {
     count = std::min(count, other.m_commands.size());
     for (std::size_t i = 0; i < count; ++i) {
         const Command& c = other.m_commands[i];
-        add(c, std::span<const Vertex>(&other.m_vertices[c.firstVertex], c.vertexCount),
-            std::span<const int>(&other.m_indices[c.firstIndex], c.indexCount));
+        add(c, std::span<const Vertex>(other.m_vertices.data() + c.firstVertex, c.vertexCount),
+            std::span<const int>(other.m_indices.data() + c.firstIndex, c.indexCount));
         m_commands.back().inTarget = c.inTarget;
     }
 }
