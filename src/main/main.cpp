@@ -16,6 +16,7 @@
 #include "engine/core/platform.h"
 #include "engine/core/random48.h"
 #include "engine/core/startup_trace.h"
+#include "engine/core/renderer_mode.h"
 #include "engine/input/run_options.h"
 #include "engine/input/script.h"
 #include "engine/input/script_runner.h"
@@ -56,7 +57,20 @@ std::string resourcesBesideProgram() {
 std::string helpText(const std::string& program) {
     return sf::RunOptions::usage(program, starfoldProgram()) + "Save: " + sf::FileUtils::dataDirPath() +
            "/save.xml (delete it to start over; --data-dir DIR keeps another one)\n" +
+           "Renderer: STARFOLD_RENDERER=auto|software|accelerated chooses it when --renderer does not\n" +
            "Resources: " + sf::FileUtils::resourceRoot() + "\n";
+}
+
+// STARFOLD_RENDERER (auto, software or accelerated) chooses a window's renderer unless the
+// command line does; another value is set aside with a line on stderr.
+std::optional<sf::RendererMode> rendererFromEnvironment() {
+    const char* value = std::getenv("STARFOLD_RENDERER");
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    std::optional<sf::RendererMode> mode = sf::parseRendererMode(value);
+    if (!mode) {
+        std::fprintf(stderr, "starfold: ignoring STARFOLD_RENDERER=%s (auto, software or accelerated)\n", value);
+    }
+    return mode;
 }
 
 bool takeScreenshot(const std::string& path, bool withText, std::string& error) {
@@ -189,6 +203,8 @@ int main(int argc, char** argv) {
     if (options.headless) return runSteppedFrames(app, options, sf::createHeadlessPlatform(config));
 
     config.fitToDisplay = true;
+    config.renderer = options.renderer;
+    config.rendererFromEnvironment = rendererFromEnvironment();
     config.windowStatePath = sf::FileUtils::dataDir() + "/" + kWindowStateFile;
     config.iconPath = kWindowIcon;
     config.firstPictures = firstScreenPictures();

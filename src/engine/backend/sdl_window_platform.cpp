@@ -6,7 +6,9 @@
 // On request it opens at the largest size of the design's shape that fits the display's usable
 // area, centred, and comes back where the player left it (place, size, fullscreen) when that
 // still fits a display. F11 and Alt+Enter switch desktop fullscreen; the pointer is a hand over
-// tappable items; the window carries the game's title and icon.
+// tappable items; the window carries the game's title and icon. While nothing moves the loop
+// waits in SDL's event wait; with SDL's software renderer a frame that changed in one place is
+// redrawn and sent to the screen there alone (the whole frame after a resize or an uncover).
 // Limits: no vsync (the application loop sleeps to 60 fps); one window; the window's place is
 // kept when the run ends and at each fullscreen switch, so a killed run forgets a later move.
 // Only a real video driver counts: SDL's offscreen and dummy drivers show nothing, so the
@@ -15,6 +17,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -22,7 +26,9 @@
 #include <string>
 
 #include "engine/audio/audio_startup.h"
+#include "engine/backend/renderer_choice.h"
 #include "engine/backend/sdl_audio.h"
+#include "engine/backend/sdl_gpu_probe.h"
 #include "engine/backend/sdl_media.h"
 #include "engine/backend/sdl_platform.h"
 #include "engine/core/background_work.h"
@@ -50,26 +56,18 @@ bool isInvisibleDriver(const char* driver) {
     return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
-// The GL renderer's own name (GL_RENDERER) names a CPU rasteriser.
-bool isSoftwareGl() {
-    SDL_GLContext context = SDL_GL_GetCurrentContext();
-    if (context == nullptr) {
-        return false;
+// The GL_RENDERER of the renderer just made: "" when it is not a GL one.
+std::string glRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr || std::strncmp(info.name, "opengl", 6) != 0 ||
+        SDL_GL_GetCurrentContext() == nullptr) {
+        return "";
     }
     using GetString = const unsigned char* (*)(unsigned int);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     constexpr unsigned int kGlRenderer = 0x1F01;
     const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
-    if (name == nullptr) {
-        return false;
-    }
-    const std::string renderer(reinterpret_cast<const char*>(name));
-    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
-        if (renderer.find(cpu) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
+    return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 
 // The window an event belongs to; 0 for events of the whole app.
@@ -150,23 +148,18 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
     } else {
         rememberWindowedRect();
     }
-    m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (m_sdlRenderer != nullptr && isSoftwareGl()) {
-        // A GL that rasterises on the CPU gains nothing over SDL's own software renderer, and
-        // Mesa's keeps drawing into the window's first size after a resize or fullscreen.
-        SDL_DestroyRenderer(m_sdlRenderer);
-        m_sdlRenderer = nullptr;
-    }
-    if (m_sdlRenderer == nullptr) {
-        m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    makeRenderer(config);
     if (m_sdlRenderer == nullptr) {
         std::fprintf(stderr, "window: cannot make a renderer: %s\n", SDL_GetError());
         return;
     }
+    SDL_RendererInfo info{};
+    m_drawsIntoWindow = SDL_GetRendererInfo(m_sdlRenderer, &info) == 0 && info.name != nullptr &&
+                        std::strcmp(info.name, "software") == 0;
     m_arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     m_handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, design.width, design.height);
+    registerRendererDump(m_choice, m_rendererDriver);
     AudioStartup::deferUntilFirstFrame(makeSdlAudioEngine);
 }
 
@@ -194,6 +187,32 @@ void SdlWindowPlatform::setIcon(const std::string& iconPath) {
     SDL_SetWindowIcon(m_window, surface);
     SDL_FreeSurface(surface);
     m_hasIcon = true;
+}
+
+void SdlWindowPlatform::makeRenderer(const PlatformConfig& config) {
+    m_choice = chooseRenderer(config.renderer, config.rendererFromEnvironment, [this] { return probeGpu(m_window); });
+    if (m_choice.mode == RendererMode::Accelerated) {
+        m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        // Mesa's software GL also keeps drawing into the window's first size after a resize or
+        // fullscreen, one more reason it never stands in for a GPU.
+        m_choice = settleRenderer(m_choice, m_sdlRenderer != nullptr ? std::optional(glRendererName(m_sdlRenderer))
+                                                                     : std::nullopt);
+        if (m_sdlRenderer != nullptr && m_choice.mode == RendererMode::Software) {
+            SDL_DestroyRenderer(m_sdlRenderer);
+            m_sdlRenderer = nullptr;
+        }
+    }
+    if (m_sdlRenderer == nullptr) {
+        // Left to itself, SDL makes a hidden GL window and context to decide how to show the
+        // software renderer's frames on Linux: the very cost the choice above avoids. The
+        // window's own framebuffer (shared memory on X) is the one meant.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_RendererInfo info{};
+    m_rendererDriver = m_sdlRenderer != nullptr && SDL_GetRendererInfo(m_sdlRenderer, &info) == 0 && info.name != nullptr
+                           ? info.name
+                           : "";
 }
 
 WindowRect SdlWindowPlatform::chooseWindowRect(int shapeWidth, int shapeHeight) {
@@ -350,6 +369,9 @@ void SdlWindowPlatform::shutdown() {
     if (m_window != nullptr) {
         saveState();
     }
+    if (m_renderer) {
+        unregisterRendererDump();
+    }
     m_renderer.reset();
     if (m_sdlRenderer != nullptr) {
         SDL_DestroyRenderer(m_sdlRenderer);
@@ -413,6 +435,13 @@ void SdlWindowPlatform::pollEvents(InputQueue& queue) {
         if (handleWindowKey(event)) {
             continue;
         }
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            // Every texture is made again, render targets drawn again, before the next frame shows.
+            m_renderer->rendererLost();
+            m_renderer->forgetFrame();
+            Director::markScreenLost();
+            continue;
+        }
         if (event.type == SDL_WINDOWEVENT) {
             const Uint8 what = event.window.event;
             const bool placed = what == SDL_WINDOWEVENT_MOVED || what == SDL_WINDOWEVENT_SIZE_CHANGED;
@@ -422,6 +451,13 @@ void SdlWindowPlatform::pollEvents(InputQueue& queue) {
             // While a place waits for its frame, the window is not yet where the player left it.
             if (placed && m_fitShape.width <= 0 && m_restoreRect.width <= 0) {
                 rememberWindowedRect();
+            }
+            // What the screen shows may no longer be the last frame: it is drawn whole again.
+            if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESIZED ||
+                what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SHOWN ||
+                what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED) {
+                m_renderer->forgetFrame();
+                Director::markScreenLost();
             }
         }
         // The letterbox as it stands now: an earlier event of this poll may have resized it.
@@ -455,6 +491,33 @@ void SdlWindowPlatform::endFrame() {
     StartupTrace::presented();
     TextureCache::getInstance().framePresented();
     AudioStartup::framePresented();
+}
+
+bool SdlWindowPlatform::beginPartFrame(const Rect& area) {
+    if (!m_renderer || !m_drawsIntoWindow || m_captureNext) {
+        return false;
+    }
+    return m_renderer->beginPart(area);
+}
+
+void SdlWindowPlatform::endPartFrame() {
+    m_renderer->endFrame();
+    // The software renderer draws straight into the window's surface: once its queued calls
+    // are done, the changed rectangle alone is sent to the screen.
+    SDL_RenderFlush(m_sdlRenderer);
+    const SDL_Rect& part = m_renderer->partRect();
+    if (SDL_UpdateWindowSurfaceRects(m_window, &part, 1) != 0) {
+        SDL_RenderPresent(m_sdlRenderer);
+    }
+}
+
+void SdlWindowPlatform::waitForInput(FrameClock& clock, FrameClock::TimePoint until) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - clock.now()).count();
+    if (left <= 0) {
+        return;
+    }
+    // A null event leaves what arrived in the queue for pollEvents.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<long long>(left, 60 * 1000)));
 }
 
 bool SdlWindowPlatform::saveScreenshot(const std::string& path, std::string& error) {

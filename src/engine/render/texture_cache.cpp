@@ -42,8 +42,9 @@ std::optional<Image> decodeFile(const std::string& path) {
     return image;
 }
 
+// Made from a file, a texture can always be decoded again, so it need not keep its pixels.
 std::shared_ptr<Texture> textureOfFile(const std::string& path, Image image) {
-    return Texture::fromImage(path, std::move(image));
+    return Texture::fromImage(path, std::move(image), [path] { return decodeFile(path); });
 }
 
 }  // namespace
@@ -309,6 +310,12 @@ void TextureCache::processCompletions() {
         // The callback may queue more loads; the request is already off the queue.
         if (request.done) {
             request.done(texture);
+        }
+    }
+    // Nothing left to deliver: the frames need not look every time (a new request re-arms it).
+    if (m_requests.empty()) {
+        if (Scheduler* scheduler = Director::getInstance()->getScheduler()) {
+            scheduler->unschedule(this, kDeliveryKey);
         }
     }
 }
