@@ -159,6 +159,22 @@ std::shared_ptr<Texture> TextureCache::share(Texture* texture) {
     return texture == nullptr ? nullptr : texture->shared_from_this();
 }
 
+std::size_t TextureCache::pictureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, texture] : m_textures) {
+        bytes += static_cast<std::size_t>(texture->getPixelsWide()) * static_cast<std::size_t>(texture->getPixelsHigh()) * 4;
+    }
+    return bytes;
+}
+
+std::size_t TextureCache::heldPixelBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, texture] : m_textures) {
+        bytes += texture->getImage().rgba.size();
+    }
+    return bytes;
+}
+
 void TextureCache::removeTexture(Texture* texture) {
     for (auto it = m_textures.begin(); it != m_textures.end(); ++it) {
         if (it->second.get() == texture) {

@@ -53,6 +53,10 @@ public:
     void removeUnusedTextures();
     void removeAllTextures();
     std::size_t size() const { return m_textures.size(); }
+    // Bytes of the cached pictures (4 a pixel), and of those still held in memory, not only by
+    // the renderer.
+    std::size_t pictureBytes() const;
+    std::size_t heldPixelBytes() const;
 
     // Delivers the completions that are ready, in request order. Called once per frame.
     void processCompletions();
