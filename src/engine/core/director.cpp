@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/action_manager.h"
 #include "engine/core/platform.h"
@@ -80,6 +81,7 @@ void Director::applySceneChange() {
     if (!m_changePending) return;
     m_changePending = false;
     m_replacedThisFrame = false;
+    m_sceneChangedThisFrame = true;
     Scene* target = m_scenes.empty() ? nullptr : m_scenes.back();
     std::vector<Scene*> leaving;
     leaving.swap(m_leaving);
@@ -159,6 +161,7 @@ void Director::stepFrame(float dt) {
         if (m_hoverKnown && (changed || m_totalFrames % kHoverRefreshFrames == 0)) updatePointer();
     }
     AutoreleasePool::getInstance().drain();
+    if (std::exchange(m_sceneChangedThisFrame, false) && m_sceneChangeHandler) m_sceneChangeHandler();
 }
 
 void Director::drawScene() {
@@ -213,6 +216,8 @@ void Director::reset() {
     m_actionManager->clear();
     m_scheduler->setTimeScale(1.0f);
     m_lifecycleHandler = nullptr;
+    m_sceneChangeHandler = nullptr;
+    m_sceneChangedThisFrame = false;
     m_platform = nullptr;
     m_designSize = Size();
     m_animationInterval = 1.0 / 60.0;

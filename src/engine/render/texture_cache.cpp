@@ -178,6 +178,7 @@ std::size_t TextureCache::heldPixelBytes() const {
 void TextureCache::removeTexture(Texture* texture) {
     for (auto it = m_textures.begin(); it != m_textures.end(); ++it) {
         if (it->second.get() == texture) {
+            m_kept.erase(it->first);
             m_textures.erase(it);
             return;
         }
@@ -185,14 +186,18 @@ void TextureCache::removeTexture(Texture* texture) {
 }
 
 void TextureCache::removeTextureForKey(const std::string& path) {
+    m_kept.erase(path);
     m_textures.erase(path);
 }
 
 void TextureCache::removeUnusedTextures() {
-    std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(m_textures, [this](const auto& entry) {
+        return entry.second.use_count() == 1 && m_kept.count(entry.first) == 0;
+    });
 }
 
 void TextureCache::removeAllTextures() {
+    m_kept.clear();
     m_textures.clear();
 }
 

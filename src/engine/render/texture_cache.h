@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,8 +50,11 @@ public:
 
     void removeTexture(Texture* texture);
     void removeTextureForKey(const std::string& path);
-    // Forgets every texture no node holds any more.
+    // Forgets every texture no node holds any more, except the kept ones.
     void removeUnusedTextures();
+    // A texture removeUnusedTextures leaves cached while nothing shows it (a preloaded picture
+    // later screens expect to find at once). removeTexture and removeAllTextures still forget it.
+    void keep(const std::string& path) { m_kept.insert(path); }
     void removeAllTextures();
     std::size_t size() const { return m_textures.size(); }
     // Bytes of the cached pictures (4 a pixel), and of those still held in memory, not only by
@@ -93,6 +97,7 @@ private:
     void workerLoop();
 
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
+    std::set<std::string> m_kept;
     std::deque<Request> m_requests;
     bool m_waitForLoads = false;
     double m_mainThreadBudget = 0.0;
