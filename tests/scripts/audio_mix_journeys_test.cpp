@@ -32,7 +32,9 @@ std::string busyTimeGame() {
 }
 
 TEST(AudioMixJourney, ABusyTimeGameNeverReachesFullScale) {
-    sf::testing::XvfbSession display;
+    // A small screen keeps the window small: the sound does not depend on its size, and each
+    // frame costs less to draw, so the game keeps to real time on a busy machine.
+    sf::testing::XvfbSession display("480x640x24");
     ASSERT_TRUE(display.ok()) << display.error();
     sftest::TempDir dir("audio-mix");
     const std::string script = dir.file("busy.script");
