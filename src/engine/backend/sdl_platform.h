@@ -62,6 +62,12 @@ public:
     Renderer* getRenderer() override { return m_renderer.get(); }
     void beginFrame() override;
     void endFrame() override;
+    // With SDL's software renderer the window's own pixels hold the last frame: a part is
+    // drawn again there and only that part goes to the screen.
+    bool beginPartFrame(const Rect& area) override;
+    void endPartFrame() override;
+    // Blocks in SDL's event wait (no polling) until an event or `until`.
+    void waitForInput(FrameClock& clock, FrameClock::TimePoint until) override;
     // Draws the current scene once more and writes that frame.
     bool saveScreenshot(const std::string& path, std::string& error) override;
     bool isHeadless() const override { return false; }
@@ -106,6 +112,7 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> m_renderer;
+    bool m_drawsIntoWindow = false;  // SDL's software renderer, whose pixels are the window's
     RendererChoice m_choice;
     std::string m_rendererDriver;
     SdlEventTranslator m_translator;

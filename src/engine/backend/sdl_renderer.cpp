@@ -82,10 +82,40 @@ void SdlRenderer::updateView() {
 void SdlRenderer::beginFrame() {
     updateView();
     m_current = m_screen;
+    m_framed = m_screen;
+    m_haveFrame = true;
     m_drawCalls = 0;
+    m_clippedAway = false;
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
+}
+
+bool SdlRenderer::beginPart(const Rect& area) {
+    updateView();
+    const bool sameView = m_screen.scale == m_framed.scale && m_screen.offsetX == m_framed.offsetX &&
+                          m_screen.offsetY == m_framed.offsetY;
+    if (!m_haveFrame || !sameView || m_inTarget) {
+        return false;
+    }
+    m_current = m_screen;
+    m_drawCalls = 0;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    SDL_Rect rect = pixelRect(ClipRect{area.getMinX(), area.getMinY(), area.size.width, area.size.height});
+    const SDL_Rect output{0, 0, width, height};
+    if (SDL_IntersectRect(&rect, &output, &m_partRect) == SDL_FALSE) {
+        return false;
+    }
+    m_clippedAway = false;
+    SDL_RenderSetClipRect(m_renderer, &m_partRect);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(m_renderer, &m_partRect);
+    // The draws that follow are made whole, as in a whole frame.
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    return true;
 }
 
 void SdlRenderer::endFrame() {
@@ -151,7 +181,7 @@ SDL_Texture* SdlRenderer::redrawnTarget(Texture& target) {
 }
 
 void SdlRenderer::drawQuad(Texture* texture, const Vertex (&q)[4], BlendMode blend) {
-    if (m_targetFailed) {
+    if (m_targetFailed || m_clippedAway) {
         return;
     }
     SDL_Texture* tex = sdlTexture(texture);
@@ -236,7 +266,7 @@ void SdlRenderer::drawAlignedQuad(Texture* texture, SDL_Texture* tex, const Vert
 
 void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                 BlendMode blend) {
-    if (m_targetFailed || vertices.empty() || indices.size() < 3) {
+    if (m_targetFailed || m_clippedAway || vertices.empty() || indices.size() < 3) {
         return;
     }
     SDL_Texture* tex = sdlTexture(texture);
@@ -264,25 +294,35 @@ void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertic
                        static_cast<int>(indices.size()));
 }
 
-void SdlRenderer::setClip(const ClipRect* clip) {
-    if (clip == nullptr) {
-        SDL_RenderSetClipRect(m_renderer, nullptr);
-        return;
-    }
+SDL_Rect SdlRenderer::pixelRect(const ClipRect& clip) const {
     Vertex a;
-    a.x = clip->x;
-    a.y = clip->y;
+    a.x = clip.x;
+    a.y = clip.y;
     Vertex b;
-    b.x = clip->x + clip->width;
-    b.y = clip->y + clip->height;
+    b.x = clip.x + clip.width;
+    b.y = clip.y + clip.height;
     float ax = 0.0f;
     float ay = 0.0f;
     float bx = 0.0f;
     float by = 0.0f;
     toPixels(a, ax, ay);
     toPixels(b, bx, by);
-    SDL_Rect rect{static_cast<int>(std::floor(std::min(ax, bx))), static_cast<int>(std::floor(std::min(ay, by))),
-                  static_cast<int>(std::ceil(std::fabs(bx - ax))), static_cast<int>(std::ceil(std::fabs(by - ay)))};
+    const int left = static_cast<int>(std::floor(std::min(ax, bx)));
+    const int top = static_cast<int>(std::floor(std::min(ay, by)));
+    const int right = static_cast<int>(std::ceil(std::max(ax, bx)));
+    const int bottom = static_cast<int>(std::ceil(std::max(ay, by)));
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+void SdlRenderer::setClip(const ClipRect* clip) {
+    m_clippedAway = false;
+    if (clip == nullptr) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    const SDL_Rect rect = pixelRect(*clip);
+    // SDL takes an empty clip rectangle for no clipping at all.
+    m_clippedAway = rect.w <= 0 || rect.h <= 0;
     SDL_RenderSetClipRect(m_renderer, &rect);
 }
 
@@ -311,6 +351,7 @@ bool SdlRenderer::beginTarget(Texture& target) {
         return false;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    m_clippedAway = false;
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
     SDL_RenderClear(m_renderer);

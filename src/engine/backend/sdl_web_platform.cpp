@@ -332,7 +332,7 @@ void frame() {
         stop("ended");
         return;
     }
-    if (director->isAnimating() && Director::isFrameDirty()) director->drawScene();
+    if (director->isAnimating() && Director::isFrameDirty()) director->drawSceneIfChanged();
 }
 
 }  // namespace

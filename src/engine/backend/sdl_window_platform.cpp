@@ -4,7 +4,9 @@
 // On request it opens at the largest size of the design's shape that fits the display's usable
 // area, centred, and comes back where the player left it (place, size, fullscreen) when that
 // still fits a display. F11 and Alt+Enter switch desktop fullscreen; the pointer is a hand over
-// tappable items; the window carries the game's title and icon.
+// tappable items; the window carries the game's title and icon. While nothing moves the loop
+// waits in SDL's event wait; with SDL's software renderer a frame that changed in one place is
+// redrawn and sent to the screen there alone (the whole frame after a resize or an uncover).
 // Limits: no vsync (the application loop sleeps to 60 fps); one window; the window's place is
 // kept when the run ends and at each fullscreen switch, so a killed run forgets a later move.
 // Only a real video driver counts: SDL's offscreen and dummy drivers show nothing, so the
@@ -13,6 +15,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -136,6 +140,9 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
         std::fprintf(stderr, "window: cannot make a renderer: %s\n", SDL_GetError());
         return;
     }
+    SDL_RendererInfo info{};
+    m_drawsIntoWindow = SDL_GetRendererInfo(m_sdlRenderer, &info) == 0 && info.name != nullptr &&
+                        std::strcmp(info.name, "software") == 0;
     m_arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     m_handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, design.width, design.height);
@@ -416,6 +423,8 @@ void SdlWindowPlatform::pollEvents(InputQueue& queue) {
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
             // Every texture is made again, render targets drawn again, before the next frame shows.
             m_renderer->rendererLost();
+            m_renderer->forgetFrame();
+            Director::markScreenLost();
             continue;
         }
         if (event.type == SDL_WINDOWEVENT) {
@@ -427,6 +436,13 @@ void SdlWindowPlatform::pollEvents(InputQueue& queue) {
             // While a place waits for its frame, the window is not yet where the player left it.
             if (placed && m_fitShape.width <= 0 && m_restoreRect.width <= 0) {
                 rememberWindowedRect();
+            }
+            // What the screen shows may no longer be the last frame: it is drawn whole again.
+            if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESIZED ||
+                what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SHOWN ||
+                what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED) {
+                m_renderer->forgetFrame();
+                Director::markScreenLost();
             }
         }
         // The letterbox as it stands now: an earlier event of this poll may have resized it.
@@ -457,6 +473,33 @@ void SdlWindowPlatform::endFrame() {
         m_captureNext = false;
     }
     SDL_RenderPresent(m_sdlRenderer);
+}
+
+bool SdlWindowPlatform::beginPartFrame(const Rect& area) {
+    if (!m_renderer || !m_drawsIntoWindow || m_captureNext) {
+        return false;
+    }
+    return m_renderer->beginPart(area);
+}
+
+void SdlWindowPlatform::endPartFrame() {
+    m_renderer->endFrame();
+    // The software renderer draws straight into the window's surface: once its queued calls
+    // are done, the changed rectangle alone is sent to the screen.
+    SDL_RenderFlush(m_sdlRenderer);
+    const SDL_Rect& part = m_renderer->partRect();
+    if (SDL_UpdateWindowSurfaceRects(m_window, &part, 1) != 0) {
+        SDL_RenderPresent(m_sdlRenderer);
+    }
+}
+
+void SdlWindowPlatform::waitForInput(FrameClock& clock, FrameClock::TimePoint until) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - clock.now()).count();
+    if (left <= 0) {
+        return;
+    }
+    // A null event leaves what arrived in the queue for pollEvents.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<long long>(left, 60 * 1000)));
 }
 
 bool SdlWindowPlatform::saveScreenshot(const std::string& path, std::string& error) {

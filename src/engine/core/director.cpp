@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 #include "engine/core/action_manager.h"
@@ -12,6 +13,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/input_queue.h"
+#include "engine/render/draw_list.h"
 
 namespace sf {
 
@@ -25,7 +27,9 @@ Director::Director()
     : m_scheduler(std::make_unique<Scheduler>()),
       m_actionManager(std::make_unique<ActionManager>()),
       m_eventDispatcher(std::make_unique<EventDispatcher>()),
-      m_inputQueue(std::make_unique<InputQueue>()) {}
+      m_inputQueue(std::make_unique<InputQueue>()),
+      m_frame(std::make_unique<DrawList>()),
+      m_shown(std::make_unique<DrawList>()) {}
 
 Director::~Director() = default;
 
@@ -164,13 +168,65 @@ void Director::stepFrame(float dt) {
     if (std::exchange(m_sceneChangedThisFrame, false) && m_sceneChangeHandler) m_sceneChangeHandler();
 }
 
-void Director::drawScene() {
+bool Director::recordFrame() {
     Renderer* renderer = m_platform ? m_platform->getRenderer() : nullptr;
-    if (!renderer) return;
+    if (!renderer) return false;
+    m_frame->restart(*renderer, m_designSize);
+    if (Scene* scene = getRunningScene()) scene->visit(*m_frame, AffineTransform::identity());
+    m_frame->dropCovered();
+    return true;
+}
+
+void Director::presentWhole() {
+    Renderer* renderer = m_platform->getRenderer();
     m_platform->beginFrame();
-    if (Scene* scene = getRunningScene()) scene->visit(*renderer, AffineTransform::identity());
+    m_frame->replay(*renderer);
     m_platform->endFrame();
+    s_screenLost = false;
+}
+
+void Director::drawScene() {
+    const bool recorded = recordFrame();
     clearDirty();
+    if (!recorded) return;
+    presentWhole();
+    std::swap(m_frame, m_shown);
+    m_shownValid = true;
+    ++m_presentedFrames;
+}
+
+bool Director::drawSceneIfChanged() {
+    const bool recorded = recordFrame();
+    clearDirty();
+    if (!recorded) return false;
+    if (m_shownValid && !s_screenLost) {
+        if (m_frame->sameAs(*m_shown)) return false;
+        const std::optional<Rect> area = m_frame->changedArea(*m_shown);
+        // Changes that all lie outside what the output shows present nothing.
+        if (area && area->size.width <= 0.0f && area->size.height <= 0.0f) return false;
+        if (area && m_platform->beginPartFrame(*area)) {
+            m_frame->replay(*m_platform->getRenderer(), &*area);
+            m_platform->endPartFrame();
+            std::swap(m_frame, m_shown);
+            ++m_presentedFrames;
+            return true;
+        }
+    }
+    presentWhole();
+    std::swap(m_frame, m_shown);
+    m_shownValid = true;
+    ++m_presentedFrames;
+    return true;
+}
+
+double Director::secondsUntilDue() const {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    if (m_changePending || !m_inputQueue->empty()) return 0.0;
+    if (!m_animating || m_paused) return kNever;
+    if (m_actionManager->hasRunningActions()) return 0.0;
+    const double scale = m_scheduler->getTimeScale();
+    if (scale <= 0.0) return kNever;
+    return m_scheduler->secondsUntilDue() / scale;
 }
 
 void Director::stopAnimation() {
@@ -227,7 +283,8 @@ void Director::reset() {
     m_paused = false;
     m_ending = false;
     m_hoverKnown = false;
-    markDirty();
+    m_shownValid = false;
+    markScreenLost();
 }
 
 }  // namespace sf

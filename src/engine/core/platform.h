@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/frame_clock.h"
 #include "engine/core/renderer_mode.h"
+#include "engine/core/types.h"
 
 namespace sf {
 
@@ -27,6 +29,18 @@ public:
     // Around the drawing of one frame: beginFrame clears, endFrame presents.
     virtual void beginFrame() = 0;
     virtual void endFrame() = 0;
+    // Around the drawing of part of a frame (a design-space area, drawn clipped to it) over the
+    // frame last presented, which the output must still hold; only that part is presented.
+    // False when this output cannot (it keeps no pixels between frames, or they are gone):
+    // the frame is then drawn whole.
+    virtual bool beginPartFrame(const Rect& area) {
+        (void)area;
+        return false;
+    }
+    virtual void endPartFrame() {}
+    // Sleeps until `until` on `clock`, or less when input arrives first (pollEvents then has
+    // it). Platforms that cannot wait for input just sleep.
+    virtual void waitForInput(FrameClock& clock, FrameClock::TimePoint until) { clock.sleepUntil(until); }
     // Writes the last drawn frame as a PNG. On failure returns false and says why in `error`.
     virtual bool saveScreenshot(const std::string& path, std::string& error) = 0;
     // True when frames are stepped by the caller at a fixed rate (no window, no real-time pacing).

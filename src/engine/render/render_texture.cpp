@@ -47,6 +47,8 @@ bool drawInto(Texture& target, Node* node) {
     const Node* parent = node->getParent();
     node->visit(*renderer, parent != nullptr ? parent->getNodeToWorldTransform() : AffineTransform::identity());
     renderer->endTarget();
+    // Frames that show the target must not take it for the picture they showed before.
+    target.markContentChanged();
     Director::markDirty();
     return true;
 }

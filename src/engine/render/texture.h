@@ -48,6 +48,15 @@ public:
     // Runs the redraw step; false without one.
     bool redraw() const { return m_redraw ? m_redraw() : false; }
 
+    // Names what the picture shows: two textures, or one texture before and after it was drawn
+    // into, never share a value, so a frame can tell whether a picture changed.
+    std::uint64_t contentId() const { return m_contentId; }
+    // A render target was drawn into.
+    void markContentChanged();
+    // Every pixel fully opaque. Worked out from the decoded pixels on first asking and kept;
+    // without them (a target, or pixels already let go) the answer is false.
+    bool isOpaque() const;
+
     // The backend's copy: an opaque object and the id of the renderer that made it. A handle made
     // by another (or a destroyed, or a lost) renderer is stale and gets replaced on the next draw.
     struct Handle {
@@ -68,6 +77,8 @@ private:
     Source m_source;
     Redraw m_redraw;
     Handle m_handle;
+    std::uint64_t m_contentId = 0;
+    mutable std::int8_t m_opaque = -1;  // -1 not yet known
 };
 
 }  // namespace sf

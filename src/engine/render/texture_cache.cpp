@@ -269,6 +269,12 @@ void TextureCache::processCompletions() {
             request.done(texture);
         }
     }
+    // Nothing left to deliver: the frames need not look every time (a new request re-arms it).
+    if (m_requests.empty()) {
+        if (Scheduler* scheduler = Director::getInstance()->getScheduler()) {
+            scheduler->unschedule(this, kDeliveryKey);
+        }
+    }
 }
 
 void TextureCache::startWorkers() {
