@@ -20,6 +20,7 @@
 #include "engine/core/platform.h"
 #include "engine/core/random48.h"
 #include "engine/core/renderer_mode.h"
+#include "engine/core/startup_trace.h"
 #include "engine/input/run_options.h"
 #include "engine/input/script.h"
 #include "engine/input/script_runner.h"
@@ -27,6 +28,7 @@
 #include "engine/render/renderer.h"
 #include "game/app/app_delegate.h"
 #include "game/app/launch_options.h"
+#include "game/frontend/first_pictures.h"
 
 namespace {
 
@@ -181,6 +183,7 @@ void tuneAllocator() {
 
 int main(int argc, char** argv) {
     tuneAllocator();
+    sf::StartupTrace::mark("main");
     // The save lives in the player's data folder under the game's own name.
     sf::FileUtils::setAppName("starfold");
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -222,7 +225,9 @@ int main(int argc, char** argv) {
     config.rendererFromEnvironment = rendererFromEnvironment();
     config.windowStatePath = sf::FileUtils::dataDir() + "/" + kWindowStateFile;
     config.iconPath = kWindowIcon;
+    config.firstPictures = firstScreenPictures();
     std::unique_ptr<sf::Platform> window = sf::createWindowPlatform(config);
+    sf::StartupTrace::mark("window");
     if (!window) {
         // Nothing a person could see: no display, or SDL fell back to a driver that shows nothing.
         std::fprintf(stderr, "no display: run with --headless\n");

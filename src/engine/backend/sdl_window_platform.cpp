@@ -1,6 +1,8 @@
 // Window SDL platform: a resizable window showing the whole design area letterboxed and sharp
 // on high-density screens (drawing happens at the drawable's full pixel size), SDL events
-// turned into engine input, and the SDL_mixer audio engine when a device opens.
+// turned into engine input, and the SDL_mixer audio engine when a device opens (opened on a
+// thread of its own once the first frame is on screen, so neither the opening, the decoding of
+// the sounds nor SDL's teardown after a failed open holds up the first picture).
 // On request it opens at the largest size of the design's shape that fits the display's usable
 // area, centred, and comes back where the player left it (place, size, fullscreen) when that
 // still fits a display. F11 and Alt+Enter switch desktop fullscreen; the pointer is a hand over
@@ -23,6 +25,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/audio/audio_startup.h"
 #include "engine/backend/renderer_choice.h"
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_gpu_probe.h"
@@ -30,6 +33,7 @@
 #include "engine/backend/sdl_platform.h"
 #include "engine/core/director.h"
 #include "engine/core/platform_window_state.h"
+#include "engine/core/startup_trace.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/file_utils.h"
 #include "engine/render/media.h"
@@ -93,6 +97,15 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Decoding needs no display: the first screens' pictures decode while SDL reaches the X
+    // server and the window opens.
+    installSdlMedia();
+    TextureCache& textures = TextureCache::getInstance();
+    textures.setWaitForLoads(false);
+    textures.prefetch(config.firstPictures);
+    // However fast those decode, the first frame goes to the screen before their completions
+    // build anything: the loading screen is cheap to draw, the title behind it is not.
+    textures.holdCompletionsUntilPresent();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "window: cannot start SDL video: %s\n", SDL_GetError());
         return;
@@ -104,9 +117,7 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
                      driver != nullptr ? driver : "none");
         return;
     }
-    installSdlMedia();
     MissingAssets::registerDumpProvider();
-    TextureCache::getInstance().setWaitForLoads(false);
     const float zoom = config.zoom > 0.0f ? config.zoom : 1.0f;
     const Size design = Director::getInstance()->getWinSize();
     const int width = config.width > 0 ? config.width : static_cast<int>(design.width);
@@ -147,7 +158,7 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
     m_handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, design.width, design.height);
     registerRendererDump(m_choice, m_rendererDriver);
-    installSdlAudio();
+    AudioStartup::deferUntilFirstFrame(makeSdlAudioEngine);
 }
 
 SdlWindowPlatform::~SdlWindowPlatform() {
@@ -373,6 +384,7 @@ void SdlWindowPlatform::shutdown() {
     if (m_window != nullptr) {
         SDL_DestroyWindow(m_window);
         m_window = nullptr;
+        AudioStartup::cancel();
         AudioEngine::install(nullptr);
     }
     if (m_videoStarted) {
@@ -406,6 +418,7 @@ bool SdlWindowPlatform::handleWindowKey(const SDL_Event& event) {
 }
 
 void SdlWindowPlatform::pollEvents(InputQueue& queue) {
+    AudioStartup::poll();
     if (!m_renderer) {
         return;
     }
@@ -473,6 +486,9 @@ void SdlWindowPlatform::endFrame() {
         m_captureNext = false;
     }
     SDL_RenderPresent(m_sdlRenderer);
+    StartupTrace::presented();
+    TextureCache::getInstance().framePresented();
+    AudioStartup::framePresented();
 }
 
 bool SdlWindowPlatform::beginPartFrame(const Rect& area) {

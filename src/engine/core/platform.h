@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/frame_clock.h"
 #include "engine/core/renderer_mode.h"
@@ -82,6 +83,9 @@ struct PlatformConfig {
     int width = 0;
     int height = 0;
     float zoom = 1.0f;
+    // Window only: pictures the first screens show (resource names). Their decoding starts on the
+    // texture cache's workers before the window opens, so it overlaps the display's start-up.
+    std::vector<std::string> firstPictures;
     // Window only. fitToDisplay: open at the largest size of width:height that fits the usable
     // area of the display, centred (width, height and zoom then give only the shape).
     bool fitToDisplay = false;

@@ -4,6 +4,11 @@
 #include <chrono>
 #include <cstdio>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "engine/core/director.h"
 #include "engine/core/scheduler.h"
 #include "engine/io/file_utils.h"
@@ -14,7 +19,12 @@ namespace sf {
 
 namespace {
 
-constexpr int kWorkers = 2;
+// Decoders: as many as the cores left beside the main thread, at least two and at most four (the
+// boot's pictures then finish while its first frames are drawn, without starving the drawing).
+int workerCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 2u, 4u));
+}
 constexpr const char* kDeliveryKey = "sf.textureCache.deliver";
 
 std::optional<Image> decodeFile(const std::string& path) {
@@ -73,13 +83,63 @@ Texture* TextureCache::addImage(const std::string& path) {
     if (auto found = m_textures.find(path); found != m_textures.end()) {
         return found->second.get();
     }
-    std::shared_ptr<Texture> texture = decodeNow(path);
+    std::shared_ptr<Texture> texture = m_prefetched.count(path) != 0 ? takePrefetched(path) : decodeNow(path);
     if (!texture) {
         return nullptr;
     }
     Texture* raw = texture.get();
     m_textures.emplace(path, std::move(texture));
     return raw;
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        const bool requested = std::any_of(m_requests.begin(), m_requests.end(),
+                                           [&path](const Request& request) { return request.path == path; });
+        if (requested || m_textures.count(path) != 0 || m_prefetched.count(path) != 0 || !FileUtils::exists(path)) {
+            continue;
+        }
+        auto job = std::make_shared<Job>();
+        job->path = path;
+        m_prefetched.emplace(path, job);
+        queueJob(std::move(job));
+    }
+}
+
+void TextureCache::queueJob(std::shared_ptr<Job> job) {
+    if (m_mainThreadBudget <= 0.0) {
+        startWorkers();
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+    }
+    m_wake.notify_one();
+}
+
+std::shared_ptr<Texture> TextureCache::takePrefetched(const std::string& path) {
+    std::shared_ptr<Job> job = m_prefetched[path];
+    m_prefetched.erase(path);
+    bool decodeHere = false;
+    {
+        std::unique_lock lock(m_mutex);
+        // Still waiting for a worker: decoding it here beats waiting behind the others.
+        if (auto queued = std::find(m_jobs.begin(), m_jobs.end(), job); queued != m_jobs.end()) {
+            m_jobs.erase(queued);
+            decodeHere = true;
+        } else {
+            m_decoded.wait(lock, [&job] { return job->done; });
+        }
+    }
+    if (decodeHere) {
+        return decodeNow(path);
+    }
+    if (!job->image) {
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture = textureOfFile(path, std::move(*job->image));
+    job->image.reset();
+    return texture;
 }
 
 void TextureCache::addImageAsync(const std::string& path, Completion done, const void* owner) {
@@ -100,24 +160,21 @@ void TextureCache::addImageAsync(const std::string& path, Completion done, const
             // Known now; it still completes (with null) in its turn.
             MissingAssets::report("texture", path);
         } else {
-            // Two requests for one file share a decode.
+            // Two requests for one file share a decode, and a prefetch hands its decode over.
             for (const Request& earlier : m_requests) {
                 if (earlier.job && earlier.path == path) {
                     request.job = earlier.job;
                     break;
                 }
             }
+            if (auto prefetched = m_prefetched.find(path); !request.job && prefetched != m_prefetched.end()) {
+                request.job = prefetched->second;
+                m_prefetched.erase(prefetched);
+            }
             if (!request.job) {
                 request.job = std::make_shared<Job>();
                 request.job->path = path;
-                if (m_mainThreadBudget <= 0.0) {
-                    startWorkers();
-                }
-                {
-                    std::lock_guard lock(m_mutex);
-                    m_jobs.push_back(request.job);
-                }
-                m_wake.notify_one();
+                queueJob(request.job);
             }
         }
     }
@@ -199,6 +256,7 @@ void TextureCache::removeUnusedTextures() {
 void TextureCache::removeAllTextures() {
     m_kept.clear();
     m_textures.clear();
+    m_prefetched.clear();
 }
 
 void TextureCache::waitForDecodes() {
@@ -239,7 +297,13 @@ void TextureCache::decodeOnMainThread(double budget) {
     }
 }
 
+void TextureCache::holdCompletionsUntilPresent() { m_holdFrames = 0; }
+
 void TextureCache::processCompletions() {
+    if (m_holdFrames >= 0 && ++m_holdFrames <= kMaxHeldFrames) {
+        return;
+    }
+    m_holdFrames = -1;
     if (m_waitForLoads) {
         waitForDecodes();
     } else if (m_mainThreadBudget > 0.0) {
@@ -281,12 +345,16 @@ void TextureCache::startWorkers() {
     if (!m_workers.empty()) {
         return;
     }
-    for (int i = 0; i < kWorkers; ++i) {
+    for (int i = 0, count = workerCount(); i < count; ++i) {
         m_workers.emplace_back([this] { workerLoop(); });
     }
 }
 
 void TextureCache::workerLoop() {
+#if defined(__linux__)
+    // Decoding is background work: where cores are short, the main thread's frame goes first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 5);
+#endif
     for (;;) {
         std::shared_ptr<Job> job;
         {

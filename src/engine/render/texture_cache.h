@@ -41,6 +41,12 @@ public:
     // Queues a load; done runs on the main thread from processCompletions (or at once, above).
     // owner, when given, lets unbindAsync drop the completions of an object that goes away.
     void addImageAsync(const std::string& path, Completion done, const void* owner = nullptr);
+    // Starts decoding these pictures on the workers, asking for no completion: the pictures the
+    // first screens show, before there is a window to show them in. A later addImageAsync of one
+    // takes its decode over; addImage waits for it (or decodes it at once if no worker has begun
+    // it). Cached, already prefetched and missing files are left out (a real load of a missing
+    // one reports it as usual).
+    void prefetch(const std::vector<std::string>& paths);
     // Drops the pending completions of owner (the loads still fill the cache).
     void unbindAsync(const void* owner);
 
@@ -67,6 +73,12 @@ public:
     // With waiting on, processCompletions first waits for every queued decode, so headless runs
     // see the same frames every time. Off by default (a window never stalls on a load).
     void setWaitForLoads(bool wait) { m_waitForLoads = wait; }
+    // A window's first frame is drawn before any completion runs, however quickly the pictures
+    // decode: from this call, processCompletions delivers nothing until framePresented (or,
+    // should no frame reach the screen, until kMaxHeldFrames frames have passed).
+    void holdCompletionsUntilPresent();
+    void framePresented() { m_holdFrames = -1; }
+    static constexpr int kMaxHeldFrames = 10;
     // Decodes on the main thread instead of worker threads: each processCompletions decodes at
     // least one queued picture and goes on while it has spent less than seconds. 0 (the default)
     // decodes on worker threads. Set it before the first asynchronous load.
@@ -90,6 +102,8 @@ private:
     };
 
     void ensureDelivery();
+    void queueJob(std::shared_ptr<Job> job);
+    std::shared_ptr<Texture> takePrefetched(const std::string& path);
     std::shared_ptr<Texture> decodeNow(const std::string& path);
     void startWorkers();
     // Main-thread decoding: one slice (budget > 0) or every queued job (budget 0).
@@ -99,7 +113,11 @@ private:
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
     std::set<std::string> m_kept;
     std::deque<Request> m_requests;
+    // Prefetched decodes no load has taken over yet.
+    std::map<std::string, std::shared_ptr<Job>> m_prefetched;
     bool m_waitForLoads = false;
+    // Frames completions were held so far; -1 when they are not held.
+    int m_holdFrames = -1;
     double m_mainThreadBudget = 0.0;
 
     mutable std::mutex m_mutex;

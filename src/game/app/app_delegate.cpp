@@ -6,6 +6,7 @@
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
+#include "engine/core/startup_trace.h"
 #include "engine/io/file_utils.h"
 #include "engine/render/texture_cache.h"
 #include "game/app/audio.h"
@@ -76,6 +77,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // The player record: loads the save and the configuration tables on first use.
     GAMEDATA* data = GAMEDATA::getInstance();
+    sf::StartupTrace::mark("record");
     // Without its tables or words the game would run on empty data and write that into the
     // player's save: it stops here, before anything is written, and says which file is bad.
     if (const std::string bad = damagedGameFiles(*data); !bad.empty()) {
@@ -91,6 +93,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Sound: the one audio object, with every effect and both tracks preloaded; the boards reach
     // it through their effects interface.
     Audio::getInstance()->prepare();
+    sf::StartupTrace::mark("sound");
     BoardEffects::install(&AppBoardEffects::instance());
 
     // The launch counter reads 1 during the very first run.
@@ -104,6 +107,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (s_startMode != 0 && startGameDirectly(s_startMode)) return true;
     // The boot scene loads the textures and then shows the title menu.
     director->runWithScene(MainMenuScene::create());
+    sf::StartupTrace::mark("boot-scene");
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/director.h"
+#include "engine/core/startup_trace.h"
 #include "engine/render/label.h"
 #include "engine/render/progress_timer.h"
 #include "engine/render/sprite.h"
@@ -120,6 +121,8 @@ void MainMenuScene::loadingCallback(sf::Texture* texture, int index) {
 }
 
 void MainMenuScene::gotoMenuLayer() {
+    // The title takes taps from the frame that first shows it.
+    sf::StartupTrace::markAtNextPresent("title");
     Audio::getInstance()->playMainBGM();
     const sf::Size size = sf::Director::getInstance()->getVisibleSize();
     auto* background = sf::Sprite::create("MainUi/menu_bg.jpg");
