@@ -12,11 +12,15 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
 #include "engine/core/random48.h"
-#include "engine/core/startup_trace.h"
 #include "engine/core/renderer_mode.h"
+#include "engine/core/startup_trace.h"
 #include "engine/input/run_options.h"
 #include "engine/input/script.h"
 #include "engine/input/script_runner.h"
@@ -164,7 +168,21 @@ int runSteppedFrames(AppDelegate& app, const sf::RunOptions& options, std::uniqu
 
 }  // namespace
 
+// Pictures are the game's big allocations (tens of kilobytes to a few megabytes each), made and
+// freed as screens come and go. glibc raises its mmap threshold after the first such free, so
+// later pictures land in the heap and their pages stay with the process once freed; and each
+// decoding thread gets an arena of its own that keeps what it freed. A fixed threshold gives
+// every picture its own mapping, returned on free, and one arena serves the few threads (they
+// decode, they hardly allocate). Costs a mapping per picture, nothing a frame notices.
+void tuneAllocator() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 int main(int argc, char** argv) {
+    tuneAllocator();
     sf::StartupTrace::mark("main");
     // The save lives in the player's data folder under the game's own name.
     sf::FileUtils::setAppName("starfold");

@@ -131,6 +131,52 @@ TEST_F(DesktopCli, TheWindowFitsASmallAndALargeScreen) {
     }
 }
 
+// Inputs: --renderer and STARFOLD_RENDERER, on an X server whose GL can only be a software one.
+// Expected: the option over the environment over the machine's offer, as the state dump says.
+TEST_F(DesktopCli, TheRendererFollowsTheOptionThenTheEnvironmentThenTheMachine) {
+    const std::string script = dir.file("dump.script");
+    const std::string dumped = dir.file("renderer.json");
+    std::ofstream(script) << "dump " << dumped << "\n";
+    const struct {
+        const char* name;
+        std::string args;
+        std::string env;
+        const char* mode;
+        const char* reason;
+        const char* says;
+    } cases[] = {
+        {"left to choose", "", "", "software", "GL could only be a software one", ""},
+        {"the environment", "", "STARFOLD_RENDERER=accelerated", "accelerated", "asked for by the environment", ""},
+        {"the option first", "--renderer software", "STARFOLD_RENDERER=accelerated", "software",
+         "asked for on the command line", ""},
+        {"a wrong environment", "", "STARFOLD_RENDERER=fast", "software", "GL could only be a software one",
+         "ignoring STARFOLD_RENDERER=fast (auto, software or accelerated)"},
+    };
+    sf::testing::XvfbSession display("1366x768x24");
+    ASSERT_TRUE(display.ok()) << display.error();
+    sf::testing::WindowManagerSession manager;
+    ASSERT_TRUE(manager.ok()) << manager.error();
+    // A software GL keeps buffers it never frees; the game's own leaks are checked headless.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string sanitizer =
+        std::string(" ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") + "detect_leaks=0";
+    for (const auto& c : cases) {
+        fs::remove(dumped);
+        const RunResult r = shell("env -u STARFOLD_RENDERER DISPLAY=" + display.display() + sanitizer + " " + c.env +
+                                  " " + quoted(kBinary) + " --data-dir " + quoted(dir.file("data")) + " --script " +
+                                  quoted(script) + " " + c.args);
+        ASSERT_EQ(r.status, 0) << c.name << "\n" << r.output;
+        const nlohmann::json renderer = nlohmann::json::parse(sftest::readAll(dumped))["state"]["renderer"];
+        EXPECT_EQ(renderer["mode"], c.mode) << c.name;
+        EXPECT_NE(renderer["reason"].get<std::string>().find(c.reason), std::string::npos) << c.name << ": " << renderer;
+        EXPECT_EQ(renderer["driver"] == "software", std::string(c.mode) == "software") << c.name << ": " << renderer;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.name << "\n" << r.output;
+    }
+    const RunResult help = starfold("--help");
+    EXPECT_NE(help.output.find("--renderer MODE"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("STARFOLD_RENDERER"), std::string::npos) << help.output;
+}
+
 // The names of the start-up marks in the order the run wrote them.
 std::vector<std::string> startupMarks(const std::string& output) {
     std::vector<std::string> names;

@@ -1,7 +1,7 @@
 #pragma once
-// The two SDL platforms: a resizable window (hardware renderer, software when there is none)
-// and its headless twin (SDL's software renderer into an offscreen surface the size of the
-// design area). Both draw the same scene graph through SdlRenderer; the headless one needs no
+// The two SDL platforms: a resizable window (the accelerated renderer on a real GPU, else SDL's
+// software renderer; see renderer_choice.h) and its headless twin (SDL's software renderer into
+// an offscreen surface the size of the design area). Both draw the same scene graph through SdlRenderer; the headless one needs no
 // display and writes real PNG screenshots.
 // Limits: one platform per process at a time. Depends on: SDL2 (video, render, events).
 

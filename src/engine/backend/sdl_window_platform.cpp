@@ -6,9 +6,11 @@
 // On request it opens at the largest size of the design's shape that fits the display's usable
 // area, centred, and comes back where the player left it (place, size, fullscreen) when that
 // still fits a display. F11 and Alt+Enter switch desktop fullscreen; the pointer is a hand over
-// tappable items; the window carries the game's title and icon. While nothing moves the loop
-// waits in SDL's event wait; with SDL's software renderer a frame that changed in one place is
-// redrawn and sent to the screen there alone (the whole frame after a resize or an uncover).
+// tappable items; the window carries the game's title and icon. Its renderer is chosen from what
+// the machine offers (renderer_choice.h), and a device reset makes every texture again. While
+// nothing moves the loop waits in SDL's event wait; with SDL's software renderer a frame that
+// changed in one place is redrawn and sent to the screen there alone (the whole frame after a
+// resize or an uncover).
 // Limits: no vsync (the application loop sleeps to 60 fps); one window; the window's place is
 // kept when the run ends and at each fullscreen switch, so a killed run forgets a later move.
 // Only a real video driver counts: SDL's offscreen and dummy drivers show nothing, so the

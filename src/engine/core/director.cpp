@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "engine/core/action_manager.h"
 #include "engine/core/background_work.h"
@@ -86,6 +87,7 @@ void Director::applySceneChange() {
     if (!m_changePending) return;
     m_changePending = false;
     m_replacedThisFrame = false;
+    m_sceneChangedThisFrame = true;
     Scene* target = m_scenes.empty() ? nullptr : m_scenes.back();
     std::vector<Scene*> leaving;
     leaving.swap(m_leaving);
@@ -165,6 +167,7 @@ void Director::stepFrame(float dt) {
         if (m_hoverKnown && (changed || m_totalFrames % kHoverRefreshFrames == 0)) updatePointer();
     }
     AutoreleasePool::getInstance().drain();
+    if (std::exchange(m_sceneChangedThisFrame, false) && m_sceneChangeHandler) m_sceneChangeHandler();
 }
 
 bool Director::recordFrame() {
@@ -306,6 +309,8 @@ void Director::reset() {
     m_actionManager->clear();
     m_scheduler->setTimeScale(1.0f);
     m_lifecycleHandler = nullptr;
+    m_sceneChangeHandler = nullptr;
+    m_sceneChangedThisFrame = false;
     m_platform = nullptr;
     m_designSize = Size();
     m_animationInterval = 1.0 / 60.0;

@@ -106,6 +106,9 @@ public:
 
     // Receives background, foreground and quit events (the application sets it).
     void setLifecycleHandler(std::function<void(const InputEvent&)> handler);
+    // Runs at the end of a frame in which the scene shown changed, once the frame's pool freed
+    // what the scenes left behind held: the moment to let go of pictures nothing shows any more.
+    void setSceneChangeHandler(std::function<void()> handler) { m_sceneChangeHandler = std::move(handler); }
 
     // Tears every scene down, drops the background work, and empties scheduler, actions,
     // listeners, input and the pool: a fresh director for the next test or run.
@@ -132,12 +135,14 @@ private:
     Scene* m_runningScene = nullptr;
     bool m_changePending = false;
     bool m_replacedThisFrame = false;
+    bool m_sceneChangedThisFrame = false;
 
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<ActionManager> m_actionManager;
     std::unique_ptr<EventDispatcher> m_eventDispatcher;
     std::unique_ptr<InputQueue> m_inputQueue;
     std::function<void(const InputEvent&)> m_lifecycleHandler;
+    std::function<void()> m_sceneChangeHandler;
 
     Platform* m_platform = nullptr;
     Size m_designSize;  // zero until the application sets its own

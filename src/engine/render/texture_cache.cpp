@@ -216,9 +216,26 @@ std::shared_ptr<Texture> TextureCache::share(Texture* texture) {
     return texture == nullptr ? nullptr : texture->shared_from_this();
 }
 
+std::size_t TextureCache::pictureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, texture] : m_textures) {
+        bytes += static_cast<std::size_t>(texture->getPixelsWide()) * static_cast<std::size_t>(texture->getPixelsHigh()) * 4;
+    }
+    return bytes;
+}
+
+std::size_t TextureCache::heldPixelBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, texture] : m_textures) {
+        bytes += texture->getImage().rgba.size();
+    }
+    return bytes;
+}
+
 void TextureCache::removeTexture(Texture* texture) {
     for (auto it = m_textures.begin(); it != m_textures.end(); ++it) {
         if (it->second.get() == texture) {
+            m_kept.erase(it->first);
             m_textures.erase(it);
             return;
         }
@@ -226,14 +243,18 @@ void TextureCache::removeTexture(Texture* texture) {
 }
 
 void TextureCache::removeTextureForKey(const std::string& path) {
+    m_kept.erase(path);
     m_textures.erase(path);
 }
 
 void TextureCache::removeUnusedTextures() {
-    std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(m_textures, [this](const auto& entry) {
+        return entry.second.use_count() == 1 && m_kept.count(entry.first) == 0;
+    });
 }
 
 void TextureCache::removeAllTextures() {
+    m_kept.clear();
     m_textures.clear();
     m_prefetched.clear();
 }

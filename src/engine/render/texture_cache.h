@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,10 +56,17 @@ public:
 
     void removeTexture(Texture* texture);
     void removeTextureForKey(const std::string& path);
-    // Forgets every texture no node holds any more.
+    // Forgets every texture no node holds any more, except the kept ones.
     void removeUnusedTextures();
+    // A texture removeUnusedTextures leaves cached while nothing shows it (a preloaded picture
+    // later screens expect to find at once). removeTexture and removeAllTextures still forget it.
+    void keep(const std::string& path) { m_kept.insert(path); }
     void removeAllTextures();
     std::size_t size() const { return m_textures.size(); }
+    // Bytes of the cached pictures (4 a pixel), and of those still held in memory, not only by
+    // the renderer.
+    std::size_t pictureBytes() const;
+    std::size_t heldPixelBytes() const;
 
     // Delivers the completions that are ready, in request order. Called once per frame.
     void processCompletions();
@@ -103,6 +111,7 @@ private:
     void workerLoop();
 
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
+    std::set<std::string> m_kept;
     std::deque<Request> m_requests;
     // Prefetched decodes no load has taken over yet.
     std::map<std::string, std::shared_ptr<Job>> m_prefetched;

@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/startup_trace.h"
 #include "engine/io/file_utils.h"
+#include "engine/render/texture_cache.h"
 #include "game/app/audio.h"
 #include "game/app/board_effects_app.h"
 #include "game/app/launch_options.h"
@@ -74,6 +75,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
 
     director->setAnimationInterval(1.0 / 60.0);
+    // A screen left behind takes its pictures with it (the preloaded ones stay): memory holds
+    // what two screens show, not every picture of the run.
+    director->setSceneChangeHandler([] { sf::TextureCache::getInstance().removeUnusedTextures(); });
 
     // The player record: loads the save and the configuration tables on first use.
     GAMEDATA* data = GAMEDATA::getInstance();

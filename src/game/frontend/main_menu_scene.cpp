@@ -97,6 +97,8 @@ void MainMenuScene::loadingCallback(sf::Texture* texture, int index) {
     // Loading trace for development builds; players never see it.
     std::fprintf(stderr, "-----ggggggg-------%d-------\n", m_loadedCount);
 #endif
+    // Later screens count on finding these at once, whatever they show in between.
+    if (texture != nullptr) sf::TextureCache::getInstance().keep(texture->getPath());
     if (isPreloadSheet(index) && texture != nullptr) {
         sf::SpriteFrameCache::getInstance().addSpriteFramesWithFile(
             frameListOf(preloadTextures()[static_cast<std::size_t>(index)]), texture);

@@ -7,7 +7,9 @@
 #include <filesystem>
 
 #include "common/render_fixture.h"
+#include "engine/core/director.h"
 #include "engine/core/ref.h"
+#include "engine/core/scene.h"
 #include "engine/render/label.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/render_texture.h"
@@ -115,6 +117,41 @@ TEST_F(TextureMemory, WhatCannotBeMadeAgainDrawsNothingAndIsToldOnce) {
     const std::string line = "texture: cannot make the pixels of Test/halves.png again\n";
     ASSERT_NE(said.find(line), std::string::npos) << said;
     EXPECT_EQ(said.find(line, said.find(line) + 1), std::string::npos) << "told once: " << said;
+}
+
+// A screen left behind lets go of its pictures once it is freed; the kept ones, and the ones the
+// new screen shows, stay.
+TEST_F(TextureMemory, ASceneChangeFreesThePicturesOnlyTheOldSceneShowed) {
+    for (const char* name : {"Test/old.png", "Test/kept.png", "Test/both.png", "Test/new.png"}) {
+        writePng(name, solidImage(4, 4, kRed));
+    }
+    TextureCache& cache = TextureCache::getInstance();
+    int changes = 0;
+    director->setSceneChangeHandler([&] {
+        ++changes;
+        cache.removeUnusedTextures();
+    });
+    for (const char* name : {"Test/old.png", "Test/kept.png", "Test/both.png"}) {
+        scene->addChild(Sprite::create(name));
+    }
+    cache.keep("Test/kept.png");
+    frames(2);
+    EXPECT_EQ(changes, 0) << "no scene changed";
+    EXPECT_EQ(cache.size(), 3u);
+
+    Scene* next = Scene::create();
+    next->addChild(Sprite::create("Test/both.png"));
+    next->addChild(Sprite::create("Test/new.png"));
+    director->replaceScene(next);
+    frames(1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(cache.getTextureForKey("Test/old.png"), nullptr);
+    for (const char* name : {"Test/kept.png", "Test/both.png", "Test/new.png"}) {
+        EXPECT_NE(cache.getTextureForKey(name), nullptr) << name;
+    }
+    frames(2);
+    EXPECT_EQ(changes, 1) << "once a change";
+    director->setSceneChangeHandler(nullptr);
 }
 
 }  // namespace

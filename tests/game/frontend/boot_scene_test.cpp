@@ -122,6 +122,20 @@ TEST_F(BootSceneTest, SceneMadeWithEverythingCachedShowsTheMenuInsideCreate) {
     EXPECT_NE(again->getMenuLayer(), nullptr);
 }
 
+// A scene change lets go of pictures nothing shows; the preloaded ones stay for the screens that
+// take them straight from the cache.
+TEST_F(BootSceneTest, PreloadedTexturesOutliveTheScreenThatLoadedThem) {
+    boot();
+    director->replaceScene(sf::Scene::create());
+    frames(1);
+    sf::TextureCache& cache = sf::TextureCache::getInstance();
+    cache.removeUnusedTextures();
+    for (std::string_view path : preloadTextures()) {
+        EXPECT_NE(cache.getTextureForKey(std::string(path)), nullptr) << path;
+    }
+    EXPECT_EQ(cache.getTextureForKey("MainUi/menu_bg.jpg"), nullptr) << "the title's own background went with it";
+}
+
 TEST_F(BootSceneTest, SomeTexturesCachedStillEndsWithEightyNineAndEverySheetBound) {
     // A mix: a sheet and two pictures already cached, the rest loading.
     sf::TextureCache& cache = sf::TextureCache::getInstance();
