@@ -97,6 +97,7 @@ public:
     const std::string& rendererDriver() const { return m_rendererDriver; }
 
 private:
+    void framePresented();
     void setIcon(const std::string& iconPath);
     void makeRenderer(const PlatformConfig& config);
     // The kept place when it still fits a display, else the largest fit on the first display.

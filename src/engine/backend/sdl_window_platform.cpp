@@ -490,6 +490,11 @@ void SdlWindowPlatform::endFrame() {
         m_captureNext = false;
     }
     SDL_RenderPresent(m_sdlRenderer);
+    framePresented();
+}
+
+// A whole frame or a part of one reached the screen: what waits for the first picture may go.
+void SdlWindowPlatform::framePresented() {
     StartupTrace::presented();
     TextureCache::getInstance().framePresented();
     AudioStartup::framePresented();
@@ -511,6 +516,7 @@ void SdlWindowPlatform::endPartFrame() {
     if (SDL_UpdateWindowSurfaceRects(m_window, &part, 1) != 0) {
         SDL_RenderPresent(m_sdlRenderer);
     }
+    framePresented();
 }
 
 void SdlWindowPlatform::waitForInput(FrameClock& clock, FrameClock::TimePoint until) {
