@@ -1,5 +1,6 @@
 // One flush of a full save (every key a player accumulates) against a bare write-and-rename of
-// the same bytes, so the cost of the atomic guarantee (fsync of file and folder) is visible.
+// the same bytes, so the cost of the atomic guarantee (fsync of file and folder) is visible; and
+// the part of a flush the caller's frame pays now that the writing is done on the writer thread.
 // Writes into ./bench-flush/ of the working folder, on the disk a real save would use.
 
 #include <benchmark/benchmark.h>
@@ -36,15 +37,34 @@ void BM_StoreFlush(benchmark::State& state) {
     std::filesystem::remove(path);
     sf::KeyValueStore store(path);
     fillSave(store);
+    store.waitIdle();
     int coin = 0;
     for (auto _ : state) {
-        // One setter outside a batch: serialise, write, fsync, rename, fsync the folder.
+        // One setter outside a batch, and the wait for its write: serialise, write, fsync,
+        // rename, fsync the folder.
         store.setInt("coin", ++coin);
+        store.waitIdle();
     }
     state.SetBytesProcessed(state.iterations() *
                             static_cast<std::int64_t>(sf::KeyValueStore::serialize(store.entries()).size()));
 }
 BENCHMARK(BM_StoreFlush)->Unit(benchmark::kMicrosecond);
+
+// What the caller pays for one flush: the snapshot handed to the writer thread, whose writes
+// merge while these arrive faster than the disk takes them.
+void BM_StoreFlushHandOff(benchmark::State& state) {
+    std::string path = benchDir() + "/handoff.xml";
+    std::filesystem::remove(path);
+    sf::KeyValueStore store(path);
+    fillSave(store);
+    int coin = 0;
+    for (auto _ : state) {
+        store.setInt("coin", ++coin);
+    }
+    store.waitIdle();
+    state.counters["files_written"] = static_cast<double>(store.writeCount());
+}
+BENCHMARK(BM_StoreFlushHandOff)->Unit(benchmark::kMicrosecond);
 
 void BM_BareWriteRename(benchmark::State& state) {
     std::string path = benchDir() + "/bare.xml";

@@ -24,4 +24,13 @@ nlohmann::json findNode(const nlohmann::json& tree, const std::string& key, cons
     return nullptr;
 }
 
+int countNodes(const nlohmann::json& tree, const std::string& key, const nlohmann::json& value) {
+    if (!tree.is_object()) return 0;
+    int n = tree.contains(key) && tree[key] == value ? 1 : 0;
+    if (tree.contains("children")) {
+        for (const nlohmann::json& child : tree["children"]) n += countNodes(child, key, value);
+    }
+    return n;
+}
+
 }  // namespace sftest

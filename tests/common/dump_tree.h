@@ -13,5 +13,7 @@ bool treeHasType(const nlohmann::json& node, const std::string& type);
 
 // The first node of the tree, depth first, whose field key holds value; null when none does.
 nlohmann::json findNode(const nlohmann::json& tree, const std::string& key, const nlohmann::json& value);
+// How many nodes of the tree hold value in field key.
+int countNodes(const nlohmann::json& tree, const std::string& key, const nlohmann::json& value);
 
 }  // namespace sftest

@@ -33,6 +33,19 @@ int runStarfold(const Launch& launch, std::string& output) {
     return run.status;
 }
 
+std::string parLineOf(const nlohmann::json& parState, int score, int* par) {
+    long long total = parState.value("carried", 0);
+    for (const nlohmann::json& p : parState["pars"]) total += p.get<int>();
+    if (par != nullptr) *par = static_cast<int>(total);
+    auto grouped = [](long long value) {
+        std::string digits = std::to_string(value);
+        for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), " ");
+        return digits;
+    };
+    const long long percent = total > 0 ? score * 100LL / total : 100;
+    return "Par " + grouped(total) + " \u00b7 you " + grouped(score) + " \u00b7 " + std::to_string(percent) + " %";
+}
+
 int SaveFile::num(const std::string& key, int fallback) const {
     auto it = values.find(key);
     return it == values.end() ? fallback : std::stoi(it->second);

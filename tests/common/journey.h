@@ -17,6 +17,10 @@
 
 namespace sftest {
 
+// The par line a result screen shows for score, from the dump's "par" state: the score the game
+// started with plus each board's par ("Par 4 550 · you 3 980 · 87 %"); the par itself in par.
+std::string parLineOf(const nlohmann::json& parState, int score, int* par = nullptr);
+
 // One headless launch of the binary.
 struct Launch {
     std::string dataDir;

@@ -128,6 +128,7 @@ TEST(BoardCodeJourney, DailyBoardCountsOnceKeepsItsResultAndItsCodeDealsTheSameB
     EXPECT_GT(score, 0);
     EXPECT_EQ(result["best"], score);
     EXPECT_EQ(result["streak"], 1);
+    EXPECT_EQ(named(copied, "parLine")["text"], sftest::parLineOf(copied["state"]["par"], score));
     EXPECT_EQ(named(copied, "dailyStatus")["text"], "Today's result");
     EXPECT_EQ(copied["state"]["clipboard"]["text"], result["shareLine"]);
     EXPECT_EQ(named(copied, "copyResult")["children"].back()["text"], "Copied!");

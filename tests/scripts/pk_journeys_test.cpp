@@ -59,6 +59,7 @@ TEST(PkJourney, TitleMenuThroughAPkGameAndBack) {
     // The opponent made up by the search is the one the game shows.
     const json game = r.read("game.json");
     EXPECT_EQ(game["state"]["play"]["gameMode"], 4);
+    EXPECT_TRUE(sftest::findNode(game["scene"], "name", "HintButton").is_null());
     const std::string opponent = game["state"]["pk"]["matchName"];
     EXPECT_FALSE(opponent.empty());
     const int head = game["state"]["pk"]["matchHead"];

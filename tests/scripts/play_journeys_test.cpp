@@ -47,6 +47,8 @@ TEST(PlayJourney, LevelGameFromTheIntroThroughPopsToAPass) {
     EXPECT_FALSE(intro["state"]["play"]["layer"]["props"]["boardLive"].get<bool>());
 
     EXPECT_EQ(play(j, "board.json")["layer"]["board"]["left"], 81);
+    // The level props are the help here: no hint.
+    EXPECT_TRUE(named(j.read("board.json"), "HintButton").is_null());
     const json highlight = j.read("highlight.json");
     EXPECT_EQ(highlight["state"]["play"]["touchState"], 2);
     EXPECT_TRUE(named(highlight, "linkNode")["visible"].get<bool>());
@@ -124,6 +126,9 @@ TEST(PlayJourney, AFailedLevelCountsDownThreeTwoOneThenHandsOver) {
     const int finalScore = (*first)["state"]["play"]["levelScore"];
     EXPECT_EQ(j.saved("levelHighestScore", -1), finalScore);
     EXPECT_EQ(j.saved("saveLevel", -1), 0);
+    // One board played: the run's par is that board's.
+    EXPECT_EQ((*gone)["state"]["par"]["pars"].size(), 1u);
+    EXPECT_EQ(named(*gone, "parLine")["text"], sftest::parLineOf((*gone)["state"]["par"], finalScore));
 }
 
 TEST(PlayJourney, EachPropBoughtUsedAndCancelledWithARefund) {
@@ -240,6 +245,62 @@ TEST(PlayJourney, ClassicGameToItsEndStoresTheHighScore) {
     EXPECT_GT(finalScore, 0);
     EXPECT_EQ(j.saved("classicHighest", -1), finalScore);
     EXPECT_EQ(j.saved("taskClassicModelTimes", -1), 1);
+    // The result puts the board's par beside the score, and the mark only from the par on.
+    int par = 0;
+    EXPECT_EQ(named(*gone, "parLine")["text"], sftest::parLineOf((*gone)["state"]["par"], finalScore, &par));
+    EXPECT_GT(par, 0);
+    EXPECT_EQ(named(*gone, "parMark").is_null(), finalScore < par);
+}
+
+// The colour in (row, col) of a dump's board.
+int colourAt(const json& play, int row, int col) {
+    return play["layer"]["board"]["colours"][static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
+int countColour(const json& play, int colour) {
+    int n = 0;
+    for (const json& row : play["layer"]["board"]["colours"]) {
+        for (const json& code : row) n += code.get<int>() == colour ? 1 : 0;
+    }
+    return n;
+}
+
+TEST(PlayJourney, AHintIsPaidForPulsesTheSolversGroupAndThatGroupPops) {
+    const Journey j = run("play_hint", "classic", 5, std::make_pair(1000, 0));
+    ASSERT_EQ(j.status(), 0) << "see " << j.log();
+    const json before = play(j, "before.json");
+    EXPECT_EQ(before["layer"]["hint"]["state"], "idle");
+    EXPECT_EQ(before["layer"]["hint"]["price"], 100);
+
+    // Paid: the coins drop by the hint's price, and its group pulses.
+    const json hinted = j.read("hinted.json");
+    const json atHint = hinted["state"]["play"];
+    EXPECT_EQ(atHint["coin"], 900);
+    ASSERT_EQ(atHint["layer"]["hint"]["state"], "showing");
+    const json cells = atHint["layer"]["hint"]["cells"];
+    ASSERT_EQ(cells.size(), 7u);
+    const int colour = colourAt(atHint, cells[0][0], cells[0][1]);
+    for (const json& c : cells) EXPECT_EQ(colourAt(atHint, c[0], c[1]), colour);
+    EXPECT_EQ(sftest::countNodes(hinted["scene"], "name", "hintMarker"), 7);
+    // The script taps the group through cell (6, 6).
+    EXPECT_NE(std::find(cells.begin(), cells.end(), json::array({6, 6})), cells.end());
+
+    // Popped like any group: gone from the board, the score up by its value (7 pieces at factor 5).
+    const json popped = play(j, "popped.json");
+    EXPECT_EQ(popped["classicScore"], 5 * 7 * 7);
+    EXPECT_EQ(popped["layer"]["board"]["left"], 81 - 7);
+    EXPECT_EQ(countColour(popped, colour), countColour(atHint, colour) - 7);
+    EXPECT_EQ(popped["layer"]["hint"]["state"], "idle");
+
+    // Asked while the pieces fall: paid, but shown only once they rest.
+    const json falling = j.read("falling.json");
+    EXPECT_EQ(falling["state"]["play"]["coin"], 800);
+    EXPECT_EQ(falling["state"]["play"]["layer"]["hint"]["state"], "waiting");
+    EXPECT_EQ(sftest::countNodes(falling["scene"], "name", "hintMarker"), 0);
+    const json rested = play(j, "rested.json");
+    EXPECT_EQ(rested["layer"]["hint"]["state"], "showing");
+    EXPECT_GE(rested["layer"]["hint"]["cells"].size(), 2u);
+    EXPECT_EQ(j.saved("coin", -1), 800);
 }
 
 }  // namespace

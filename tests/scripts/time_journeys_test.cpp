@@ -84,6 +84,8 @@ TEST(TimeJourney, FromTheModeSelectThroughFiftySecondsToTheSettlement) {
 
     const json start = timeState(j, "start.json");
     EXPECT_EQ(start["gameMode"], 3);
+    // The time props are the help here: no hint.
+    EXPECT_TRUE(named(j.read("start.json"), "HintButton").is_null());
     EXPECT_EQ(start["timeScore"], 0);
     EXPECT_GE(start["gameTimes"].get<double>(), 98.0);
     const json bonus = start["lucky"];

@@ -272,6 +272,31 @@ void fxRing(Frame& f, const Style& s) {
   }
 }
 
+// A bright rim round a piece that swells and fades in turn: the group a hint points at. Drawn
+// round the 48-unit piece, inside the cell's margin, so neighbouring rims never touch.
+void fxHint(Frame& f, const Style& s) {
+  cairo_t* cr = f.canvas.cr();
+  const double pulse = 0.6 + 0.4 * std::sin(f.t * M_PI);
+  const double piece = 48, inset = (f.w - piece) / 2, radius = piece * s.number("piece.radius");
+  auto rim = [&](double d) {
+    roundedRect(cr, f.x0 + inset + d, f.y0 + inset + d, piece - 2 * d, piece - 2 * d, std::max(2.0, radius - d));
+  };
+  for (int k = 3; k >= 1; --k) {
+    setColor(cr, withAlpha({0.55, 0.95, 1, 1}, 0.3 * pulse));
+    cairo_set_line_width(cr, 2 + k * 2);
+    rim(0.5);
+    cairo_stroke(cr);
+  }
+  setColor(cr, withAlpha({1, 1, 1, 1}, 0.7 + 0.3 * pulse));
+  cairo_set_line_width(cr, 4.5);
+  rim(2.25);
+  cairo_stroke(cr);
+  setColor(cr, withAlpha(s.color("palette.red"), 0.95));
+  cairo_set_line_width(cr, 2);
+  rim(5.5);
+  cairo_stroke(cr);
+}
+
 // Turning ring of light around a prop button while it is armed.
 void fxAperture(Frame& f, const Style& s) {
   cairo_t* cr = f.canvas.cr();
@@ -359,6 +384,7 @@ std::vector<FrameRect> drawSheet(Canvas& canvas, const AssetFile& file, const St
     else if (fx == "panel_up") fxPanel(f, style, true);
     else if (fx == "panel_down") fxPanel(f, style, false);
     else if (fx == "ring") fxRing(f, style);
+    else if (fx == "hint") fxHint(f, style);
     else if (fx == "aperture") fxAperture(f, style);
     else if (fx == "alarm") fxAlarm(f, style);
     else if (fx == "splash") fxSplash(f, style);

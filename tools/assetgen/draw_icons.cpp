@@ -791,6 +791,42 @@ void drawCrown(Canvas& c, const std::string&, double cx, double cy, double size,
   }, s.tone("gold"), cy - size * 0.36, cy + size * 0.3, size * 0.035, s);
 }
 
+// A light bulb: the hint. Glass on top, a screw base below, rays around the glass.
+void drawBulb(Canvas& c, const std::string&, double cx, double cy, double size, const Style& s, int) {
+  cairo_t* cr = c.cr();
+  const double r = size * 0.27, gy = cy - size * 0.1;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  setColor(cr, withAlpha({1, 0.97, 0.7, 1}, 0.95));
+  cairo_set_line_width(cr, size * 0.05);
+  for (int i = 0; i < 5; ++i) {
+    const double a = M_PI + i * M_PI / 4;
+    cairo_move_to(cr, cx + std::cos(a) * r * 1.32, gy + std::sin(a) * r * 1.32);
+    cairo_line_to(cr, cx + std::cos(a) * r * 1.62, gy + std::sin(a) * r * 1.62);
+  }
+  cairo_stroke(cr);
+  solid(c, [&](cairo_t* k) {
+    cairo_new_sub_path(k);
+    cairo_arc(k, cx, gy, r, M_PI * 0.78, M_PI * 2.22);
+    cairo_line_to(k, cx + r * 0.42, gy + r * 1.22);
+    cairo_line_to(k, cx - r * 0.42, gy + r * 1.22);
+    cairo_close_path(k);
+  }, s.tone("yellow"), gy - r, gy + r * 1.22, size * 0.04, s);
+  const Tone steel = s.tone("steel");
+  solid(c, [&](cairo_t* k) { roundedRect(k, cx - r * 0.5, gy + r * 1.22, r, r * 0.62, r * 0.16); }, steel,
+        gy + r * 1.22, gy + r * 1.84, size * 0.03, s);
+  setColor(cr, withAlpha(steel.ink, 0.8));
+  cairo_set_line_width(cr, size * 0.025);
+  cairo_move_to(cr, cx - r * 0.46, gy + r * 1.53);
+  cairo_line_to(cr, cx + r * 0.46, gy + r * 1.53);
+  cairo_stroke(cr);
+  // The glow inside the glass.
+  setColor(cr, withAlpha({1, 1, 1, 1}, 0.85));
+  cairo_set_line_width(cr, size * 0.04);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, gy, r * 0.55, M_PI * 1.1, M_PI * 1.55);
+  cairo_stroke(cr);
+}
+
 void drawPieceIcon(Canvas& c, const std::string& name, double cx, double cy, double size, const Style& s, int) {
   drawPiece(c, name.size() > 5 ? name[5] - '0' : 0, 0, cx, cy, size, s);
 }
@@ -847,6 +883,7 @@ const std::map<std::string, IconFn, std::less<>>& iconTable() {
       {"coinbag", drawCoinbag},
       {"swords", drawSwords},
       {"crown", drawCrown},
+      {"bulb", drawBulb},
   };
   return table;
 }

@@ -342,7 +342,8 @@ void paintButtonBody(Canvas& c, const AssetFile& f, const Style& s) {
   const std::string text = f.param("text");
   if (!icon.empty()) {
     const double size = f.number("icon_size", std::min(w, h) * (text.empty() ? 0.58 : 0.5));
-    const double ix = text.empty() ? c.width() / 2.0 : f.number("icon_x", x + b + size * 0.7);
+    // A button whose words the screen sets beside the icon gives the icon's place with icon_x.
+    const double ix = text.empty() && f.param("icon_x").empty() ? c.width() / 2.0 : f.number("icon_x", x + b + size * 0.7);
     const double iy = f.param("icon_y").empty() ? cy : f.number("icon_y", cy);
     drawIcon(c, icon, ix, iy, size, s);
   }

@@ -23,13 +23,13 @@ std::vector<std::vector<board::Grid>> dealRuns(long firstSeed, int runs, int lev
 }
 
 std::vector<std::vector<GameResult>> playRuns(const std::vector<std::vector<board::Grid>>& boards, Player player,
-                                              const Scoring& scoring, int threads) {
+                                              const Scoring& scoring, int threads, int beamWidth) {
     std::vector<std::vector<GameResult>> results(boards.size());
     std::atomic<std::size_t> nextRun{0};
     auto work = [&]() {
         for (std::size_t run = nextRun++; run < boards.size(); run = nextRun++) {
             for (const board::Grid& grid : boards[run]) {
-                results[run].push_back(playGame(grid, player, scoring));
+                results[run].push_back(playGame(grid, player, scoring, beamWidth));
             }
         }
     };

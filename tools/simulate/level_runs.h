@@ -14,7 +14,7 @@ std::vector<std::vector<board::Grid>> dealRuns(long firstSeed, int runs, int lev
 
 // results[run][level], played on `threads` worker threads.
 std::vector<std::vector<GameResult>> playRuns(const std::vector<std::vector<board::Grid>>& boards, Player player,
-                                              const Scoring& scoring, int threads);
+                                              const Scoring& scoring, int threads, int beamWidth = kBeamWidth);
 
 // Running score after each level of each run.
 std::vector<std::vector<int>> carriedScores(const std::vector<std::vector<GameResult>>& results);

@@ -1,11 +1,13 @@
 #include "players.h"
 
+#include <chrono>
 #include <limits>
 #include <vector>
 
 #include "game/board/end_test.h"
 #include "game/board/gain.h"
 #include "game/board/groups.h"
+#include "game/board/solver.h"
 
 namespace simulate {
 namespace {
@@ -55,9 +57,32 @@ const board::Group* pickTwoPly(const board::Grid& grid, const std::vector<board:
     return best;
 }
 
+// The solver's plan, replayed here on the shared rules so the figures never trust its totals.
+GameResult playBeam(board::Grid grid, const Scoring& scoring, int width) {
+    // No cap here, so the figures are the same on any machine; the time is held against the
+    // game's budget instead, to show how often the game would cut a search.
+    const board::SolverOptions options{.width = width, .budgetSeconds = 0.0};
+    const auto start = std::chrono::steady_clock::now();
+    const board::SolverResult plan =
+        board::solve(grid, options, [&](int, int count) { return board::popGain(scoring.up, scoring.add, count); });
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    GameResult result;
+    for (const board::Cell cell : plan.plan) {
+        result.score += board::popGain(scoring.up, scoring.add, board::popAndSettle(grid, cell));
+        ++result.pops;
+    }
+    result.left = grid.count();
+    result.score += board::leftBonus(result.left);
+    result.cut = seconds > board::SolverOptions{}.budgetSeconds;
+    return result;
+}
+
 }  // namespace
 
-GameResult playGame(board::Grid grid, Player player, const Scoring& scoring) {
+GameResult playGame(board::Grid grid, Player player, const Scoring& scoring, int beamWidth) {
+    if (player == Player::Beam) {
+        return playBeam(grid, scoring, beamWidth);
+    }
     GameResult result;
     for (;;) {
         const std::vector<board::Group> groups = board::listGroups(grid);
@@ -82,9 +107,23 @@ bool parsePlayer(std::string_view name, Player& out) {
         out = Player::TwoPly;
         return true;
     }
+    if (name == "beam") {
+        out = Player::Beam;
+        return true;
+    }
     return false;
 }
 
-const char* playerName(Player player) { return player == Player::Greedy ? "greedy" : "twoply"; }
+const char* playerName(Player player) {
+    switch (player) {
+    case Player::Greedy:
+        return "greedy";
+    case Player::TwoPly:
+        return "twoply";
+    case Player::Beam:
+        return "beam";
+    }
+    return "?";
+}
 
 }  // namespace simulate

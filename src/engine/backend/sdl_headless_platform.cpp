@@ -9,6 +9,7 @@
 
 #include "engine/backend/sdl_media.h"
 #include "engine/backend/sdl_platform.h"
+#include "engine/core/background_work.h"
 #include "engine/core/director.h"
 #include "engine/render/media.h"
 #include "engine/render/missing_assets.h"
@@ -23,6 +24,7 @@ SdlHeadlessPlatform::SdlHeadlessPlatform(const PlatformConfig& config) {
     // Every run of a script must see the same frames, so loads finish before the frame that
     // delivers them.
     TextureCache::getInstance().setWaitForLoads(true);
+    BackgroundWork::getInstance().setWaitForWork(true);
     const Size design = Director::getInstance()->getWinSize();
     const int width = config.width > 0 ? config.width : static_cast<int>(design.width);
     const int height = config.height > 0 ? config.height : static_cast<int>(design.height);

@@ -35,6 +35,7 @@
 #include "engine/backend/sdl_renderer.h"
 #include "engine/backend/sdl_web_typing.h"
 #include "engine/core/application.h"
+#include "engine/core/background_work.h"
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
 #include "engine/core/state_dump.h"
@@ -84,6 +85,8 @@ namespace {
 constexpr int kMaxCatchUpFrames = 5;
 // Decoding pictures may take this much of a frame; at least one decodes every frame.
 constexpr double kDecodeSliceSeconds = 0.008;
+// Background work (the solver) shares the frame with drawing: a few milliseconds a frame.
+constexpr double kWorkSliceSeconds = 0.004;
 // A frame this late (a hidden tab, a debugger stop) restarts the clock instead of catching up.
 constexpr double kStallSeconds = 0.25;
 
@@ -133,6 +136,8 @@ SdlWebPlatform::SdlWebPlatform(const std::string& title) {
     MissingAssets::registerDumpProvider();
     TextureCache::getInstance().setWaitForLoads(false);
     TextureCache::getInstance().setMainThreadDecodeBudget(kDecodeSliceSeconds);
+    BackgroundWork::getInstance().setWaitForWork(false);
+    BackgroundWork::getInstance().setSliceBudget(kWorkSliceSeconds);
     const Size design = Director::getInstance()->getWinSize();
     // The page sizes the canvas with CSS; a resizable window follows it, at the device's pixels.
     m_window = SDL_CreateWindow(title.empty() ? nullptr : title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,

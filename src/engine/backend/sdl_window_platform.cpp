@@ -22,6 +22,7 @@
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_media.h"
 #include "engine/backend/sdl_platform.h"
+#include "engine/core/background_work.h"
 #include "engine/core/director.h"
 #include "engine/core/platform_window_state.h"
 #include "engine/io/atomic_file.h"
@@ -109,6 +110,7 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
     installSdlMedia();
     MissingAssets::registerDumpProvider();
     TextureCache::getInstance().setWaitForLoads(false);
+    BackgroundWork::getInstance().setWaitForWork(false);
     const float zoom = config.zoom > 0.0f ? config.zoom : 1.0f;
     const Size design = Director::getInstance()->getWinSize();
     const int width = config.width > 0 ? config.width : static_cast<int>(design.width);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/action_manager.h"
+#include "engine/core/background_work.h"
 #include "engine/core/platform.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
@@ -204,6 +205,9 @@ void Director::releaseScenes() {
 
 void Director::reset() {
     releaseScenes();
+    // Work the torn-down screens asked for is dropped, and the worker joined, before the pool
+    // frees what the jobs held.
+    BackgroundWork::getInstance().shutdown();
     m_scheduler->clear();
     m_actionManager->clear();
     m_eventDispatcher->removeAllEventListeners();

@@ -89,8 +89,8 @@ public:
     // Receives background, foreground and quit events (the application sets it).
     void setLifecycleHandler(std::function<void(const InputEvent&)> handler);
 
-    // Tears every scene down and empties scheduler, actions, listeners, input and the pool:
-    // a fresh director for the next test or run.
+    // Tears every scene down, drops the background work, and empties scheduler, actions,
+    // listeners, input and the pool: a fresh director for the next test or run.
     void reset();
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/io/atomic_file.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,7 +11,8 @@
 namespace sf {
 namespace {
 
-FileChangedHook g_fileChangedHook = nullptr;
+// Set on the main thread, read on the writer thread.
+std::atomic<FileChangedHook> g_fileChangedHook{nullptr};
 
 std::string folderOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
@@ -84,12 +86,12 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes, std::strin
 }
 
 void setFileChangedHook(FileChangedHook hook) {
-    g_fileChangedHook = hook;
+    g_fileChangedHook.store(hook, std::memory_order_release);
 }
 
 void notifyFileChanged(const std::string& path) {
-    if (g_fileChangedHook != nullptr) {
-        g_fileChangedHook(path);
+    if (FileChangedHook hook = g_fileChangedHook.load(std::memory_order_acquire); hook != nullptr) {
+        hook(path);
     }
 }
 

@@ -15,7 +15,8 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes, std::strin
 
 // Runs after every successful replace (and every notifyFileChanged), with the target's path. A
 // platform whose files live in memory until it copies them out (the browser's IndexedDB) persists
-// them here; none is set on the desktop. Main thread only; null removes it.
+// them here; none is set on the desktop. It runs on the thread that wrote the file (the save's
+// writer thread where there is one); set it before the first write. Null removes it.
 using FileChangedHook = void (*)(const std::string& path);
 void setFileChangedHook(FileChangedHook hook);
 // For changes made without writeFileAtomic (a damaged save moved aside).

@@ -15,6 +15,7 @@
 #include "engine/io/atomic_file.h"
 #include "engine/io/file_ops.h"
 #include "engine/io/file_utils.h"
+#include "engine/io/snapshot_writer.h"
 #include "engine/io/xml_writer.h"
 
 namespace sf {
@@ -179,6 +180,8 @@ KeyValueStore::~KeyValueStore() {
     if (m_batchDepth > 0 && m_batchDirty) {
         flush();
     }
+    // The writer's destructor finishes the queue before the values go away.
+    m_writer.reset();
 }
 
 KeyValueStore& KeyValueStore::shared() {
@@ -248,22 +251,34 @@ void KeyValueStore::endBatch() {
     }
 }
 
+SnapshotWriter& KeyValueStore::writer() {
+    if (!m_writer) {
+        m_writer = std::make_unique<SnapshotWriter>(m_path, true);
+    }
+    return *m_writer;
+}
+
 bool KeyValueStore::flush() {
+    ++m_flushCount;
     if (m_writeBlocked) {
-        m_lastFlushOk = false;
         return false;
     }
-    std::string error;
-    bool ok = writeFileAtomic(m_path, serialize(m_entries), &error);
-    if (!ok && m_lastFlushOk) {
-        // Once per failing spell: the values stay in memory and the next write tries again.
-        std::fprintf(stderr, "save: %s; values kept in memory\n", error.c_str());
+    // The copy is the snapshot: later changes on this thread cannot reach a write under way.
+    writer().submit([entries = m_entries] { return serialize(entries); });
+    return m_writer->background() || m_writer->lastSucceeded();
+}
+
+bool KeyValueStore::lastFlushSucceeded() const {
+    return !m_writeBlocked && (!m_writer || m_writer->lastSucceeded());
+}
+
+long KeyValueStore::writeCount() const { return m_writer ? m_writer->writeCount() : 0; }
+
+bool KeyValueStore::waitIdle() {
+    if (m_writer) {
+        m_writer->waitIdle();
     }
-    m_lastFlushOk = ok;
-    if (ok) {
-        ++m_flushCount;
-    }
-    return ok;
+    return lastFlushSucceeded();
 }
 
 std::string KeyValueStore::serialize(const Entries& entries) {

@@ -2,9 +2,13 @@
 // The player's save: integer and string values under string keys, kept in one XML file.
 //
 // Every flush replaces the file atomically (see atomic_file.h), so a process killed at any moment
-// leaves the old file or the new one. Single setters flush at once; setters inside a batch reach
+// leaves the old file or a newer one. Single setters flush at once; setters inside a batch reach
 // the file together in one flush when the outermost batch closes, so several keys that belong
 // together (a price and the goods it bought) are never saved apart.
+// A flush hands a snapshot of the values to a writer thread (snapshot_writer.h) and returns: no
+// frame waits on the disk. Flushes that queue up while the disk is busy are written as the newest
+// one; the file never goes back to an older snapshot. The destructor and waitIdle() finish the
+// queue. Where there are no threads (the browser) a flush writes at once.
 // A file that does not parse is moved aside (never overwritten) with one line on stderr, and the
 // store starts empty, so every getter gives its default.
 // Strings round-trip exactly: XML specials, UTF-8, control characters and stray bytes.
@@ -17,15 +21,18 @@
 //   </save>
 // Bytes XML cannot hold (controls, broken UTF-8) and the backslash itself are written \xHH.
 //
-// Thread safety: main thread only (the game has no other writer).
+// Thread safety: main thread only; the writer thread only ever sees its own copies.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace sf {
+
+class SnapshotWriter;
 
 class KeyValueStore {
 public:
@@ -57,12 +64,20 @@ public:
     void setString(std::string_view key, std::string_view value);
     void remove(std::string_view key);
 
-    // Writes every value to the file now. False when the file could not be replaced; the values
-    // stay in memory and the next flush tries again.
+    // Sends every value to the file: queued for the writer thread, or written at once where there
+    // is none. False when the file may not be written (a damaged save that could not be moved
+    // aside) or an at-once write failed; a queued write's outcome is known after waitIdle().
+    // On failure the values stay in memory and the next flush tries again.
     bool flush();
-    bool lastFlushSucceeded() const { return m_lastFlushOk; }
-    // Number of times the file was written (for tests of batching).
+    // The outcome of the newest finished write.
+    bool lastFlushSucceeded() const;
+    // Number of flush requests (for tests of batching); the writer may merge several into one.
     long flushCount() const { return m_flushCount; }
+    // Number of files actually written.
+    long writeCount() const;
+    // Returns once every flush so far is on disk or has failed: before the app goes to the
+    // background or quits, and before a test reads the file. True when the newest write succeeded.
+    bool waitIdle();
 
     // Batches nest; the outermost end flushes once if anything changed inside.
     void beginBatch();
@@ -96,12 +111,14 @@ private:
     void load();
     void changed();
     void setAside(const std::string& reason);
+    SnapshotWriter& writer();
 
     std::string m_path;
     Entries m_entries;
     int m_batchDepth = 0;
     bool m_batchDirty = false;
-    bool m_lastFlushOk = true;
+    // Made by the first flush, so a store that is only read never starts a thread.
+    std::unique_ptr<SnapshotWriter> m_writer;
     // A damaged file that could not be moved aside must not be overwritten.
     bool m_writeBlocked = false;
     long m_flushCount = 0;

@@ -44,6 +44,10 @@ std::string damagedGameFiles(const GAMEDATA& data) {
     return files;
 }
 
+// The app may be killed without another word once it is in the background or quitting: what was
+// flushed must be on disk first.
+void finishSaving() { GAMEDATA::getInstance()->store().waitIdle(); }
+
 }  // namespace
 
 AppDelegate::~AppDelegate() {
@@ -103,7 +107,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { sf::Director::getInstance()->stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+    sf::Director::getInstance()->stopAnimation();
+    finishSaving();
+}
 
 void AppDelegate::applicationWillEnterForeground() { sf::Director::getInstance()->startAnimation(); }
 
@@ -115,4 +122,7 @@ void AppDelegate::applicationDidRegainFocus() {
     }
 }
 
-void AppDelegate::applicationWillTerminate() { keepGameOnQuit(); }
+void AppDelegate::applicationWillTerminate() {
+    keepGameOnQuit();
+    finishSaving();
+}

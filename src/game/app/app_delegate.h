@@ -10,14 +10,16 @@ public:
     ~AppDelegate() override;
 
     bool applicationDidFinishLaunching() override;
-    // Stops the frame loop; the scene graph and all state stay as they are. Sound is left alone.
+    // Stops the frame loop and waits for the save's queued writes; the scene graph and all state
+    // stay as they are. Sound is left alone.
     void applicationDidEnterBackground() override;
     // Restarts the frame loop where it stopped.
     void applicationWillEnterForeground() override;
     // The desktop window is back in front: a game in progress shows its pause screen (its
     // music stays paused until Continue); elsewhere the music plays on.
     void applicationDidRegainFocus() override;
-    // Window closed or quit chosen: a level game in progress keeps its level to continue.
+    // Window closed or quit chosen: a level game in progress keeps its level to continue, and the
+    // save's queued writes finish.
     void applicationWillTerminate() override;
 
     // Developer start: the launch goes straight into a game of this mode (1 classic, 2 level;

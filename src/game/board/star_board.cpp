@@ -42,6 +42,17 @@ int StarBoard::getLeftStarNum() const {
     return left;
 }
 
+bool StarBoard::isSettled() const {
+    for (const auto& row : m_stars) {
+        for (const Star* s : row) {
+            if (s != nullptr && (s->getPosition() != s->getDesPosition() || s->getNumberOfRunningActions() > 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 board::Grid StarBoard::colourGrid() const {
     board::Grid grid;
     for (int i = 0; i < board::kSize; ++i) {

@@ -39,6 +39,8 @@ public:
     // The piece in a cell, or null (also for a cell off the board).
     Star* getStarAt(int i, int j) const;
     int getLeftStarNum() const;
+    // Every piece rests at its cell at its full size: nothing falls, slides, grows or shrinks.
+    bool isSettled() const;
     // The colour codes of the pieces, for the shared rules.
     board::Grid colourGrid() const;
     // Adds "board": nine rows of piece codes (digits, '.' for an empty cell) for the state dump.

@@ -13,6 +13,7 @@
 #include "game/board/special_areas.h"
 #include "game/board/time_specials.h"
 #include "game/data/game_data.h"
+#include "game/data/game_tally.h"
 
 namespace {
 
@@ -192,6 +193,7 @@ void StarMatrixTime::deleteSelectedList() {
     }
     refreshScore();
     const bool special = m_isSuperBomb || m_isBomb || m_isBlackHole;
+    tally::notePop(count, !special && !m_isLastSuperBomb);
     if (count >= 4 && !m_isLastSuperBomb && !m_isBomb && !m_isBlackHole) {
         propRandom(GAMEDATA::getInstance()->m_timePropCount);
     }

@@ -12,6 +12,7 @@
 #include "game/board/pop_value.h"
 #include "game/board/settle.h"
 #include "game/data/game_data.h"
+#include "game/data/game_tally.h"
 
 TwoTapBoard::TwoTapBoard() {
     // The first snapshot is an empty board: nothing to restore before the first pop.
@@ -195,6 +196,7 @@ void TwoTapBoard::deleteSelectedList() {
     }
     const int colour = m_selectedList.front()->getColor();
     m_lastGain = refreshScore();
+    tally::notePop(count, true);
     afterPopScored(count, colour);
     BoardEffects& fx = BoardEffects::get();
     for (const sf::RefPtr<Star>& s : m_selectedList) {
@@ -233,6 +235,7 @@ void TwoTapBoard::checkEnd() {
     }
     m_playOver = true;
     m_leftAtEnd = getLeftStarNum();
+    if (m_leftAtEnd == 0) tally::noteBoardCleared();
     twoTapLayer()->floatLeftStarMsg(m_leftAtEnd);
 }
 
@@ -285,6 +288,7 @@ void TwoTapBoard::backLastStep() {
     twoTapLayer()->setStepBtnEnable(false);
     m_isFirstCrush = true;
     takeBackScore(m_lastGain);
+    tally::takeBackPop();
     m_lastGain = 0;
     checkEnd();
 }

@@ -15,6 +15,7 @@ constexpr const char* kLeft = "dailyBoardLeft";
 constexpr const char* kStreak = "dailyBoardStreak";
 constexpr const char* kBestDay = "dailyBoardBestDay";
 constexpr const char* kBest = "dailyBoardBest";
+constexpr const char* kLongest = "dailyBoardLongestStreak";
 
 bool isLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -101,10 +102,17 @@ int streakOn(int date) {
     return std::max(0, GAMEDATA::getInstance()->getIntFromXML(kStreak, 0));
 }
 
+int longestStreak() {
+    GAMEDATA* data = GAMEDATA::getInstance();
+    return std::max({0, data->getIntFromXML(kLongest, 0), data->getIntFromXML(kStreak, 0)});
+}
+
 int bestOf(int date) {
     if (date == 0 || storedDate(kBestDay) != date) return 0;
     return GAMEDATA::getInstance()->getIntFromXML(kBest, 0);
 }
+
+bool wouldCount(int date, bool countable) { return countable && isDate(date) && date > storedDate(kDay); }
 
 Outcome recordGame(int date, bool countable, int score, int left) {
     GAMEDATA* data = GAMEDATA::getInstance();
@@ -115,13 +123,14 @@ Outcome recordGame(int date, bool countable, int score, int left) {
     const int bestDay = storedDate(kBestDay);
     {
         auto batch = data->batch();
-        out.counted = countable && isDate(date) && date > last;
+        out.counted = wouldCount(date, countable);
         if (out.counted) {
             const int streak = last != 0 && nextDate(last) == date ? streakOn(last) + 1 : 1;
             data->setIntToXML(kDay, date);
             data->setIntToXML(kScore, score);
             data->setIntToXML(kLeft, left);
             data->setIntToXML(kStreak, streak);
+            if (streak > data->getIntFromXML(kLongest, 0)) data->setIntToXML(kLongest, streak);
         }
         // The day's best follows the newest day; a day behind it (clock set back) keeps no best.
         if (isDate(date) && date >= bestDay) {

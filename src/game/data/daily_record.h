@@ -7,8 +7,8 @@
 //
 // Saved keys: "dailyBoardDay" (last counted date, YYYYMMDD, 0 none), "dailyBoardScore",
 // "dailyBoardLeft" (its result), "dailyBoardStreak", "dailyBoardBestDay" and "dailyBoardBest"
-// (the best score of any game on the board of that day). A date key that is no calendar date
-// reads as none.
+// (the best score of any game on the board of that day), "dailyBoardLongestStreak" (the longest
+// streak so far). A date key that is no calendar date reads as none.
 // Thread safety: main thread only.
 
 #include <cstdint>
@@ -48,6 +48,12 @@ DayResult resultOf(int date);
 int streakOn(int date);
 // The best score on date's board so far (0 when none).
 int bestOf(int date);
+// The longest streak ever (a streak run before it was kept counts too).
+int longestStreak();
+
+// Whether a game on the board of date, finished now, would be that day's result; any other game
+// on it is practice. countable as for recordGame.
+bool wouldCount(int date, bool countable);
 
 // A finished game on the board of date. countable: the board was opened on its own date (the
 // title menu's button, or its code typed that day). Writes everything in one flush.

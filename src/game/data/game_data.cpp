@@ -1,6 +1,8 @@
 #include "game/data/game_data.h"
 
 #include <cstdio>
+#include <string_view>
+#include <variant>
 
 #include "game/data/key_ranges.h"
 #include "game/data/music_callbacks.h"
@@ -49,7 +51,17 @@ void GAMEDATA::setCurLevel(int index) {
 sf::KeyValueStore::Batch GAMEDATA::batch() { return sf::KeyValueStore::Batch(*m_store); }
 
 int GAMEDATA::getIntFromXML(const char* key, int fallback) {
-    const int value = m_store->getInt(key, fallback);
+    const auto found = m_store->entries().find(std::string_view(key != nullptr ? key : ""));
+    if (found == m_store->entries().end()) return fallback;
+    const int* stored = std::get_if<int>(&found->second);
+    if (stored == nullptr) {
+        // Text where a number belongs: a damaged save.
+        if (m_reportedKeys.insert(key).second) {
+            std::fprintf(stderr, "save: key '%s' holds text, not a number; using %d\n", key, fallback);
+        }
+        return fallback;
+    }
+    const int value = *stored;
     const KeyRange* range = usableRangeOf(key);
     if (range == nullptr || (value >= range->lo && value <= range->hi)) return value;
     // Said once per key: getters run every frame.

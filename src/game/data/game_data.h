@@ -41,8 +41,8 @@ public:
     sf::KeyValueStore::Batch batch();
     sf::KeyValueStore& store() { return *m_store; }
 
-    // Generic store helpers. A stored value outside the key's usable range (key_ranges.h) reads
-    // as fallback, with one stderr line per key.
+    // Generic store helpers. A stored value outside the key's usable range (key_ranges.h), or
+    // text where a number belongs, reads as fallback, with one stderr line per key.
     int getIntFromXML(const char* key, int fallback);
     int getInt(const char* key, int fallback) { return getIntFromXML(key, fallback); }
     void setIntToXML(const char* key, int value);

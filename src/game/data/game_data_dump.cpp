@@ -7,6 +7,7 @@
 
 #include "engine/core/state_dump.h"
 #include "game/data/game_data.h"
+#include "game/data/game_tally.h"
 
 nlohmann::json describePlayerRecord(GAMEDATA& data) {
     nlohmann::json saved = nlohmann::json::object();
@@ -28,6 +29,14 @@ nlohmann::json describePlayerRecord(GAMEDATA& data) {
         {"classicScore", data.m_classicScore},
         {"timeScore", data.m_timeScore},
         {"pkScore", data.m_pkScore},
+        // Writes of the save so far in this run, so journeys can see what a game costs.
+        {"saveFlushes", data.store().flushCount()},
+        // What the game in progress will add to the statistics at its result.
+        {"tally",
+         {{"pieces", tally::current().pieces},
+          {"biggestGroup", tally::current().biggestGroup},
+          {"boardsCleared", tally::current().boardsCleared},
+          {"seconds", tally::current().seconds}}},
     };
 }
 

@@ -14,6 +14,8 @@ struct KeyRangeRow {
 constexpr KeyRange kCounter{0, 1000000000};
 // Dates as YYYYMMDD, 0 for never; the clock reads no later than the day after 9999-12-31.
 constexpr KeyRange kDate{0, 100000101};
+// Scores and the upper half of a score total are never negative.
+constexpr KeyRange kScore{0, INT_MAX};
 
 constexpr KeyRangeRow kRows[] = {
     {"coin", {0, INT_MAX}},
@@ -40,6 +42,31 @@ constexpr KeyRangeRow kRows[] = {
     {"taskPkModelTimes", kCounter},
     {"taskUseCoinPropTimes", kCounter},
     {"taskUseDiamondPropTimes", kCounter},
+    // The statistics (play_stats.h); the lower half of a score total takes any int.
+    {"statsLevelGames", kCounter},
+    {"statsLevelBest", kScore},
+    {"statsLevelTotalHi", kScore},
+    {"statsClassicGames", kCounter},
+    {"statsClassicBest", kScore},
+    {"statsClassicTotalHi", kScore},
+    {"statsTimeGames", kCounter},
+    {"statsTimeBest", kScore},
+    {"statsTimeTotalHi", kScore},
+    {"statsPkGames", kCounter},
+    {"statsPkBest", kScore},
+    {"statsPkTotalHi", kScore},
+    {"statsDailyGames", kCounter},
+    {"statsDailyBest", kScore},
+    {"statsDailyTotalHi", kScore},
+    {"statsPkWins", kCounter},
+    {"statsPkLosses", kCounter},
+    {"statsPkDraws", kCounter},
+    {"statsBoardsCleared", kCounter},
+    {"statsPiecesPopped", kCounter},
+    {"statsTimePlayed", kCounter},
+    {"dailyBoardLongestStreak", kCounter},
+    // At most one board of 81 pieces.
+    {"statsBiggestGroup", {0, 81}},
 };
 
 }  // namespace

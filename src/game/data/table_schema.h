@@ -28,7 +28,7 @@ inline constexpr std::array<TableSchema, 11> kTableSchemas = {{
      {{{"lv"}, {"type"}, {"nummber"}, {"score"}, {"scoreAdd"}}}, 5, 30},
     {"randName", "Config/randName.plist", {{{"num"}, {"startName", true}, {"endName", true}}}, 3, 21},
     {"pkDeplete", "Config/pkDeplete.plist", {{{"pkId"}, {"type"}, {"num"}, {"reward"}, {"times"}}}, 5, 5},
-    {"prop", "Config/prop.plist", {{{"propId"}, {"type"}, {"num"}, {"level"}}}, 4, 9},
+    {"prop", "Config/prop.plist", {{{"propId"}, {"type"}, {"num"}, {"level"}}}, 4, 10},
     {"task", "Config/task.plist",
      {{{"taskId"}, {"taskInfo", true}, {"type"}, {"num"}, {"condition"}}}, 5, 44},
     {"checkpoint", "Config/checkpoint.plist", {{{"lv"}, {"score"}}}, 2, 51},

@@ -14,7 +14,7 @@ std::string getWord(std::string_view key);
 bool wordListUsable(std::string& error);
 
 // Every key the screens look up. The table writer refuses a word list that lacks one.
-inline constexpr std::array<std::string_view, 64> kWordKeys = {
+inline constexpr std::array<std::string_view, 67> kWordKeys = {
     "coin",      "diamond",   "physical",   "heighestScore", "time",      "classic",
     "timeProp1", "timeProp2", "timeProp3",  "timeProp4",     "heighest",  "weekHeighest",
     "head1",     "playerLevel", "every",    "progress",      "task1",     "dailyLand1",
@@ -27,4 +27,6 @@ inline constexpr std::array<std::string_view, 64> kWordKeys = {
     "codeEmpty", "codeTooLong", "codeTooShort", "codeBadChar", "codeTypo", "codeNewer", "boardCode",
     "codeBest", "retryBoard", "daily", "dailyTitle", "dailyCounted", "dailyPractice", "dailyPiecesLeft",
     "dailyBest", "dailyStreak", "dailyCopy", "dailyCopied", "dailyLeftWord",
+    // Par and the hint.
+    "par", "parYou", "hintFree",
 };

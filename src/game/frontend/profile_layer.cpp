@@ -17,6 +17,8 @@
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/frontend/avatar_layer.h"
+#include "game/frontend/stats_layer.h"
+#include "game/frontend/word_button.h"
 
 namespace {
 
@@ -184,6 +186,15 @@ bool InfoLayer::initWithHub(AvatarView* hub) {
     sf::Menu* closeMenu = sf::Menu::create(closeButton);
     closeMenu->setPosition(0.0f, 0.0f);
     panel->addChild(closeMenu);
+
+    // On the panel's lower edge, clear of the close button, like the chooser's save button.
+    sf::MenuItemSprite* statsButton = wordButton("MainUi/HeadUi/stats_btn_normal.png", "MainUi/HeadUi/stats_btn_click.png",
+                                                 getWord("statsButton"), 20, [this](sf::Ref*) { openStats(); });
+    statsButton->setName("statsButton");
+    statsButton->setPosition(pw.width / 2.0f, 22.0f);
+    sf::Menu* statsMenu = sf::Menu::create(statsButton);
+    statsMenu->setPosition(0.0f, 0.0f);
+    panel->addChild(statsMenu);
     return true;
 }
 
@@ -195,6 +206,11 @@ void InfoLayer::onEnter() {
 void InfoLayer::openChooser() {
     Audio::getInstance()->playButton();
     openOverlay(this, HeadLayer::create(m_mainLayer, this), kPopupZ);
+}
+
+void InfoLayer::openStats() {
+    Audio::getInstance()->playButton();
+    openOverlay(this, StatsLayer::create(), kPopupZ);
 }
 
 void InfoLayer::setNewHead(int n) {

@@ -2,7 +2,7 @@
 // InfoLayer: the player's profile, opened over the hub by a tap on its avatar. It shows the
 // avatar, the name, the player level with its experience bar, and the best and weekly best score
 // of the current mode (level mode for anything but classic and time). Its modify button opens the
-// avatar chooser on top; its close button removes it. While it is open no touch reaches the hub,
+// avatar chooser on top, its statistics button the statistics; its close button removes it. While it is open no touch reaches the hub,
 // and the back key opens the exit prompt like every base layer.
 // The hub (may be null) is not owned; it is the profile's parent and outlives it.
 // Main thread only.
@@ -41,6 +41,8 @@ protected:
 private:
     // The modify button: the avatar chooser over the profile.
     void openChooser();
+    // The statistics button: the statistics over the profile.
+    void openStats();
 
     sf::Sprite* m_head = nullptr;
     AvatarView* m_mainLayer = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/random48.h"
 #include "game/board/gain.h"
 #include "game/data/game_data.h"
+#include "game/data/play_stats.h"
 
 namespace {
 
@@ -100,5 +101,6 @@ PkResult settlePkGame(GAMEDATA& data) {
         result.opponent.stars = signedAmount('+', 0);
     }
     data.setPkRankUpdate(1);
+    playstats::recordPkResult(s, result.winner);
     return result;
 }

@@ -6,8 +6,10 @@
 #include "engine/render/label.h"
 #include "engine/render/label_atlas.h"
 #include "engine/render/sprite.h"
+#include "game/app/board_par.h"
 #include "game/board/star_matrix_classic.h"
 #include "game/data/board_in_play.h"
+#include "game/data/daily_record.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/play/board_code_card.h"
@@ -66,6 +68,7 @@ bool GameClassicLayer::init() {
     m_starMatrix->setName("StarMatrixCalssic");
     addChild(m_starMatrix, 0);
     setBoard(m_starMatrix);
+    boardpar::boardDealt(m_starMatrix->colourGrid());
     // The daily board plays by the classic rules under its own name (known once it is dealt).
     if (const std::optional<BoardInPlay>& dealt = boardplay::current(); dealt && dealt->isDaily()) {
         sf::Label* dailyWord = playshell::outlinedLabel(getWord("daily"), 24);
@@ -81,9 +84,21 @@ bool GameClassicLayer::init() {
     addChild(m_propLayer, 1);
 
     createPauseButton();
+    // In the free corner right of the score, under the pause button. A daily game that will not
+    // count (a practice game) gets its hints for nothing.
+    const std::optional<BoardInPlay>& dealt = boardplay::current();
+    const bool practice = dealt && dealt->isDaily() && !daily::wouldCount(dealt->dailyDate, dealt->countable);
+    m_hint = HintButton::create(this, practice);
+    m_hint->setName("HintButton");
+    m_hint->setPosition(visible.width - 78.0f, visible.height - 136.0f);
+    addChild(m_hint, 1);
     showBoardBestTip(this);
     return true;
 }
+
+TwoTapBoard* GameClassicLayer::hintBoard() const { return getBoard(); }
+
+void GameClassicLayer::coinsChanged() { m_propLayer->refreshCoin(); }
 
 int GameClassicLayer::currentScore() const { return GAMEDATA::getInstance()->m_classicScore; }
 

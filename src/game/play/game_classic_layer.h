@@ -4,11 +4,12 @@
 // bonus and hands the finished game to the settlement.
 // Main thread only.
 
+#include "game/play/hint_button.h"
 #include "game/play/two_tap_play_layer.h"
 
 class StarMatrixCalssic;
 
-class GameClassicLayer : public TwoTapPlayLayer<ClassicBoardLayer> {
+class GameClassicLayer : public TwoTapPlayLayer<ClassicBoardLayer>, public HintHost {
 public:
     SF_CREATE_FUNC(GameClassicLayer)
     bool init() override;
@@ -17,6 +18,12 @@ public:
     void refreshCurScore() override { startScoreCounter(); }
 
     StarMatrixCalssic* getStarMatrix() const { return m_starMatrix; }
+    HintButton* getHintButton() const { return m_hint; }
+
+    // The hint's calls.
+    TwoTapBoard* hintBoard() const override;
+    bool isToolEffectRunning() const override { return m_backStepAni != nullptr || m_restructureAni != nullptr; }
+    void coinsChanged() override;
 
 protected:
     GameClassicLayer() = default;
@@ -28,4 +35,5 @@ protected:
 private:
     StarMatrixCalssic* m_starMatrix = nullptr;
     PropLayer* m_propLayer = nullptr;
+    HintButton* m_hint = nullptr;
 };

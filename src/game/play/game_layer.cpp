@@ -7,6 +7,7 @@
 #include "engine/render/label.h"
 #include "engine/render/label_atlas.h"
 #include "engine/render/sprite.h"
+#include "game/app/board_par.h"
 #include "game/board/board_effects.h"
 #include "game/board/star_matrix.h"
 #include "game/data/game_data.h"
@@ -115,6 +116,7 @@ void GameLayer::showStarMatrix() {
     m_starMatrix->setName("StarMatrix");
     addChild(m_starMatrix, 0);
     setBoard(m_starMatrix);
+    boardpar::boardDealt(m_starMatrix->colourGrid());
     m_introRunning = false;
     m_propLayer->setBoardLive(true);
 }

@@ -1,6 +1,8 @@
 #include "game/play/game_scene.h"
 
+#include "game/app/board_par.h"
 #include "game/data/game_data.h"
+#include "game/data/game_tally.h"
 #include "game/play/game_classic_layer.h"
 #include "game/play/game_layer.h"
 #include "game/play/play_shell.h"
@@ -44,6 +46,9 @@ bool GameScene::init() {
         return false;
     }
     registerPlayState();
+    // Game time runs only while this scene does, so a paused game adds none.
+    tally::begin();
+    schedule([](float dt) { tally::addTime(dt); }, "gameTally");
     gotoNewLayer();
     return true;
 }
@@ -64,6 +69,8 @@ GameScene::~GameScene() {
 
 void GameScene::gotoNewLayer() {
     GAMEDATA* data = GAMEDATA::getInstance();
+    // A continued level run starts from its saved score; every other game from nothing.
+    boardpar::startGame(data->m_gameMode, data->m_gameMode == GameMode::Level ? data->m_levelScore : 0);
     switch (data->m_gameMode) {
         case GameMode::Classic:
             playshell::playGameMusic(false);

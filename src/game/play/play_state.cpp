@@ -80,6 +80,7 @@ nlohmann::json describePlayState() {
         }
     } else if (auto* classic = dynamic_cast<GameClassicLayer*>(layer)) {
         out["layer"] = describeLayer(*classic);
+        if (const HintButton* hint = classic->getHintButton()) out["layer"]["hint"] = hint->describeHint();
     }
     return out;
 }

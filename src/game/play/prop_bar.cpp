@@ -216,35 +216,44 @@ void PropBar::setStepBtnEnable(bool enable) {
     refreshButtons();
 }
 
-bool PropBar::pay(int prop) {
+bool payForProp(sf::Node* opener, sf::Node* coinBar, int prop) {
     GAMEDATA* data = GAMEDATA::getInstance();
     const int type = data->getPropUseUpType(prop);
     const int price = data->getPropUseUpNum(prop);
     if (type == kCoins || type == kDiamonds) {
         const bool coins = type == kCoins;
-        const int task = coins ? kCoinPropTask : kDiamondPropTask;
+        const int task = coins ? PropBar::kCoinPropTask : PropBar::kDiamondPropTask;
         // The price and the task count belong together in the save.
         auto together = data->batch();
-        if (!playshell::payOrShowShortage(this, m_topCoin, coins ? Currency::Coin : Currency::Diamond, price)) {
+        if (!playshell::payOrShowShortage(opener, coinBar, coins ? Currency::Coin : Currency::Diamond, price)) {
             return false;
         }
         data->setEveryTaskPro(task, data->getEveryTaskPro(task) + 1);
     }
+    return true;
+}
+
+void refundProp(int prop) {
+    GAMEDATA* data = GAMEDATA::getInstance();
+    const int type = data->getPropUseUpType(prop);
+    const int price = data->getPropUseUpNum(prop);
+    if (type == kCoins || type == kDiamonds) {
+        const bool coins = type == kCoins;
+        const int task = coins ? PropBar::kCoinPropTask : PropBar::kDiamondPropTask;
+        auto together = data->batch();
+        data->grant(coins ? GAMEDATA::Purse::Coin : GAMEDATA::Purse::Diamond, price);
+        data->setEveryTaskPro(task, data->getEveryTaskPro(task) - 1);
+    }
+}
+
+bool PropBar::pay(int prop) {
+    if (!payForProp(this, m_topCoin, prop)) return false;
     refreshCoin();
     return true;
 }
 
 void PropBar::refund(int prop) {
-    GAMEDATA* data = GAMEDATA::getInstance();
-    const int type = data->getPropUseUpType(prop);
-    const int price = data->getPropUseUpNum(prop);
-    if (type == kCoins || type == kDiamonds) {
-        const bool coins = type == kCoins;
-        const int task = coins ? kCoinPropTask : kDiamondPropTask;
-        auto together = data->batch();
-        data->grant(coins ? GAMEDATA::Purse::Coin : GAMEDATA::Purse::Diamond, price);
-        data->setEveryTaskPro(task, data->getEveryTaskPro(task) - 1);
-    }
+    refundProp(prop);
     refreshCoin();
 }
 

@@ -113,6 +113,13 @@ private:
 class GameLayer;
 class GameClassicLayer;
 
+// Takes the price of prop (a row of the prop table) with its count on the props-bought task, or
+// shows the shortage over opener and opens its store (coinBar, a hidden currency bar, is
+// refreshed by a purchase there) and returns false. A price of neither currency is free.
+bool payForProp(sf::Node* opener, sf::Node* coinBar, int prop);
+// Gives the price of prop back, with its task count.
+void refundProp(int prop);
+
 // The level screen's bar.
 class PropLevelLayer : public PropBar {
 public:

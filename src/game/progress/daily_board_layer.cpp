@@ -21,6 +21,7 @@
 #include "game/frontend/menu_layer.h"
 #include "game/frontend/word_button.h"
 #include "game/progress/settlement_layer.h"
+#include "game/progress/settlement_par.h"
 #include "game/progress/settlement_rules.h"
 
 namespace {
@@ -38,6 +39,8 @@ bool DailyBoardLayer::init() {
     if (!TBaseLayer::init()) return false;
     const std::optional<BoardInPlay>& played = boardplay::current();
     if (played) m_board = *played;
+    // The settlement, the day's result and the code's best reach the save in one write.
+    auto result = GAMEDATA::getInstance()->batch();
     // A daily game is a classic-rules game: its records and tasks are settled like one.
     const SettlementResult classic = settleGame();
     const int score = classic.finalScore;
@@ -80,6 +83,8 @@ bool DailyBoardLayer::init() {
     panel->addChild(digits, 2);
 
     buildStats(panel);
+    // Par in the gap over the share line; its mark right of the score.
+    addParLine(panel, GameMode::Classic, score, {sf::Vec2(px, 203.0f), sf::Vec2(px + 130.0f, p.height - 175.0f)});
 
     sf::Sprite* shareWell = place(panel, "MainUi/Daily/daily_share_bg.png", px, 150.0f, 2);
     // Shown on two lines with the board code on the second, rather than wherever the width

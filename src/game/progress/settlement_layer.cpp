@@ -17,6 +17,7 @@
 #include "game/frontend/main_menu_scene.h"
 #include "game/frontend/menu_layer.h"
 #include "game/progress/settlement_board_code.h"
+#include "game/progress/settlement_par.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ sf::Node* gainLine(sf::Node* parent, const char* icon, int amount, float x, floa
 
 bool SettlementLayer::init() {
     if (!TBaseLayer::init()) return false;
-    // Everything is paid here, before any animation, in one flush.
+    // Everything is paid here, before any animation, in one flush (the board code's best too).
+    auto payout = GAMEDATA::getInstance()->batch();
     m_result = settleGame();
     m_finalScore = m_result.finalScore;
     m_levelUp = m_result.levelUp;
@@ -115,6 +117,9 @@ void SettlementLayer::buildScorePanel() {
     best->setPosition(60, 0);
     m_bestLine->addChild(best);
     m_bestLine->setVisible(false);
+    // Par between the score and the best line; its mark in the panel's free upper-right corner.
+    addParLine(panel, m_result.mode, m_result.finalScore,
+               {sf::Vec2(p.width / 2, p.height / 2 - 20), sf::Vec2(p.width - 50, p.height - 50)});
 
     panel->setScale(0.0f);
     panel->runAction(sf::Sequence::create(sf::EaseElasticOut::create(sf::ScaleTo::create(0.5f, 1.0f)),

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "game/board/gain.h"
+#include "game/data/board_in_play.h"
 #include "game/data/game_data.h"
+#include "game/data/play_stats.h"
 
 namespace {
 
@@ -93,6 +95,9 @@ SettlementResult settleGame() {
         }
         r.highest = r.finalScore >= r.best;
     }
+
+    const std::optional<BoardInPlay>& board = boardplay::current();
+    playstats::recordResult(playstats::statsModeOf(r.mode, board && board->isDaily()), r.finalScore);
 
     if (r.mode == GameMode::Level) {
         r.expGain = levelModeGain(data->m_curLevel);

@@ -88,6 +88,7 @@ TEST(KeyValueStore, IntegersAndDefaults) {
     EXPECT_EQ(store.getInt("name", -1), -1);
     EXPECT_EQ(store.getString("coin", "d"), "d");
     store.remove("coin");
+    store.waitIdle();
     EXPECT_EQ(sf::KeyValueStore(path).getInt("coin", 100), 100);
 }
 
@@ -105,8 +106,10 @@ TEST(KeyValueStore, EverySetterOutsideABatchFlushes) {
     std::string path = dir.file("save.xml");
     sf::KeyValueStore store(path);
     store.setInt("a", 1);
+    store.waitIdle();
     EXPECT_EQ(sf::KeyValueStore(path).getInt("a", 0), 1);
     store.setString("b", "x");
+    store.waitIdle();
     EXPECT_EQ(sf::KeyValueStore(path).getString("b"), "x");
     EXPECT_EQ(store.flushCount(), 2);
 }
@@ -116,6 +119,7 @@ TEST(KeyValueStore, BatchReachesTheFileInOneFlushWhenItCloses) {
     std::string path = dir.file("save.xml");
     sf::KeyValueStore store(path);
     store.setInt("coin", 100);
+    store.waitIdle();
     long before = store.flushCount();
     {
         sf::KeyValueStore::Batch outer(store);
@@ -125,11 +129,13 @@ TEST(KeyValueStore, BatchReachesTheFileInOneFlushWhenItCloses) {
             store.setInt("bombNum", 3);
         }
         // The inner batch closing does not flush: the charge and the goods stay together.
+        store.waitIdle();
         EXPECT_EQ(sf::KeyValueStore(path).getInt("coin", 0), 100);
         EXPECT_EQ(sf::KeyValueStore(path).getInt("bombNum", 0), 0);
         EXPECT_EQ(store.getInt("coin", 0), 40);  // reads see the batch at once
     }
     EXPECT_EQ(store.flushCount(), before + 1);
+    store.waitIdle();
     sf::KeyValueStore after(path);
     EXPECT_EQ(after.getInt("coin", 0), 40);
     EXPECT_EQ(after.getInt("bombNum", 0), 3);
@@ -169,6 +175,7 @@ TEST(KeyValueStore, DamagedSaveIsSetAsideNeverOverwritten) {
         EXPECT_FALSE(fs::exists(path));
 
         store.setInt("coin", 5);
+        store.waitIdle();
         EXPECT_EQ(sf::KeyValueStore(path).getInt("coin", 0), 5);
         EXPECT_EQ(sftest::readAll(copies[0]), bytes);
     }
@@ -194,12 +201,15 @@ TEST(KeyValueStore, FileChangedHookHearsEveryFlushAndTheSetAside) {
         ASSERT_EQ(g_changed.size(), 1u);
         EXPECT_NE(g_changed[0].find("save.xml.damaged-"), std::string::npos) << g_changed[0];
         store.setInt("coin", 5);
+        store.waitIdle();
         {
             sf::KeyValueStore::Batch batch(store);
             store.setInt("coin", 6);
             store.setString("playerName", "Ann");
+            store.waitIdle();
             EXPECT_EQ(g_changed.size(), 2u) << "nothing reaches the file inside a batch";
         }
+        store.waitIdle();
         EXPECT_EQ(g_changed, (std::vector<std::string>{g_changed[0], path, path}));
     }
     sf::setFileChangedHook(nullptr);
@@ -252,22 +262,72 @@ TEST(KeyValueStore, DamagedSaveThatCannotBeSetAsideIsNeverWrittenOver) {
     EXPECT_TRUE(damagedCopies(dir.path()).empty());
 }
 
-TEST(KeyValueStore, UnwritableFolderKeepsValuesInMemoryAndSaysSoOnce) {
-    sftest::TempDir dir("kv_unwritable");
-    std::string path = dir.file("missing-folder/save.xml");
-    sf::KeyValueStore store(path);
-    ::testing::internal::CaptureStderr();
-    store.setInt("coin", 9);
-    store.setInt("coin", 10);
-    std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(store.lastFlushSucceeded());
-    EXPECT_EQ(store.getInt("coin", 0), 10);
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    // Once the folder exists the next write succeeds.
-    fs::create_directories(dir.path() / "missing-folder");
-    store.setInt("coin", 11);
-    EXPECT_TRUE(store.lastFlushSucceeded());
-    EXPECT_EQ(sf::KeyValueStore(path).getInt("coin", 0), 11);
+ssize_t writeOnFullDisk(int, const void*, std::size_t) {
+    errno = ENOSPC;
+    return -1;
+}
+int openOnReadOnlyFolder(const char*, int, mode_t) {
+    errno = EROFS;
+    return -1;
+}
+int fsyncFailing(int) {
+    errno = EIO;
+    return -1;
+}
+
+// Inputs: writes that fail (no folder, a full disk, a read-only folder, a failing fsync), twice.
+// Expected: one stderr line naming the cause, the values kept in memory, the file as it was; once
+// the disk is back the next flush writes the newest values.
+TEST(KeyValueStore, FailedWritesKeepValuesInMemoryAndSaySoOnce) {
+    struct Case {
+        const char* name;
+        sf::FileOps ops;
+        int error;
+    };
+    sf::FileOps fullDisk = sf::systemFileOps();
+    fullDisk.write = writeOnFullDisk;
+    sf::FileOps readOnly = sf::systemFileOps();
+    readOnly.open = openOnReadOnlyFolder;
+    sf::FileOps badSync = sf::systemFileOps();
+    badSync.fsync = fsyncFailing;
+    const Case cases[] = {
+        {"missing folder", sf::systemFileOps(), ENOENT},
+        {"full disk", fullDisk, ENOSPC},
+        {"read-only folder", readOnly, EROFS},
+        {"failing fsync", badSync, EIO},
+    };
+    for (const Case& c : cases) {
+        sftest::TempDir dir("kv_unwritable");
+        const bool noFolder = c.error == ENOENT;
+        const std::string path = dir.file(noFolder ? "missing-folder/save.xml" : "save.xml");
+        sf::KeyValueStore store(path);
+        if (!noFolder) {
+            store.setInt("coin", 8);
+            ASSERT_TRUE(store.waitIdle()) << c.name;
+        }
+        const std::string before = sftest::readAll(path);
+        std::string err;
+        {
+            sftest::ScopedFileOps failing(c.ops);
+            ::testing::internal::CaptureStderr();
+            store.setInt("coin", 9);
+            EXPECT_FALSE(store.waitIdle()) << c.name;
+            store.setInt("coin", 10);
+            EXPECT_FALSE(store.waitIdle()) << c.name;
+            err = ::testing::internal::GetCapturedStderr();
+        }
+        EXPECT_FALSE(store.lastFlushSucceeded()) << c.name;
+        EXPECT_EQ(store.getInt("coin", 0), 10) << c.name;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.name << ": " << err;
+        EXPECT_NE(err.find(std::strerror(c.error)), std::string::npos) << c.name << ": " << err;
+        EXPECT_NE(err.find("values kept in memory"), std::string::npos) << c.name << ": " << err;
+        EXPECT_EQ(sftest::readAll(path), before) << c.name;
+        if (noFolder) fs::create_directories(dir.path() / "missing-folder");
+        store.setInt("coin", 11);
+        EXPECT_TRUE(store.waitIdle()) << c.name;
+        EXPECT_TRUE(store.lastFlushSucceeded()) << c.name;
+        EXPECT_EQ(sf::KeyValueStore(path).getInt("coin", 0), 11) << c.name;
+    }
 }
 
 TEST(KeyValueStore, StaleTemporaryFilesOfDeadWritersAreRemoved) {

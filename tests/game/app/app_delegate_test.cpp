@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/data_temp_dir.h"
+#include "common/disk_gate.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
 #include "engine/input/input_queue.h"
 #include "engine/io/file_utils.h"
+#include "engine/io/key_value_store.h"
 #include "game/data/game_data.h"
 
 namespace {
@@ -103,6 +107,37 @@ TEST_F(AppDelegateTest, BackgroundStopsTheFrameLoopAndForegroundResumesIt) {
     for (int i = 0; i < 59; ++i) app.stepFrame();
     EXPECT_TRUE(director->isAnimating());
     EXPECT_FLOAT_EQ(node->getPositionX(), 60.0f);
+}
+
+// Going to the background or quitting may be the last the app hears before it is killed: the
+// event is handled only once the save's queued writes are on disk.
+TEST_F(AppDelegateTest, BackgroundAndQuitWaitForTheSaveToReachTheDisk) {
+    const sf::InputEvent::Type events[] = {sf::InputEvent::Type::Background, sf::InputEvent::Type::FocusLost,
+                                           sf::InputEvent::Type::Quit};
+    for (sf::InputEvent::Type event : events) {
+        sf::Director::getInstance()->reset();
+        GAMEDATA::destroyInstance();
+        sftest::DiskGate gate;
+        AppDelegate app;
+        ASSERT_TRUE(app.launch(&platform));
+        GAMEDATA* data = GAMEDATA::getInstance();
+        data->store().waitIdle();
+        gate.hold();
+        data->setCoin(1);
+        gate.waitUntilHeld();
+        data->setCoin(777);
+        // Only another thread can free the disk while the main thread waits for it.
+        std::thread releaser([&gate] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            gate.release();
+        });
+        sf::Director::getInstance()->getInputQueue()->push(sf::InputEvent::of(event));
+        app.stepFrame();
+        const std::string onDisk = sftest::readAll((dir.path() / "save.xml").string());
+        releaser.join();
+        EXPECT_NE(onDisk.find("<int key=\"coin\">777</int>"), std::string::npos) << static_cast<int>(event);
+        data->store().waitIdle();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/board/gain.h"
 #include "game/board/star_matrix.h"
 #include "game/data/game_data.h"
+#include "game/data/game_tally.h"
 
 namespace {
 
@@ -51,6 +52,21 @@ TEST_F(ToolsTest, UndoRestoresTheBoardAndExactlyThePoints) {
     board->backLastStep();
     EXPECT_EQ(data()->m_levelScore, 700);
     EXPECT_EQ(layer.count("setStepBtnEnable 0"), 1);
+}
+
+// The statistics forget an undone pop: its pieces, and its group as the biggest.
+TEST_F(ToolsTest, UndoTakesThePopOutOfTheGamesTally) {
+    StarMatrix* board = makeBoard({"PGGGY", "RRGBB", "RGGPB"});
+    tally::begin();
+    popAt(board, 7, 3);
+    EXPECT_EQ(tally::current().pieces, 3);
+    popAt(board, 6, 1);
+    const int greens = tally::current().pieces - 3;
+    EXPECT_GT(greens, 3);
+    EXPECT_EQ(tally::current().biggestGroup, greens);
+    board->backLastStep();
+    EXPECT_EQ(tally::current().pieces, 3);
+    EXPECT_EQ(tally::current().biggestGroup, 3);
 }
 
 TEST_F(ToolsTest, UndoIsRefusedBeforeTheFirstPop) {

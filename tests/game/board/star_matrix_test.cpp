@@ -14,6 +14,7 @@
 #include "game/board/deal.h"
 #include "game/board/gain.h"
 #include "game/data/game_data.h"
+#include "game/data/game_tally.h"
 
 namespace {
 
@@ -269,6 +270,31 @@ TEST_F(LevelBoardTest, TheLastPopEndsPlayOnceAndFreezesTheBoard) {
     EXPECT_EQ(layer.calls.size(), calls);
     EXPECT_EQ(data()->m_levelScore, score);
     EXPECT_EQ(toRows(board->colourGrid()), toRows(gridFromRows({"..G", "BYB"})));
+}
+
+// Inputs: a board popped from its lower left corner until play ends. Expected: the game's tally counts the board as cleared only
+// when the pop leaves nothing; pieces the end clears one by one do not make it a cleared board.
+TEST_F(LevelBoardTest, OnlyABoardPoppedToNothingCountsAsCleared) {
+    const struct {
+        std::initializer_list<std::string_view> rows;
+        int cleared;
+    } cases[] = {{{"RR"}, 1}, {{"BB", "RR"}, 1}, {{"RRB"}, 0}, {{"GB", "RR"}, 0}};
+    for (const auto& c : cases) {
+        tally::begin();
+        StarMatrix* board = makeBoard(c.rows);
+        tap(board, 8, 0);
+        tap(board, 8, 0);
+        if (!board->isPlayOver()) {
+            tap(board, 8, 0);
+            tap(board, 8, 0);
+        }
+        ASSERT_TRUE(board->isPlayOver());
+        board->setNeedClear(true);
+        for (int k = 0; k < 10; ++k) board->updateStar(0.06f);
+        EXPECT_EQ(board->getLeftStarNum(), 0);
+        EXPECT_EQ(tally::current().boardsCleared, c.cleared) << *c.rows.begin();
+        board->removeFromParent();
+    }
 }
 
 // Inputs: pieces left when play ends. Expected: one piece per step, row by row from the top

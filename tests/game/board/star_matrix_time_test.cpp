@@ -16,6 +16,7 @@
 #include "game/board/settle.h"
 #include "game/board/special_areas.h"
 #include "game/data/game_data.h"
+#include "game/data/game_tally.h"
 
 namespace {
 
@@ -189,8 +190,12 @@ TEST_F(TimeBoardTest, ABombTakesAsManyPiecesAsThePlayerLevelAllows) {
         board::Grid grid = noPairs();
         grid.set(4, 4, board::kBomb);
         StarMatrixTime* board = makeBoard(grid);
+        tally::begin();
         tap(board, 4, 4);
         EXPECT_EQ(effects.count("playPop"), taken) << "level " << level;
+        // The blast counts its pieces but is no group.
+        EXPECT_EQ(tally::current().pieces, taken);
+        EXPECT_EQ(tally::current().biggestGroup, 0);
         EXPECT_EQ(effects.count("animation bombEffect_"), 1);
         EXPECT_EQ(board->getLeftStarNum(), 81 - taken);
         seconds(0.6);

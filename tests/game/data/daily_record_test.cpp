@@ -62,6 +62,8 @@ TEST_F(GameDataTest, FirstFinishedGameOfADayCountsAndAClockSetBackNeverCountsAga
     };
     for (std::size_t k = 0; k < std::size(games); ++k) {
         const auto& g = games[k];
+        // What the play screen foresees (a practice game's free hint) is what the result records.
+        EXPECT_EQ(daily::wouldCount(g.date, g.countable), g.counted) << "game " << k;
         const daily::Outcome out = daily::recordGame(g.date, g.countable, g.score, 3);
         EXPECT_EQ(out.counted, g.counted) << "game " << k;
         EXPECT_EQ(out.best, g.best) << "game " << k;

@@ -48,6 +48,10 @@ TEST_F(GameDataTest, PricesAndStakesAreUsable) {
         EXPECT_LE(d.getPropCondition(r), 30) << r;
         EXPECT_GT(d.getStoreGoodsNum(r), 0) << r;
     }
+    // The hint (row 10) is sold for coins, which every mode but classic earns.
+    EXPECT_EQ(d.getPropUseUpType(10), 0);
+    EXPECT_GT(d.getPropUseUpNum(10), 0);
+    EXPECT_LE(d.getPropUseUpNum(10), d.getCoin());
     // Props 2-5 are bought with diamonds, the bomb with coins.
     EXPECT_EQ(d.getPropUseUpType(1), 0);
     for (int r = 2; r <= 5; ++r) EXPECT_EQ(d.getPropUseUpType(r), 1) << r;

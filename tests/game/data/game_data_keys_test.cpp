@@ -243,6 +243,8 @@ TEST_F(GameDataTest, WritesSurviveARestartOfTheProcess) {
         d->setCoin(7);
         d->setPlayerName("NimbleFox");
         d->setClientStartTime(d->getClientStartTime() + 1);
+        // What quitting does before the process ends.
+        d->store().waitIdle();
         ::_exit(0);
     }
     int status = 0;

@@ -98,7 +98,7 @@ TEST(TableRows, BrokenTablesAreRefused) {
 TEST(TableRows, EachTableHasItsMinimumRowCount) {
     const std::pair<TableId, int> minimums[] = {
         {kTableLevel, 31},    {kTableLevelAward, 30}, {kTableStarLevel, 30}, {kTableRandName, 21},
-        {kTablePkDeplete, 5}, {kTableProp, 9},        {kTableTask, 44},      {kTableCheckpoint, 51},
+        {kTablePkDeplete, 5}, {kTableProp, 10},       {kTableTask, 44},      {kTableCheckpoint, 51},
         {kTableDailyLand, 8}, {kTableStore, 9},       {kTablePackage, 3},
     };
     for (const auto& [table, rows] : minimums) {
@@ -253,7 +253,7 @@ TEST_F(GameDataTest, RowAccessorsOutsideTheTableReadZero) {
         {"getStarUpScore", 30, [&](int r) { return d.getStarUpScore(r); }},
         {"getRandSurname", d.getNameTotal(), [&](int r) { return static_cast<int>(d.getRandSurname(r).size()); }},
         {"getPkReward", 5, [&](int r) { return d.getPkReward(r); }},
-        {"getPropUseUpNum", 9, [&](int r) { return d.getPropUseUpNum(r); }},
+        {"getPropUseUpNum", 10, [&](int r) { return d.getPropUseUpNum(r); }},
         {"getTaskInfo", 44, [&](int r) { return static_cast<int>(d.getTaskInfo(r).size()); }},
         {"getTaskCondition", 44, [&](int r) { return d.getTaskCondition(r); }},
         {"getCheckScore", d.getCheckPointTotal(), [&](int r) { return d.getCheckScore(r); }},

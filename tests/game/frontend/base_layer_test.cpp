@@ -152,6 +152,8 @@ TEST_F(BaseLayerTest, ConfirmQuitsOnceWithTheSaveOnDisk) {
     const auto quits = std::count_if(queued.begin(), queued.end(),
                                      [](const sf::InputEvent& e) { return e.type == sf::InputEvent::Type::Quit; });
     EXPECT_EQ(quits, 1);
+    // The quit event (taken here) would wait for the writer; the test waits itself.
+    data().store().waitIdle();
     sf::KeyValueStore onDisk(savePath());
     EXPECT_EQ(onDisk.getInt("coin", -1), 777);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/app/board_par.h"
+#include "game/app/plan_service.h"
+#include "game/board/solver.h"
 #include "game/data/game_data.h"
 #include "game/data/word_list.h"
 #include "game/play/game_scene.h"
@@ -96,6 +99,22 @@ TEST_F(ClassicLayerTest, UndoTakesPointsFromTheClassicScoreOnly) {
     EXPECT_EQ(play()["classicScore"], 0);
     EXPECT_EQ(data->m_levelScore, 777);
     EXPECT_EQ(data->getDiamond(), 8);
+}
+
+// The board's par is searched in the background from the deal and is in long before the game
+// ends: the board as dealt, with the player's scoring, searched in full.
+TEST_F(ClassicLayerTest, TheDealtBoardsParArrivesWhileThePlayerPlays) {
+    startGame(1);
+    board::Grid dealt;
+    const json colours = play()["layer"]["board"]["colours"];
+    for (int i = 0; i < board::kSize; ++i) {
+        for (int j = 0; j < board::kSize; ++j) dealt.set(i, j, colours[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
+    }
+    frames(2);
+    EXPECT_EQ(boardpar::pendingBoards(), 0);
+    const int expected = board::solve(dealt, {.width = 50, .budgetSeconds = 0.0}, PlanService::playerScoring()).par;
+    EXPECT_EQ(boardpar::gamePar()->par, expected);
+    EXPECT_GT(expected, 0);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void PlayTest::SetUp() {
     sf::AudioEngine::install(nullptr);
     m_data = std::make_unique<sftest::TempDir>("play_data");
     sf::FileUtils::setDataDir(m_data->path().string());
-    m_prices = {{0, 200}, {0, 300}, {1, 3}, {1, 2}};
+    m_prices = {{0, 200}, {0, 300}, {1, 3}, {1, 2}, {0, 100}};
     useTables(board_fixture::TableValues{});
     BoardEffects::install(&effects);
     PlayHandoff::setMenuScene([this] {
@@ -90,15 +90,19 @@ void PlayTest::useTables(const board_fixture::TableValues& values) {
 }
 
 void PlayTest::setPropPrices(const std::vector<PropPrice>& prices) {
+    const PropPrice hint = m_prices.size() > 4 ? m_prices[4] : PropPrice{0, 100};
     m_prices = prices;
+    if (m_prices.size() == 4) m_prices.push_back(hint);
     writeProps();
     GAMEDATA::getInstance()->init();
 }
 
 void PlayTest::writeProps() {
     sf::Value::Array list;
-    for (int id = 1; id <= 9; ++id) {
-        const PropPrice price = id >= 6 ? m_prices[static_cast<std::size_t>(id - 6)] : PropPrice{0, 100};
+    for (int id = 1; id <= 10; ++id) {
+        // A test that sets only the four tools keeps the hint's price.
+        const std::size_t tool = static_cast<std::size_t>(id - 6);
+        const PropPrice price = id < 6 ? PropPrice{0, 100} : tool < m_prices.size() ? m_prices[tool] : PropPrice{0, 100};
         sf::Value::Dict cells;
         cells.emplace("propId", sf::Value(maskTableInt(id)));
         cells.emplace("type", sf::Value(maskTableInt(price.type)));

@@ -36,7 +36,7 @@ protected:
 
     // Rewrites the tables (before a game starts).
     void useTables(const board_fixture::TableValues& values);
-    // Price of props 6..9 (colour change, swap, re-roll, undo).
+    // Price of props 6..9 (colour change, swap, re-roll, undo) and, when given, 10 (the hint).
     void setPropPrices(const std::vector<PropPrice>& prices);
 
     // Starts a new game of mode (1 classic, 2 level) and lands its scene.

@@ -35,8 +35,8 @@ void TimeTest::SetUp() {
 void TimeTest::setTimeProps(const std::vector<Prop>& props) {
     m_props = props;
     sf::Value::Array list;
-    for (int id = 1; id <= 9; ++id) {
-        // Props 6..9 are the tools of the other modes; their prices do not matter here.
+    for (int id = 1; id <= 10; ++id) {
+        // Props 6..10 are the tools and hint of the other modes; their prices do not matter here.
         const Prop p = id <= 5 ? props[static_cast<std::size_t>(id - 1)] : Prop{0, 200, 1};
         sf::Value::Dict cells;
         cells.emplace("propId", sf::Value(maskTableInt(id)));
