@@ -3,7 +3,7 @@
 // pieces, combos, particles, the clock). Each frame's work (events, update, draw, present) is
 // timed; the counters are its median, 99th percentile and maximum in milliseconds, and the share
 // of frames over the 16.7 ms budget. Needs a display: run it under
-//   xvfb-run -s "-screen 0 720x1280x24" build/release/bench/bench_time_game_frames
+//   xvfb-run -s "-screen 0 720x1280x24" build/release/bench/bench_window_frames
 
 #include <benchmark/benchmark.h>
 
@@ -83,7 +83,7 @@ double percentile(std::vector<double> sorted, double share) {
     return sorted[index];
 }
 
-void TimeGameFrames(benchmark::State& state) {
+void WindowTimeGameFrames(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
         state.SkipWithError("no display: run this benchmark under xvfb-run");
@@ -150,6 +150,6 @@ void TimeGameFrames(benchmark::State& state) {
     sf::TextureCache::getInstance().removeAllTextures();
     std::filesystem::remove_all(data);
 }
-BENCHMARK(TimeGameFrames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowTimeGameFrames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
