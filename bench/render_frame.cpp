@@ -1,9 +1,12 @@
 // Frame cost of the renderer. BusyFrame: 500 sprites (a fifth of them turned, so both the
 // rectangle and the triangle paths run), two 200-particle bursts and 20 labels drawn through
 // SDL's software renderer into the offscreen surface; the "budget" counter is the share of the
-// 16.7 ms frame. StillWindowCpuShare: the real application loop showing a still screen in a
-// window for three seconds after a second of start-up (needs a display: run under xvfb-run without one); "cpu_share" is
-// the process's CPU time over wall time.
+// 16.7 ms frame. UnchangedBusyFrame: the same frame asked for again with nothing changed, which
+// records and compares its draw list and presents nothing. StillWindowCpuShare: the real
+// application loop showing a still screen in a window for three seconds after a second of
+// start-up (needs a display: run under xvfb-run without one); "cpu_share" is the process's CPU
+// time over wall time, "presented" the frames presented meanwhile. Arg 1: one sprite pulses
+// like the title's button (up and back in 0.4 s, then 3 s of rest).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +19,7 @@
 #include <unistd.h>
 
 #include "engine/backend/sdl_media.h"
+#include "engine/core/actions.h"
 #include "engine/backend/sdl_platform.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
@@ -135,6 +139,33 @@ void BusyFrame(benchmark::State& state) {
 BENCHMARK(BusyFrame)->Arg(kAll)->Arg(kSprites)->Arg(kTurned)->Arg(kParticles)->Arg(kLabels)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void UnchangedBusyFrame(benchmark::State& state) {
+    const std::string root = makeResources();
+    sf::Director* director = sf::Director::getInstance();
+    director->reset();
+    sf::SdlHeadlessPlatform platform;
+    director->setPlatform(&platform);
+    director->runWithScene(busyScene());
+    for (int i = 0; i < 12; ++i) {
+        director->stepFrame(1.0f / 60.0f);
+    }
+    // The bursts stand still from here on: the list stays the same.
+    director->pause();
+    director->drawSceneIfChanged();
+    const std::uint64_t presented = director->getPresentedFrames();
+    for (auto _ : state) {
+        sf::Director::markDirty();
+        benchmark::DoNotOptimize(director->drawSceneIfChanged());
+    }
+    state.counters["presented"] = static_cast<double>(director->getPresentedFrames() - presented);
+    director->resume();
+    director->reset();
+    director->setPlatform(nullptr);
+    sf::TextureCache::getInstance().removeAllTextures();
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(UnchangedBusyFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -150,9 +181,12 @@ double wallSeconds() {
 // frames) to 4 s, then ends the run.
 class StillApp : public sf::Application {
 public:
+    explicit StillApp(bool pulse) : m_pulse(pulse) {}
     double cpuStart = 0.0;
     double wallStart = 0.0;
     double share = 0.0;
+    std::uint64_t presentedStart = 0;
+    std::uint64_t presented = 0;
 
     bool applicationDidFinishLaunching() override {
         sf::Scene* scene = busyScene();
@@ -164,15 +198,26 @@ public:
             scene->addChild(sprite);
         }
         scene->addChild(sf::Label::createWithSystemFont("A still screen", "Arial", 30.0f));
+        if (m_pulse) {
+            sf::Sprite* button = sf::Sprite::create("Star/star.png");
+            button->setPosition(240.0f, 200.0f);
+            button->setScale(2.0f);
+            button->runAction(sf::RepeatForever::create(sf::Sequence::create(
+                {sf::ScaleTo::create(0.15f, 2.2f), sf::ScaleTo::create(0.15f, 2.0f), sf::ScaleTo::create(0.05f, 2.1f),
+                 sf::ScaleTo::create(0.05f, 2.0f), sf::DelayTime::create(3.0f)})));
+            scene->addChild(button);
+        }
         scene->scheduleOnce(
             [this](float) {
                 cpuStart = cpuSeconds();
                 wallStart = wallSeconds();
+                presentedStart = sf::Director::getInstance()->getPresentedFrames();
             },
             1.0f, "start");
         scene->scheduleOnce(
             [this](float) {
                 share = (cpuSeconds() - cpuStart) / (wallSeconds() - wallStart);
+                presented = sf::Director::getInstance()->getPresentedFrames() - presentedStart;
                 sf::Director::getInstance()->end();
             },
             4.0f, "end");
@@ -181,6 +226,9 @@ public:
     }
     void applicationDidEnterBackground() override { sf::Director::getInstance()->stopAnimation(); }
     void applicationWillEnterForeground() override { sf::Director::getInstance()->startAnimation(); }
+
+private:
+    bool m_pulse = false;
 };
 
 void StillWindowCpuShare(benchmark::State& state) {
@@ -195,24 +243,27 @@ void StillWindowCpuShare(benchmark::State& state) {
     sf::Director* director = sf::Director::getInstance();
     director->reset();
     double share = 0.0;
+    std::uint64_t presented = 0;
     for (auto _ : state) {
         sf::SdlWindowPlatform platform;
         if (!platform.ok()) {
             state.SkipWithError("the window did not open");
             break;
         }
-        StillApp app;
+        StillApp app(state.range(0) != 0);
         const double start = wallSeconds();
         app.run(&platform);
         share = app.share;
+        presented = app.presented;
         state.SetIterationTime(wallSeconds() - start);
     }
     state.counters["cpu_share"] = share;
+    state.counters["presented"] = static_cast<double>(presented);
     director->reset();
     director->setPlatform(nullptr);
     sf::TextureCache::getInstance().removeAllTextures();
     std::filesystem::remove_all(root);
 }
-BENCHMARK(StillWindowCpuShare)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StillWindowCpuShare)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

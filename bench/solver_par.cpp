@@ -1,9 +1,11 @@
 // The par of a full dealt board: the solver's whole beam search, on the calling thread (one
 // core). Each iteration takes the next seeded board, so the time is a mean over boards. The
-// counters give the memory the search held at its peak: child records per depth and bytes.
+// counters give the memory the search held at its peak (child records per depth, bytes), the
+// slowest single board, and how many searches the game's one-second cap would have cut.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/random48.h"
 #include "game/board/deal.h"
@@ -20,14 +22,17 @@ void BM_ParOfAFullBoard(benchmark::State& state) {
     std::size_t peakBytes = 0;
     int cuts = 0;
     double pars = 0.0;
+    double slowest = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         sf::Random48::seed(seed++);
         board::Grid grid;
         board::dealColours(grid);
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         const board::SolverResult r = board::solve(grid, {.width = width}, levelOne);
         benchmark::DoNotOptimize(r.par);
+        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         peakChildren = std::max(peakChildren, r.peakChildren);
         peakBytes = std::max(peakBytes, r.peakBytes);
         cuts += r.cut ? 1 : 0;
@@ -38,6 +43,7 @@ void BM_ParOfAFullBoard(benchmark::State& state) {
                                                       benchmark::Counter::kIs1024);
     state.counters["cut"] = cuts;
     state.counters["mean_par"] = pars / static_cast<double>(state.iterations());
+    state.counters["slowest_ms"] = slowest * 1000.0;
 }
 BENCHMARK(BM_ParOfAFullBoard)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 

@@ -1,157 +1,155 @@
-// The frames of a real time game from a fresh save (every pop a new best, so a save flush after
-// almost every tap): the game launched headless, the menus walked by a script, then 47 seconds of
-// six taps a second, each frame of play timed on the wall clock. The figures are the frame
-// times over the play (median, p99, max) and over the frames that flushed the save. draw:1 also
-// draws every frame with SDL's software renderer (headless runs skip drawing), as a window would;
-// fsync_ms:N makes every fsync take N ms longer (a slow phone's flash or a busy disk).
-// Writes the save into ./bench-frames/ of the working folder, on the disk a real save would use.
+// The busiest real frames: a time game in a window, with the real resources and the renderer the
+// platform picks, played by taps all over the board six times a second for 20 s (pops, special
+// pieces, combos, particles, the clock). Each frame's work (events, update, draw, present) is
+// timed; the counters are its median, 99th percentile and maximum in milliseconds, and the share
+// of frames over the 16.7 ms budget. Needs a display: run it under
+//   xvfb-run -s "-screen 0 720x1280x24" build/release/bench/bench_time_game_frames
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
-#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
-#include "engine/core/random48.h"
 #include "engine/input/script.h"
 #include "engine/input/script_runner.h"
-#include "engine/io/file_ops.h"
 #include "engine/io/file_utils.h"
-#include "engine/io/key_value_store.h"
+#include "engine/render/texture_cache.h"
 #include "game/app/app_delegate.h"
 #include "game/app/launch_options.h"
-#include "game/data/game_data.h"
 
 namespace {
 
-// Title, daily reward, mode select, the time-prop panel, start.
-const char* const kToTheGame =
-    "wait 4\n"
-    "tap-node name=claim\n"
-    "wait 0.5\n"
-    "tap-node name=single\n"
-    "wait 1.5\n"
-    "tap-node name=timeMode\n"
-    "wait 1\n"
-    "tap-node name=start\n"
-    "wait 0.5\n";
+constexpr double kBudgetMs = 1000.0 / 60.0;
 
-// Six taps a second over the board in a scattered order that visits every cell.
-const char* const kPlay =
-    "repeat 47 as s\n"
-    "  repeat 6 as k\n"
-    "    tap {39 + 50 * ((6 * s + k) * 37 % 81 % 9)} {590 - 50 * ((6 * s + k) * 37 % 81 / 9)}\n"
-    "    frames 9\n"
-    "  end\n"
-    "end\n";
-
-std::atomic<int> g_fsyncDelayMs{0};
-
-int slowFsync(int fd) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(g_fsyncDelayMs.load()));
-    return sf::systemFileOps().fsync(fd);
+// A player with coins to spare who has claimed today's login reward, so no pop-up is in the way.
+std::string claimedSave() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int today = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<save version=\"1\">\n"
+           "\t<int key=\"isFirstGame\">1</int>\n\t<int key=\"clientStartTime\">3</int>\n"
+           "\t<string key=\"playerName\">Bench</string>\n\t<int key=\"dailyLandTime\">" +
+           std::to_string(today) +
+           "</int>\n"
+           "\t<int key=\"dailyRewardNum\">2</int>\n\t<int key=\"firstExp\">1</int>\n"
+           "\t<int key=\"coin\">99999</int>\n\t<int key=\"diamond\">9999</int>\n\t<int key=\"physical\">5</int>\n"
+           "</save>\n";
 }
 
-double percentile(std::vector<double> values, double p) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
+// From the title to a running time game.
+constexpr const char* kToTimeGame =
+    "wait 1.5\ntap-node name=single\nwait 1\ntap-node name=timeMode\nwait 1.5\ntap-node name=start\nwait 3\n";
+
+// Twenty seconds of taps, one every ten frames, visiting every cell in a scattered order.
+std::string tapsAllOver() {
+    return "repeat 120 as n\n"
+           "  tap {39 + 50 * (n * 37 % 81 % 9)} {590 - 50 * (n * 37 % 81 / 9)}\n"
+           "  frames 9\n"
+           "end\n";
 }
 
-// Files written so far, where the store counts them apart from flush requests.
-template <class Store>
-long filesWritten(Store& store) {
-    if constexpr (requires { store.writeCount(); }) {
-        store.waitIdle();
-        return store.writeCount();
-    } else {
-        return store.flushCount();
-    }
-}
-
-bool runScript(const char* text, const std::function<void()>& step) {
-    sf::ScriptError error;
-    std::optional<sf::Script> script = sf::Script::parse(text, "bench", kDesignSize, error);
+bool runScript(const std::string& text, const std::function<void()>& step, std::string& error) {
+    sf::ScriptError parseError;
+    std::optional<sf::Script> script = sf::Script::parse(text, "bench", kDesignSize, parseError);
     if (!script) {
-        std::fprintf(stderr, "%s\n", error.toString().c_str());
+        error = parseError.toString();
         return false;
     }
     sf::ScriptHost host;
     host.stepFrame = step;
     sf::ScriptRunner runner(std::move(*script), std::move(host));
-    return runner.run() != sf::ScriptRunner::Outcome::Failed;
+    if (runner.run() == sf::ScriptRunner::Outcome::Failed) {
+        error = runner.getError();
+        return false;
+    }
+    return true;
 }
 
-void BM_TimeGameFrames(benchmark::State& state) {
-    const std::filesystem::path dir = std::filesystem::current_path() / "bench-frames";
-    g_fsyncDelayMs = static_cast<int>(state.range(1));
-    sf::FileOps ops = sf::systemFileOps();
-    ops.fsync = slowFsync;
-    sf::setFileOps(&ops);
-    for (auto _ : state) {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        sf::FileUtils::setDataDir(dir.string());
-        sf::Random48::forceSeed(7);
-        useStarfoldDesignSize();
-        std::vector<double> frames;
-        std::vector<double> flushFrames;
-        long flushes = 0;
-        long written = 0;
-        {
-            std::unique_ptr<sf::Platform> platform = sf::createHeadlessPlatform(starfoldPlatform());
-            AppDelegate app;
-            if (!app.launch(platform.get())) {
-                state.SkipWithError("launch failed");
-                break;
-            }
-            sf::KeyValueStore& store = GAMEDATA::getInstance()->store();
-            if (!runScript(kToTheGame, [&app] { app.stepFrame(); })) {
-                state.SkipWithError("menu script failed");
-                break;
-            }
-            const long flushesBefore = store.flushCount();
-            const long writtenBefore = filesWritten(store);
-            const bool draw = state.range(0) != 0;
-            runScript(kPlay, [&] {
-                const long before = store.flushCount();
-                const auto start = std::chrono::steady_clock::now();
-                app.stepFrame();
-                if (draw) sf::Director::getInstance()->drawScene();
-                const double ms =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-                frames.push_back(ms);
-                if (store.flushCount() != before) flushFrames.push_back(ms);
-            });
-            flushes = store.flushCount() - flushesBefore;
-            written = filesWritten(store) - writtenBefore;
-            sf::Director::getInstance()->reset();
-            platform->shutdown();
-        }
-        GAMEDATA::destroyInstance();
-        state.counters["frames"] = static_cast<double>(frames.size());
-        state.counters["flushes"] = static_cast<double>(flushes);
-        state.counters["files_written"] = static_cast<double>(written);
-        state.counters["frame_median_ms"] = percentile(frames, 0.5);
-        state.counters["frame_p99_ms"] = percentile(frames, 0.99);
-        state.counters["frame_max_ms"] = percentile(frames, 1.0);
-        state.counters["flush_frame_median_ms"] = percentile(flushFrames, 0.5);
-        state.counters["flush_frame_max_ms"] = percentile(flushFrames, 1.0);
-    }
-    sf::setFileOps(nullptr);
+double percentile(std::vector<double> sorted, double share) {
+    const auto index = static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1));
+    return sorted[index];
 }
-BENCHMARK(BM_TimeGameFrames)
-    ->ArgNames({"draw", "fsync_ms"})
-    ->ArgsProduct({{0, 1}, {0, 20}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+
+void TimeGameFrames(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        state.SkipWithError("no display: run this benchmark under xvfb-run");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("starfold_bench_time_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "save.xml") << claimedSave();
+    if (const char* res = std::getenv("STARFOLD_RES_DIR"); res == nullptr || *res == '\0') {
+        sf::FileUtils::setResourceRoot(STARFOLD_RES_DIR);
+    }
+    sf::FileUtils::setDataDir(data.string());
+
+    std::vector<double> frames;
+    for (auto _ : state) {
+        useStarfoldDesignSize();
+        sf::PlatformConfig config = starfoldPlatform();
+        config.fitToDisplay = true;
+        std::unique_ptr<sf::Platform> platform = sf::createWindowPlatform(config);
+        if (!platform) {
+            state.SkipWithError("the window did not open");
+            break;
+        }
+        AppDelegate app;
+        if (!app.launch(platform.get())) {
+            state.SkipWithError("the game did not launch");
+            break;
+        }
+        std::string error;
+        if (!runScript(kToTimeGame, [&app] { app.stepFrame(); }, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const bool played = runScript(
+            tapsAllOver(),
+            [&app, &frames] {
+                const auto before = std::chrono::steady_clock::now();
+                app.stepFrame();
+                frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before)
+                                     .count());
+            },
+            error);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        sf::Director::getInstance()->reset();
+        platform->shutdown();
+        if (!played) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+    if (!frames.empty()) {
+        std::sort(frames.begin(), frames.end());
+        state.counters["frames"] = static_cast<double>(frames.size());
+        state.counters["median_ms"] = percentile(frames, 0.5);
+        state.counters["p99_ms"] = percentile(frames, 0.99);
+        state.counters["max_ms"] = frames.back();
+        const auto over = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > kBudgetMs; });
+        state.counters["over_budget"] = static_cast<double>(over) / static_cast<double>(frames.size());
+    }
+    sf::TextureCache::getInstance().removeAllTextures();
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(TimeGameFrames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

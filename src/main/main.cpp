@@ -12,9 +12,15 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
 #include "engine/core/random48.h"
+#include "engine/core/renderer_mode.h"
+#include "engine/core/startup_trace.h"
 #include "engine/input/run_options.h"
 #include "engine/input/script.h"
 #include "engine/input/script_runner.h"
@@ -22,6 +28,7 @@
 #include "engine/render/renderer.h"
 #include "game/app/app_delegate.h"
 #include "game/app/launch_options.h"
+#include "game/frontend/first_pictures.h"
 
 namespace {
 
@@ -54,7 +61,20 @@ std::string resourcesBesideProgram() {
 std::string helpText(const std::string& program) {
     return sf::RunOptions::usage(program, starfoldProgram()) + "Save: " + sf::FileUtils::dataDirPath() +
            "/save.xml (delete it to start over; --data-dir DIR keeps another one)\n" +
+           "Renderer: STARFOLD_RENDERER=auto|software|accelerated chooses it when --renderer does not\n" +
            "Resources: " + sf::FileUtils::resourceRoot() + "\n";
+}
+
+// STARFOLD_RENDERER (auto, software or accelerated) chooses a window's renderer unless the
+// command line does; another value is set aside with a line on stderr.
+std::optional<sf::RendererMode> rendererFromEnvironment() {
+    const char* value = std::getenv("STARFOLD_RENDERER");
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    std::optional<sf::RendererMode> mode = sf::parseRendererMode(value);
+    if (!mode) {
+        std::fprintf(stderr, "starfold: ignoring STARFOLD_RENDERER=%s (auto, software or accelerated)\n", value);
+    }
+    return mode;
 }
 
 bool takeScreenshot(const std::string& path, bool withText, std::string& error) {
@@ -148,7 +168,22 @@ int runSteppedFrames(AppDelegate& app, const sf::RunOptions& options, std::uniqu
 
 }  // namespace
 
+// Pictures are the game's big allocations (tens of kilobytes to a few megabytes each), made and
+// freed as screens come and go. glibc raises its mmap threshold after the first such free, so
+// later pictures land in the heap and their pages stay with the process once freed; and each
+// decoding thread gets an arena of its own that keeps what it freed. A fixed threshold gives
+// every picture its own mapping, returned on free, and one arena serves the few threads (they
+// decode, they hardly allocate). Costs a mapping per picture, nothing a frame notices.
+void tuneAllocator() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 int main(int argc, char** argv) {
+    tuneAllocator();
+    sf::StartupTrace::mark("main");
     // The save lives in the player's data folder under the game's own name.
     sf::FileUtils::setAppName("starfold");
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -186,9 +221,13 @@ int main(int argc, char** argv) {
     if (options.headless) return runSteppedFrames(app, options, sf::createHeadlessPlatform(config));
 
     config.fitToDisplay = true;
+    config.renderer = options.renderer;
+    config.rendererFromEnvironment = rendererFromEnvironment();
     config.windowStatePath = sf::FileUtils::dataDir() + "/" + kWindowStateFile;
     config.iconPath = kWindowIcon;
+    config.firstPictures = firstScreenPictures();
     std::unique_ptr<sf::Platform> window = sf::createWindowPlatform(config);
+    sf::StartupTrace::mark("window");
     if (!window) {
         // Nothing a person could see: no display, or SDL fell back to a driver that shows nothing.
         std::fprintf(stderr, "no display: run with --headless\n");

@@ -2,11 +2,14 @@
 // bad command line, a window build without a real display, the window it opens on a small and a
 // large screen, and an installed game moved to another folder.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -125,6 +128,112 @@ TEST_F(DesktopCli, TheWindowFitsASmallAndALargeScreen) {
         EXPECT_GT(w.height, c.height - 60) << c.screen;
         EXPECT_LE(std::abs(w.x + w.width / 2 - c.width / 2), 2) << c.screen;
         EXPECT_FALSE(kept->fullscreen);
+    }
+}
+
+// Inputs: --renderer and STARFOLD_RENDERER, on an X server whose GL can only be a software one.
+// Expected: the option over the environment over the machine's offer, as the state dump says.
+TEST_F(DesktopCli, TheRendererFollowsTheOptionThenTheEnvironmentThenTheMachine) {
+    const std::string script = dir.file("dump.script");
+    const std::string dumped = dir.file("renderer.json");
+    std::ofstream(script) << "dump " << dumped << "\n";
+    const struct {
+        const char* name;
+        std::string args;
+        std::string env;
+        const char* mode;
+        const char* reason;
+        const char* says;
+    } cases[] = {
+        {"left to choose", "", "", "software", "GL could only be a software one", ""},
+        {"the environment", "", "STARFOLD_RENDERER=accelerated", "accelerated", "asked for by the environment", ""},
+        {"the option first", "--renderer software", "STARFOLD_RENDERER=accelerated", "software",
+         "asked for on the command line", ""},
+        {"a wrong environment", "", "STARFOLD_RENDERER=fast", "software", "GL could only be a software one",
+         "ignoring STARFOLD_RENDERER=fast (auto, software or accelerated)"},
+    };
+    sf::testing::XvfbSession display("1366x768x24");
+    ASSERT_TRUE(display.ok()) << display.error();
+    sf::testing::WindowManagerSession manager;
+    ASSERT_TRUE(manager.ok()) << manager.error();
+    // A software GL keeps buffers it never frees; the game's own leaks are checked headless.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string sanitizer =
+        std::string(" ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") + "detect_leaks=0";
+    for (const auto& c : cases) {
+        fs::remove(dumped);
+        const RunResult r = shell("env -u STARFOLD_RENDERER DISPLAY=" + display.display() + sanitizer + " " + c.env +
+                                  " " + quoted(kBinary) + " --data-dir " + quoted(dir.file("data")) + " --script " +
+                                  quoted(script) + " " + c.args);
+        ASSERT_EQ(r.status, 0) << c.name << "\n" << r.output;
+        const nlohmann::json renderer = nlohmann::json::parse(sftest::readAll(dumped))["state"]["renderer"];
+        EXPECT_EQ(renderer["mode"], c.mode) << c.name;
+        EXPECT_NE(renderer["reason"].get<std::string>().find(c.reason), std::string::npos) << c.name << ": " << renderer;
+        EXPECT_EQ(renderer["driver"] == "software", std::string(c.mode) == "software") << c.name << ": " << renderer;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.name << "\n" << r.output;
+    }
+    const RunResult help = starfold("--help");
+    EXPECT_NE(help.output.find("--renderer MODE"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("STARFOLD_RENDERER"), std::string::npos) << help.output;
+}
+
+// The names of the start-up marks in the order the run wrote them.
+std::vector<std::string> startupMarks(const std::string& output) {
+    std::vector<std::string> names;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("startup: ", 0) == 0) names.push_back(line.substr(9, line.find(' ', 9) - 9));
+    }
+    return names;
+}
+
+std::ptrdiff_t positionOf(const std::vector<std::string>& names, const std::string& name) {
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? -1 : found - names.begin();
+}
+
+// Inputs: a sound device that opens (SDL's disk driver) and one that does not. Expected: the
+// first frame is on screen before the device is even asked for, the device is ready (or known
+// missing) later, and the boot still delivers every texture and reaches the title menu.
+TEST_F(DesktopCli, SoundOpensAfterTheFirstFrameAndTheBootStillCompletes) {
+    const struct {
+        const char* name;
+        std::string driver;
+        const char* outcome;
+    } cases[] = {{"a device", "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + quoted(dir.file("mix.raw")), "audio-ready"},
+                 {"no device", "SDL_AUDIODRIVER=nosuchdriver", "audio-none"}};
+    sf::testing::XvfbSession display("720x1280x24");
+    ASSERT_TRUE(display.ok()) << display.error();
+    sf::testing::WindowManagerSession manager;
+    ASSERT_TRUE(manager.ok()) << manager.error();
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string sanitizer =
+        std::string(" ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") + "detect_leaks=0";
+    for (const auto& c : cases) {
+        const std::string data = dir.file(std::string("data_") + c.outcome);
+        const std::string dump = dir.file(std::string(c.outcome) + ".json");
+        const std::string script = dir.file("title.script");
+        sftest::writeAll(script, "wait 2\ndump " + dump + "\nquit\n");
+        const RunResult r = shell("env DISPLAY=" + display.display() + sanitizer + " STARFOLD_STARTUP_TRACE=1 " +
+                                  c.driver + " " + quoted(kBinary) + " --data-dir " + quoted(data) + " --seed 7 --script " +
+                                  quoted(script));
+        ASSERT_EQ(r.status, 0) << c.name << "\n" << r.output;
+        const std::vector<std::string> marks = startupMarks(r.output);
+        const std::ptrdiff_t present = positionOf(marks, "first-present");
+        const std::ptrdiff_t opening = positionOf(marks, "audio-opening");
+        const std::ptrdiff_t outcome = positionOf(marks, c.outcome);
+        ASSERT_GE(present, 0) << c.name << "\n" << r.output;
+        EXPECT_GT(opening, present) << c.name << "\n" << r.output;
+        EXPECT_GT(outcome, opening) << c.name << "\n" << r.output;
+        EXPECT_GE(positionOf(marks, "title"), 0) << c.name << "\n" << r.output;
+
+        std::ifstream in(dump);
+        ASSERT_TRUE(in) << c.name << "\n" << r.output;
+        const nlohmann::json state = nlohmann::json::parse(in);
+        EXPECT_EQ(state["state"]["frontend"]["loaded"], 89) << c.name;
+        EXPECT_EQ(state["state"]["frontend"]["layer"], "menu") << c.name;
+        EXPECT_EQ(state["state"]["assets"]["missing"], 0) << c.name << state["state"]["assets"]["missingFiles"];
     }
 }
 

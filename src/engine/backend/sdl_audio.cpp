@@ -5,12 +5,12 @@
 // is left below full scale, every playing effect is turned down by the same factor. So a busy
 // moment (a big pop, bombs, the score counter, music) ducks instead of clipping.
 // Limits: pitch and pan are not applied (the game plays every effect at pitch 1, centre);
-// gain maps to the channel volume. Depends on: SDL2, SDL2_mixer, engine/io/file_utils.h.
+// gain maps to the channel volume. Depends on: SDL2, SDL2_mixer (through sdl_mixer_library),
+// engine/io/file_utils.h.
 
 #include "engine/backend/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +18,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/backend/sdl_mixer_library.h"
 #include "engine/io/file_utils.h"
 #include "engine/render/missing_assets.h"
 
@@ -26,6 +27,9 @@ namespace sf {
 namespace {
 
 constexpr int kChannels = 16;
+
+// Only called once makeSdlAudioEngine found the library.
+const MixerLibrary& mix() { return *mixerLibrary(); }
 // The loudest the music may be, as a share of full scale (its own peak is not known).
 constexpr float kMusicShare = 0.4f;
 // Where the summed peaks must stay: just under full scale.
@@ -38,7 +42,7 @@ float peakOf(const Mix_Chunk* chunk) {
     int frequency = 0;
     int channels = 0;
     // Another sample format: counted as full scale, which only ever turns it down more.
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || SDL_AUDIO_BITSIZE(format) != 16) return 1.0f;
+    if (mix().QuerySpec(&frequency, &format, &channels) == 0 || SDL_AUDIO_BITSIZE(format) != 16) return 1.0f;
     const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
     const std::size_t count = chunk->alen / sizeof(Sint16);
     int peak = 0;
@@ -48,19 +52,19 @@ float peakOf(const Mix_Chunk* chunk) {
 
 class SdlAudioEngine final : public AudioEngine {
 public:
-    SdlAudioEngine() : m_channelIds(kChannels, 0), m_channelLoud(kChannels, 0.0f) { Mix_AllocateChannels(kChannels); }
+    SdlAudioEngine() : m_channelIds(kChannels, 0), m_channelLoud(kChannels, 0.0f) { mix().AllocateChannels(kChannels); }
 
     ~SdlAudioEngine() override {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        mix().HaltChannel(-1);
+        mix().HaltMusic();
         for (auto& [path, chunk] : m_chunks) {
-            Mix_FreeChunk(chunk);
+            mix().FreeChunk(chunk);
         }
         for (auto& [path, music] : m_tracks) {
-            Mix_FreeMusic(music);
+            mix().FreeMusic(music);
         }
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix().CloseAudio();
+        mix().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -71,24 +75,24 @@ public:
         if (music == nullptr) {
             return;
         }
-        Mix_HaltMusic();
-        if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
-            std::fprintf(stderr, "audio: cannot play %s: %s\n", path.c_str(), Mix_GetError());
+        mix().HaltMusic();
+        if (mix().PlayMusic(music, loop ? -1 : 1) != 0) {
+            std::fprintf(stderr, "audio: cannot play %s: %s\n", path.c_str(), SDL_GetError());
         }
-        Mix_VolumeMusic(musicVolume());
+        mix().VolumeMusic(musicVolume());
     }
 
-    void stopMusic() override { Mix_HaltMusic(); }
-    void pauseMusic() override { Mix_PauseMusic(); }
-    void resumeMusic() override { Mix_ResumeMusic(); }
+    void stopMusic() override { mix().HaltMusic(); }
+    void pauseMusic() override { mix().PauseMusic(); }
+    void resumeMusic() override { mix().ResumeMusic(); }
 
     void setMusicVolume(float volume) override {
         m_volume = std::clamp(volume, 0.0f, 1.0f);
-        Mix_VolumeMusic(musicVolume());
+        mix().VolumeMusic(musicVolume());
         rebalance(-1);
     }
     float getMusicVolume() const override { return m_volume; }
-    bool isMusicPlaying() const override { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
+    bool isMusicPlaying() const override { return mix().PlayingMusic() != 0 && mix().PausedMusic() == 0; }
 
     void preloadEffect(const std::string& path) override { chunk(path); }
 
@@ -98,12 +102,12 @@ public:
             return;
         }
         for (int channel = 0; channel < kChannels; ++channel) {
-            if (Mix_GetChunk(channel) == found->second) {
-                Mix_HaltChannel(channel);
+            if (mix().GetChunk(channel) == found->second) {
+                mix().HaltChannel(channel);
             }
         }
         m_peaks.erase(found->second);
-        Mix_FreeChunk(found->second);
+        mix().FreeChunk(found->second);
         m_chunks.erase(found);
     }
 
@@ -113,7 +117,7 @@ public:
             return 0;
         }
         int channel = 0;
-        while (channel < kChannels && Mix_Playing(channel) != 0) ++channel;
+        while (channel < kChannels && mix().Playing(channel) != 0) ++channel;
         if (channel == kChannels) {
             return 0;
         }
@@ -121,7 +125,7 @@ public:
         m_channelLoud[static_cast<std::size_t>(channel)] = m_channelGain[channel] * m_peaks[sound];
         // The volume is set before the sound starts, so not one buffer goes out too loud.
         rebalance(channel);
-        if (Mix_PlayChannel(channel, sound, loop ? -1 : 0) != channel) {
+        if (mix().PlayChannelTimed(channel, sound, loop ? -1 : 0, -1) != channel) {
             m_channelLoud[static_cast<std::size_t>(channel)] = 0.0f;
             return 0;
         }
@@ -132,16 +136,16 @@ public:
 
     void stopEffect(unsigned id) override {
         if (const int channel = channelOf(id); channel >= 0) {
-            Mix_HaltChannel(channel);
+            mix().HaltChannel(channel);
         }
     }
 
     bool isEffectPlaying(unsigned id) const override {
         const int channel = channelOf(id);
-        return channel >= 0 && Mix_Playing(channel) != 0;
+        return channel >= 0 && mix().Playing(channel) != 0;
     }
 
-    void stopAllEffects() override { Mix_HaltChannel(-1); }
+    void stopAllEffects() override { mix().HaltChannel(-1); }
 
 private:
     int musicVolume() const { return static_cast<int>(m_volume * kMusicShare * MIX_MAX_VOLUME); }
@@ -152,13 +156,13 @@ private:
         const float room = kCeiling - m_volume * kMusicShare;
         float demand = 0.0f;
         for (int c = 0; c < kChannels; ++c) {
-            if (c == starting || Mix_Playing(c) != 0) demand += m_channelLoud[static_cast<std::size_t>(c)];
+            if (c == starting || mix().Playing(c) != 0) demand += m_channelLoud[static_cast<std::size_t>(c)];
         }
         const float scale = demand > room && demand > 0.0f ? room / demand : 1.0f;
         for (int c = 0; c < kChannels; ++c) {
-            if (c == starting || Mix_Playing(c) != 0) {
+            if (c == starting || mix().Playing(c) != 0) {
                 // Rounded down, so the sum never ends above the ceiling.
-                Mix_Volume(c, static_cast<int>(m_channelGain[c] * scale * MIX_MAX_VOLUME));
+                mix().Volume(c, static_cast<int>(m_channelGain[c] * scale * MIX_MAX_VOLUME));
             }
         }
     }
@@ -183,9 +187,9 @@ private:
             MissingAssets::report("sound", path);
             return nullptr;
         }
-        Mix_Music* music = Mix_LoadMUS(FileUtils::resourcePath(path).c_str());
+        Mix_Music* music = mix().LoadMUS(FileUtils::resourcePath(path).c_str());
         if (music == nullptr) {
-            std::fprintf(stderr, "audio: cannot decode %s: %s\n", path.c_str(), Mix_GetError());
+            std::fprintf(stderr, "audio: cannot decode %s: %s\n", path.c_str(), SDL_GetError());
             return nullptr;
         }
         m_tracks.emplace(path, music);
@@ -200,9 +204,9 @@ private:
             MissingAssets::report("sound", path);
             return nullptr;
         }
-        Mix_Chunk* sound = Mix_LoadWAV(FileUtils::resourcePath(path).c_str());
+        Mix_Chunk* sound = mix().LoadWAV_RW(SDL_RWFromFile(FileUtils::resourcePath(path).c_str(), "rb"), 1);
         if (sound == nullptr) {
-            std::fprintf(stderr, "audio: cannot decode %s: %s\n", path.c_str(), Mix_GetError());
+            std::fprintf(stderr, "audio: cannot decode %s: %s\n", path.c_str(), SDL_GetError());
             return nullptr;
         }
         m_chunks.emplace(path, sound);
@@ -224,12 +228,15 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioEngine> makeSdlAudioEngine() {
+    if (mixerLibrary() == nullptr) {
+        return nullptr;
+    }
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Mix_Quit();
+    mix().Init(MIX_INIT_OGG);
+    if (mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        mix().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

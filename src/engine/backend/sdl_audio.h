@@ -9,7 +9,8 @@
 
 namespace sf {
 
-// Opens the default audio device; null when there is none (the caller keeps the recorder).
+// Opens the default audio device; null when there is none (the caller keeps the recorder). Any
+// thread may call it while the main thread draws: a failed open's teardown runs on the caller.
 std::unique_ptr<AudioEngine> makeSdlAudioEngine();
 
 // Installs the SDL_mixer engine when a device opens, else a recorder. Returns true for a device.

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "engine/backend/renderer_choice.h"
 #include "engine/backend/sdl_media.h"
 #include "engine/backend/sdl_platform.h"
 #include "engine/core/background_work.h"
@@ -39,6 +40,7 @@ SdlHeadlessPlatform::SdlHeadlessPlatform(const PlatformConfig& config) {
         return;
     }
     m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, design.width, design.height);
+    registerRendererDump(RendererChoice{RendererMode::Software, "no window: drawn into an offscreen surface"}, "software");
 }
 
 SdlHeadlessPlatform::~SdlHeadlessPlatform() {
@@ -46,6 +48,9 @@ SdlHeadlessPlatform::~SdlHeadlessPlatform() {
 }
 
 void SdlHeadlessPlatform::shutdown() {
+    if (m_renderer) {
+        unregisterRendererDump();
+    }
     m_renderer.reset();
     if (m_sdlRenderer != nullptr) {
         SDL_DestroyRenderer(m_sdlRenderer);

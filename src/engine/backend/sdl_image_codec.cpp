@@ -28,14 +28,12 @@ public:
             std::fprintf(stderr, "image: cannot decode %s: %s\n", fullPath.c_str(), IMG_GetError());
             return std::nullopt;
         }
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        Image image = imageFromSurface(loaded);
         SDL_FreeSurface(loaded);
-        if (rgba == nullptr) {
+        if (image.empty()) {
             std::fprintf(stderr, "image: cannot convert %s: %s\n", fullPath.c_str(), SDL_GetError());
             return std::nullopt;
         }
-        Image image = imageFromRgbaSurface(rgba);
-        SDL_FreeSurface(rgba);
         return image;
     }
 

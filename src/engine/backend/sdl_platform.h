@@ -1,7 +1,7 @@
 #pragma once
-// The two SDL platforms: a resizable window (hardware renderer, software when there is none)
-// and its headless twin (SDL's software renderer into an offscreen surface the size of the
-// design area). Both draw the same scene graph through SdlRenderer; the headless one needs no
+// The two SDL platforms: a resizable window (the accelerated renderer on a real GPU, else SDL's
+// software renderer; see renderer_choice.h) and its headless twin (SDL's software renderer into
+// an offscreen surface the size of the design area). Both draw the same scene graph through SdlRenderer; the headless one needs no
 // display and writes real PNG screenshots.
 // Limits: one platform per process at a time. Depends on: SDL2 (video, render, events).
 
@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/backend/renderer_choice.h"
 #include "engine/backend/sdl_events.h"
 #include "engine/backend/sdl_renderer.h"
 #include "engine/core/platform.h"
@@ -61,6 +62,14 @@ public:
     Renderer* getRenderer() override { return m_renderer.get(); }
     void beginFrame() override;
     void endFrame() override;
+    // With SDL's software renderer the window's own pixels hold the last frame: a part is
+    // drawn again there and only that part goes to the screen.
+    bool beginPartFrame(const Rect& area) override;
+    void endPartFrame() override;
+    bool keepPart() override { return m_renderer && m_renderer->keepPart(); }
+    bool restorePart() override { return m_renderer && m_renderer->restorePart(); }
+    // Blocks in SDL's event wait (no polling) until an event or `until`.
+    void waitForInput(FrameClock& clock, FrameClock::TimePoint until) override;
     // Draws the current scene once more and writes that frame.
     bool saveScreenshot(const std::string& path, std::string& error) override;
     bool isHeadless() const override { return false; }
@@ -82,9 +91,14 @@ public:
     void toggleFullscreen();
     bool isHandCursor() const { return m_handShown; }
     bool hasIcon() const { return m_hasIcon; }
+    // The renderer in use (Software or Accelerated) and why; SDL's name for it ("software",
+    // "opengl", ...).
+    const RendererChoice& rendererChoice() const { return m_choice; }
+    const std::string& rendererDriver() const { return m_rendererDriver; }
 
 private:
     void setIcon(const std::string& iconPath);
+    void makeRenderer(const PlatformConfig& config);
     // The kept place when it still fits a display, else the largest fit on the first display.
     WindowRect chooseWindowRect(int shapeWidth, int shapeHeight);
     // Once the window manager's frame is known, shrinks a fitted window so the frame fits too,
@@ -100,6 +114,9 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> m_renderer;
+    bool m_drawsIntoWindow = false;  // SDL's software renderer, whose pixels are the window's
+    RendererChoice m_choice;
+    std::string m_rendererDriver;
     SdlEventTranslator m_translator;
     std::string m_statePath;
     WindowRect m_windowed;

@@ -1,8 +1,9 @@
 // SDL renderer backend: maps design coordinates (origin lower left) onto the output with a
 // letterbox, uploads textures lazily, draws axis-aligned quads with SDL_RenderCopyExF /
 // SDL_RenderFillRectF and everything else with SDL_RenderGeometry.
-// Limits: one render target at a time; a texture uploaded by a destroyed renderer is uploaded
-// again from its kept pixels. Depends on: SDL2.
+// Limits: one render target at a time; a texture made by a destroyed or lost renderer is
+// uploaded again from pixels made again, a render target drawn again by its redraw step.
+// Depends on: SDL2.
 
 #include "engine/backend/sdl_renderer.h"
 
@@ -57,6 +58,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, float designWidth, float design
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (m_kept != nullptr) {
+        SDL_DestroyTexture(m_kept);
+    }
     *m_alive = false;
 }
 
@@ -81,10 +85,83 @@ void SdlRenderer::updateView() {
 void SdlRenderer::beginFrame() {
     updateView();
     m_current = m_screen;
+    m_framed = m_screen;
+    m_haveFrame = true;
     m_drawCalls = 0;
+    m_clippedAway = false;
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
+}
+
+bool SdlRenderer::beginPart(const Rect& area) {
+    updateView();
+    const bool sameView = m_screen.scale == m_framed.scale && m_screen.offsetX == m_framed.offsetX &&
+                          m_screen.offsetY == m_framed.offsetY;
+    if (!m_haveFrame || !sameView || m_inTarget) {
+        return false;
+    }
+    m_current = m_screen;
+    m_drawCalls = 0;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    SDL_Rect rect = pixelRect(ClipRect{area.getMinX(), area.getMinY(), area.size.width, area.size.height});
+    const SDL_Rect output{0, 0, width, height};
+    if (SDL_IntersectRect(&rect, &output, &m_partRect) == SDL_FALSE) {
+        return false;
+    }
+    m_clippedAway = false;
+    SDL_RenderSetClipRect(m_renderer, &m_partRect);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(m_renderer, &m_partRect);
+    // The draws that follow are made whole, as in a whole frame.
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    return true;
+}
+
+bool SdlRenderer::keepPart() {
+    const SDL_Rect rect = m_partRect;
+    if (rect.w <= 0 || rect.h <= 0 || m_inTarget) {
+        return false;
+    }
+    if (m_kept != nullptr && (m_keptRect.w != rect.w || m_keptRect.h != rect.h)) {
+        SDL_DestroyTexture(m_kept);
+        m_kept = nullptr;
+    }
+    if (m_kept == nullptr) {
+        m_kept = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, rect.w, rect.h);
+        if (m_kept == nullptr) {
+            return false;
+        }
+    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
+    if (SDL_RenderReadPixels(m_renderer, &rect, SDL_PIXELFORMAT_ARGB8888, pixels.data(), rect.w * 4) != 0 ||
+        SDL_UpdateTexture(m_kept, nullptr, pixels.data(), rect.w * 4) != 0) {
+        SDL_DestroyTexture(m_kept);
+        m_kept = nullptr;
+        return false;
+    }
+    m_keptRect = rect;
+    m_keptView = m_screen;
+    return true;
+}
+
+bool SdlRenderer::restorePart() {
+    const SDL_Rect& part = m_partRect;
+    const bool sameView = m_keptView.scale == m_screen.scale && m_keptView.offsetX == m_screen.offsetX &&
+                          m_keptView.offsetY == m_screen.offsetY;
+    if (m_kept == nullptr || !sameView || m_inTarget || part.x < m_keptRect.x || part.y < m_keptRect.y ||
+        part.x + part.w > m_keptRect.x + m_keptRect.w || part.y + part.h > m_keptRect.y + m_keptRect.h) {
+        return false;
+    }
+    // A plain copy, pixel for pixel: what the lower draws made there, exactly.
+    const SDL_Rect from{part.x - m_keptRect.x, part.y - m_keptRect.y, part.w, part.h};
+    SDL_SetTextureBlendMode(m_kept, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(m_kept, 255, 255, 255);
+    SDL_SetTextureAlphaMod(m_kept, 255);
+    return SDL_RenderCopy(m_renderer, m_kept, &from, &part) == 0;
 }
 
 void SdlRenderer::endFrame() {
@@ -108,25 +185,49 @@ SDL_Texture* SdlRenderer::sdlTexture(Texture* texture) {
     if (handle.object && handle.rendererId == id()) {
         return static_cast<SDL_Texture*>(handle.object.get());
     }
-    if (texture->isRenderTarget() || texture->getImage().empty()) {
+    if (texture->isRenderTarget()) {
+        return redrawnTarget(*texture);
+    }
+    const Image* image = texture->pixelsForUpload();
+    if (image == nullptr) {
         return nullptr;
     }
-    const Image& image = texture->getImage();
     SDL_Texture* made = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          image.width, image.height);
+                                          image->width, image->height);
     if (made == nullptr) {
         std::fprintf(stderr, "render: cannot upload %s: %s\n", texture->getPath().c_str(), SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(made, nullptr, image.rgba.data(), image.width * 4);
+    SDL_UpdateTexture(made, nullptr, image->rgba.data(), image->width * 4);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     handle.object = ownedWhileAlive(made, m_alive);
     handle.rendererId = id();
+    // The renderer keeps its own copy of the pixels from here on.
+    texture->uploaded();
     return made;
 }
 
+SDL_Texture* SdlRenderer::redrawnTarget(Texture& target) {
+    // A target is drawn again from the screen only: targets do not nest.
+    if (m_inTarget) {
+        return nullptr;
+    }
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(m_renderer) == SDL_TRUE;
+    if (clipped) {
+        SDL_RenderGetClipRect(m_renderer, &clip);
+    }
+    const bool drawn = target.redraw();
+    SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
+    Texture::Handle& handle = target.backendHandle();
+    if (!drawn || !handle.object || handle.rendererId != id()) {
+        return nullptr;
+    }
+    return static_cast<SDL_Texture*>(handle.object.get());
+}
+
 void SdlRenderer::drawQuad(Texture* texture, const Vertex (&q)[4], BlendMode blend) {
-    if (m_targetFailed) {
+    if (m_targetFailed || m_clippedAway) {
         return;
     }
     SDL_Texture* tex = sdlTexture(texture);
@@ -211,7 +312,7 @@ void SdlRenderer::drawAlignedQuad(Texture* texture, SDL_Texture* tex, const Vert
 
 void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                 BlendMode blend) {
-    if (m_targetFailed || vertices.empty() || indices.size() < 3) {
+    if (m_targetFailed || m_clippedAway || vertices.empty() || indices.size() < 3) {
         return;
     }
     SDL_Texture* tex = sdlTexture(texture);
@@ -239,25 +340,35 @@ void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertic
                        static_cast<int>(indices.size()));
 }
 
-void SdlRenderer::setClip(const ClipRect* clip) {
-    if (clip == nullptr) {
-        SDL_RenderSetClipRect(m_renderer, nullptr);
-        return;
-    }
+SDL_Rect SdlRenderer::pixelRect(const ClipRect& clip) const {
     Vertex a;
-    a.x = clip->x;
-    a.y = clip->y;
+    a.x = clip.x;
+    a.y = clip.y;
     Vertex b;
-    b.x = clip->x + clip->width;
-    b.y = clip->y + clip->height;
+    b.x = clip.x + clip.width;
+    b.y = clip.y + clip.height;
     float ax = 0.0f;
     float ay = 0.0f;
     float bx = 0.0f;
     float by = 0.0f;
     toPixels(a, ax, ay);
     toPixels(b, bx, by);
-    SDL_Rect rect{static_cast<int>(std::floor(std::min(ax, bx))), static_cast<int>(std::floor(std::min(ay, by))),
-                  static_cast<int>(std::ceil(std::fabs(bx - ax))), static_cast<int>(std::ceil(std::fabs(by - ay)))};
+    const int left = static_cast<int>(std::floor(std::min(ax, bx)));
+    const int top = static_cast<int>(std::floor(std::min(ay, by)));
+    const int right = static_cast<int>(std::ceil(std::max(ax, bx)));
+    const int bottom = static_cast<int>(std::ceil(std::max(ay, by)));
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+void SdlRenderer::setClip(const ClipRect* clip) {
+    m_clippedAway = false;
+    if (clip == nullptr) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    const SDL_Rect rect = pixelRect(*clip);
+    // SDL takes an empty clip rectangle for no clipping at all.
+    m_clippedAway = rect.w <= 0 || rect.h <= 0;
     SDL_RenderSetClipRect(m_renderer, &rect);
 }
 
@@ -286,6 +397,7 @@ bool SdlRenderer::beginTarget(Texture& target) {
         return false;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    m_clippedAway = false;
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
     SDL_RenderClear(m_renderer);

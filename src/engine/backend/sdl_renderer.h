@@ -1,8 +1,11 @@
 #pragma once
 // SDL renderer backend: draws the engine's quads and triangles with an SDL_Renderer (a window's
 // hardware or software renderer, or a software renderer over an offscreen surface).
-// Limits: one render target at a time; textures are uploaded as RGBA32 on first use.
+// Limits: one render target at a time; textures are uploaded as RGBA32 on first use, and their
+// pixels in memory dropped when they can be made again.
 // Depends on: SDL2 (SDL_render), engine/render/renderer.h.
+
+#include <SDL_rect.h>
 
 #include <memory>
 #include <vector>
@@ -24,6 +27,21 @@ public:
 
     float contentScale() const override { return m_screen.scale; }
     void beginFrame() override;
+    // Starts drawing part of a frame: clears the design-space area (rounded outwards to whole
+    // pixels) to black; the draws that follow are not clipped. False when the letterbox moved since the last frame (a resize) or no
+    // frame was drawn since forgetFrame(): the frame must then be drawn whole.
+    bool beginPart(const Rect& area);
+    // Copies the pixels of the part begun as they stand, to put back later with restorePart;
+    // false when they cannot be read.
+    bool keepPart();
+    // Puts kept pixels back over the part begun: false unless the kept part covers it and the
+    // letterbox is the same.
+    bool restorePart();
+    // The screen no longer shows the last frame presented: only a whole frame may follow.
+    void forgetFrame() { m_haveFrame = false; }
+    // The output pixels the last beginPart cleared: the only ones its draws finish, so the
+    // only ones to present.
+    const SDL_Rect& partRect() const { return m_partRect; }
     void endFrame() override;
     void drawQuad(Texture* texture, const Vertex (&corners)[4], BlendMode blend) override;
     void drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -49,17 +67,28 @@ public:
 
 private:
     SDL_Texture* sdlTexture(Texture* texture);
+    // A target whose content went with an earlier renderer, drawn again; null when it cannot be.
+    SDL_Texture* redrawnTarget(Texture& target);
     void drawAlignedQuad(Texture* texture, SDL_Texture* tex, const Vertex (&q)[4], const float (&px)[4],
                          const float (&py)[4], BlendMode blend);
     void toPixels(const Vertex& in, float& x, float& y) const;
+    // A design-space rectangle as whole output pixels (rounded outwards).
+    SDL_Rect pixelRect(const ClipRect& clip) const;
 
     SDL_Renderer* m_renderer = nullptr;
     float m_designWidth = 0.0f;
     float m_designHeight = 0.0f;
     View m_screen;
     View m_current;
+    View m_framed;  // the letterbox of the last frame begun
+    bool m_haveFrame = false;
+    SDL_Rect m_partRect{0, 0, 0, 0};
+    SDL_Texture* m_kept = nullptr;  // pixels of m_keptRect as keepPart found them
+    SDL_Rect m_keptRect{0, 0, 0, 0};
+    View m_keptView;
     bool m_inTarget = false;
     bool m_targetFailed = false;
+    bool m_clippedAway = false;  // the clip rectangle is empty: nothing draws
     int m_drawCalls = 0;
     // Handles made by this renderer stay valid only while it lives.
     std::shared_ptr<bool> m_alive;

@@ -1,5 +1,5 @@
 #pragma once
-// The one copy from an SDL surface into an engine image, shared by the image decoder and the
+// The copy from an SDL surface into an engine image, shared by the image decoder and the
 // text rasteriser. Depends on: SDL2, engine/render/image.h. Any thread that owns the surface.
 
 #include "engine/render/image.h"
@@ -8,8 +8,9 @@ struct SDL_Surface;
 
 namespace sf {
 
-// The pixels of an RGBA32 surface, row by row (surface rows may be padded to a wider pitch).
-// The caller keeps and frees the surface.
-Image imageFromRgbaSurface(SDL_Surface* rgba);
+// The pixels of any surface as RGBA, converted straight into the image where SDL can (one copy,
+// not a converted surface and then a copy). Empty when SDL cannot convert it. The caller keeps
+// and frees the surface.
+Image imageFromSurface(SDL_Surface* surface);
 
 }  // namespace sf

@@ -17,16 +17,6 @@ namespace sf {
 
 namespace {
 
-Image fromSurface(SDL_Surface* surface) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (rgba == nullptr) {
-        return Image{};
-    }
-    Image image = imageFromRgbaSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return image;
-}
-
 class SdlTextRasterizer final : public TextRasterizer {
 public:
     SdlTextRasterizer() {
@@ -67,7 +57,7 @@ public:
             std::fprintf(stderr, "text: cannot render \"%s\": %s\n", request.text.c_str(), TTF_GetError());
             return Image{};
         }
-        Image image = fromSurface(surface);
+        Image image = imageFromSurface(surface);
         SDL_FreeSurface(surface);
         return image;
     }

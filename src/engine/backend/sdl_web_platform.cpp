@@ -29,6 +29,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/backend/renderer_choice.h"
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_events.h"
 #include "engine/backend/sdl_media.h"
@@ -156,6 +157,11 @@ SdlWebPlatform::SdlWebPlatform(const std::string& title) {
         return;
     }
     m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, design.width, design.height);
+    SDL_RendererInfo info{};
+    const bool accelerated = SDL_GetRendererInfo(m_sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    registerRendererDump(accelerated ? RendererChoice{RendererMode::Accelerated, "the browser's WebGL"}
+                                     : RendererChoice{RendererMode::Software, "the browser offers no WebGL"},
+                         info.name != nullptr ? info.name : "");
     installSdlAudio();
     web::installTyping();
 }
@@ -171,6 +177,7 @@ void SdlWebPlatform::setTextInputActive(bool active) {
 }
 
 void SdlWebPlatform::shutdown() {
+    if (m_renderer) unregisterRendererDump();
     m_renderer.reset();
     if (m_sdlRenderer != nullptr) {
         SDL_DestroyRenderer(m_sdlRenderer);
@@ -225,6 +232,11 @@ void SdlWebPlatform::pollEvents(InputQueue& queue) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (isExtraFinger(event) || translateVisibility(event, queue)) continue;
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            // A lost WebGL context: every texture is made again before the next frame shows.
+            m_renderer->rendererLost();
+            continue;
+        }
         if (m_translator.translate(event, map, static_cast<float>(windowW), static_cast<float>(windowH), queue)) {
             Director::markDirty();
         }
@@ -325,7 +337,7 @@ void frame() {
         stop("ended");
         return;
     }
-    if (director->isAnimating() && Director::isFrameDirty()) director->drawScene();
+    if (director->isAnimating() && Director::isFrameDirty()) director->drawSceneIfChanged();
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 // Window SDL platform: a resizable window showing the whole design area letterboxed and sharp
 // on high-density screens (drawing happens at the drawable's full pixel size), SDL events
-// turned into engine input, and the SDL_mixer audio engine when a device opens.
+// turned into engine input, and the SDL_mixer audio engine when a device opens (opened on a
+// thread of its own once the first frame is on screen, so neither the opening, the decoding of
+// the sounds nor SDL's teardown after a failed open holds up the first picture).
 // On request it opens at the largest size of the design's shape that fits the display's usable
 // area, centred, and comes back where the player left it (place, size, fullscreen) when that
 // still fits a display. F11 and Alt+Enter switch desktop fullscreen; the pointer is a hand over
-// tappable items; the window carries the game's title and icon.
+// tappable items; the window carries the game's title and icon. Its renderer is chosen from what
+// the machine offers (renderer_choice.h), and a device reset makes every texture again. While
+// nothing moves the loop waits in SDL's event wait; with SDL's software renderer a frame that
+// changed in one place is redrawn and sent to the screen there alone (the whole frame after a
+// resize or an uncover).
 // Limits: no vsync (the application loop sleeps to 60 fps); one window; the window's place is
 // kept when the run ends and at each fullscreen switch, so a killed run forgets a later move.
 // Only a real video driver counts: SDL's offscreen and dummy drivers show nothing, so the
@@ -13,18 +19,24 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "engine/audio/audio_startup.h"
+#include "engine/backend/renderer_choice.h"
 #include "engine/backend/sdl_audio.h"
+#include "engine/backend/sdl_gpu_probe.h"
 #include "engine/backend/sdl_media.h"
 #include "engine/backend/sdl_platform.h"
 #include "engine/core/background_work.h"
 #include "engine/core/director.h"
 #include "engine/core/platform_window_state.h"
+#include "engine/core/startup_trace.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/file_utils.h"
 #include "engine/render/media.h"
@@ -46,26 +58,18 @@ bool isInvisibleDriver(const char* driver) {
     return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
-// The GL renderer's own name (GL_RENDERER) names a CPU rasteriser.
-bool isSoftwareGl() {
-    SDL_GLContext context = SDL_GL_GetCurrentContext();
-    if (context == nullptr) {
-        return false;
+// The GL_RENDERER of the renderer just made: "" when it is not a GL one.
+std::string glRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr || std::strncmp(info.name, "opengl", 6) != 0 ||
+        SDL_GL_GetCurrentContext() == nullptr) {
+        return "";
     }
     using GetString = const unsigned char* (*)(unsigned int);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     constexpr unsigned int kGlRenderer = 0x1F01;
     const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
-    if (name == nullptr) {
-        return false;
-    }
-    const std::string renderer(reinterpret_cast<const char*>(name));
-    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
-        if (renderer.find(cpu) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
+    return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 
 // The window an event belongs to; 0 for events of the whole app.
@@ -96,6 +100,15 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Decoding needs no display: the first screens' pictures decode while SDL reaches the X
+    // server and the window opens.
+    installSdlMedia();
+    TextureCache& textures = TextureCache::getInstance();
+    textures.setWaitForLoads(false);
+    textures.prefetch(config.firstPictures);
+    // However fast those decode, the first frame goes to the screen before their completions
+    // build anything: the loading screen is cheap to draw, the title behind it is not.
+    textures.holdCompletionsUntilPresent();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "window: cannot start SDL video: %s\n", SDL_GetError());
         return;
@@ -107,9 +120,7 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
                      driver != nullptr ? driver : "none");
         return;
     }
-    installSdlMedia();
     MissingAssets::registerDumpProvider();
-    TextureCache::getInstance().setWaitForLoads(false);
     BackgroundWork::getInstance().setWaitForWork(false);
     const float zoom = config.zoom > 0.0f ? config.zoom : 1.0f;
     const Size design = Director::getInstance()->getWinSize();
@@ -139,24 +150,19 @@ SdlWindowPlatform::SdlWindowPlatform(const PlatformConfig& config) : m_statePath
     } else {
         rememberWindowedRect();
     }
-    m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (m_sdlRenderer != nullptr && isSoftwareGl()) {
-        // A GL that rasterises on the CPU gains nothing over SDL's own software renderer, and
-        // Mesa's keeps drawing into the window's first size after a resize or fullscreen.
-        SDL_DestroyRenderer(m_sdlRenderer);
-        m_sdlRenderer = nullptr;
-    }
-    if (m_sdlRenderer == nullptr) {
-        m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    makeRenderer(config);
     if (m_sdlRenderer == nullptr) {
         std::fprintf(stderr, "window: cannot make a renderer: %s\n", SDL_GetError());
         return;
     }
+    SDL_RendererInfo info{};
+    m_drawsIntoWindow = SDL_GetRendererInfo(m_sdlRenderer, &info) == 0 && info.name != nullptr &&
+                        std::strcmp(info.name, "software") == 0;
     m_arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     m_handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, design.width, design.height);
-    installSdlAudio();
+    registerRendererDump(m_choice, m_rendererDriver);
+    AudioStartup::deferUntilFirstFrame(makeSdlAudioEngine);
 }
 
 SdlWindowPlatform::~SdlWindowPlatform() {
@@ -183,6 +189,32 @@ void SdlWindowPlatform::setIcon(const std::string& iconPath) {
     SDL_SetWindowIcon(m_window, surface);
     SDL_FreeSurface(surface);
     m_hasIcon = true;
+}
+
+void SdlWindowPlatform::makeRenderer(const PlatformConfig& config) {
+    m_choice = chooseRenderer(config.renderer, config.rendererFromEnvironment, [this] { return probeGpu(m_window); });
+    if (m_choice.mode == RendererMode::Accelerated) {
+        m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        // Mesa's software GL also keeps drawing into the window's first size after a resize or
+        // fullscreen, one more reason it never stands in for a GPU.
+        m_choice = settleRenderer(m_choice, m_sdlRenderer != nullptr ? std::optional(glRendererName(m_sdlRenderer))
+                                                                     : std::nullopt);
+        if (m_sdlRenderer != nullptr && m_choice.mode == RendererMode::Software) {
+            SDL_DestroyRenderer(m_sdlRenderer);
+            m_sdlRenderer = nullptr;
+        }
+    }
+    if (m_sdlRenderer == nullptr) {
+        // Left to itself, SDL makes a hidden GL window and context to decide how to show the
+        // software renderer's frames on Linux: the very cost the choice above avoids. The
+        // window's own framebuffer (shared memory on X) is the one meant.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_RendererInfo info{};
+    m_rendererDriver = m_sdlRenderer != nullptr && SDL_GetRendererInfo(m_sdlRenderer, &info) == 0 && info.name != nullptr
+                           ? info.name
+                           : "";
 }
 
 WindowRect SdlWindowPlatform::chooseWindowRect(int shapeWidth, int shapeHeight) {
@@ -339,6 +371,9 @@ void SdlWindowPlatform::shutdown() {
     if (m_window != nullptr) {
         saveState();
     }
+    if (m_renderer) {
+        unregisterRendererDump();
+    }
     m_renderer.reset();
     if (m_sdlRenderer != nullptr) {
         SDL_DestroyRenderer(m_sdlRenderer);
@@ -353,6 +388,7 @@ void SdlWindowPlatform::shutdown() {
     if (m_window != nullptr) {
         SDL_DestroyWindow(m_window);
         m_window = nullptr;
+        AudioStartup::cancel();
         AudioEngine::install(nullptr);
     }
     if (m_videoStarted) {
@@ -386,6 +422,7 @@ bool SdlWindowPlatform::handleWindowKey(const SDL_Event& event) {
 }
 
 void SdlWindowPlatform::pollEvents(InputQueue& queue) {
+    AudioStartup::poll();
     if (!m_renderer) {
         return;
     }
@@ -400,6 +437,13 @@ void SdlWindowPlatform::pollEvents(InputQueue& queue) {
         if (handleWindowKey(event)) {
             continue;
         }
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            // Every texture is made again, render targets drawn again, before the next frame shows.
+            m_renderer->rendererLost();
+            m_renderer->forgetFrame();
+            Director::markScreenLost();
+            continue;
+        }
         if (event.type == SDL_WINDOWEVENT) {
             const Uint8 what = event.window.event;
             const bool placed = what == SDL_WINDOWEVENT_MOVED || what == SDL_WINDOWEVENT_SIZE_CHANGED;
@@ -409,6 +453,13 @@ void SdlWindowPlatform::pollEvents(InputQueue& queue) {
             // While a place waits for its frame, the window is not yet where the player left it.
             if (placed && m_fitShape.width <= 0 && m_restoreRect.width <= 0) {
                 rememberWindowedRect();
+            }
+            // What the screen shows may no longer be the last frame: it is drawn whole again.
+            if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESIZED ||
+                what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SHOWN ||
+                what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED) {
+                m_renderer->forgetFrame();
+                Director::markScreenLost();
             }
         }
         // The letterbox as it stands now: an earlier event of this poll may have resized it.
@@ -439,6 +490,36 @@ void SdlWindowPlatform::endFrame() {
         m_captureNext = false;
     }
     SDL_RenderPresent(m_sdlRenderer);
+    StartupTrace::presented();
+    TextureCache::getInstance().framePresented();
+    AudioStartup::framePresented();
+}
+
+bool SdlWindowPlatform::beginPartFrame(const Rect& area) {
+    if (!m_renderer || !m_drawsIntoWindow || m_captureNext) {
+        return false;
+    }
+    return m_renderer->beginPart(area);
+}
+
+void SdlWindowPlatform::endPartFrame() {
+    m_renderer->endFrame();
+    // The software renderer draws straight into the window's surface: once its queued calls
+    // are done, the changed rectangle alone is sent to the screen.
+    SDL_RenderFlush(m_sdlRenderer);
+    const SDL_Rect& part = m_renderer->partRect();
+    if (SDL_UpdateWindowSurfaceRects(m_window, &part, 1) != 0) {
+        SDL_RenderPresent(m_sdlRenderer);
+    }
+}
+
+void SdlWindowPlatform::waitForInput(FrameClock& clock, FrameClock::TimePoint until) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - clock.now()).count();
+    if (left <= 0) {
+        return;
+    }
+    // A null event leaves what arrived in the queue for pollEvents.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<long long>(left, 60 * 1000)));
 }
 
 bool SdlWindowPlatform::saveScreenshot(const std::string& path, std::string& error) {

@@ -154,4 +154,9 @@ std::size_t ActionManager::getRunningActionCount() const {
     return count;
 }
 
+bool ActionManager::hasRunningActions() const {
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [](const auto& entry) { return !entry->paused && !entry->actions.empty(); });
+}
+
 }  // namespace sf

@@ -36,6 +36,8 @@ public:
     void update(float dt);
     void clear();
     std::size_t getRunningActionCount() const;
+    // Some target that is not paused has an action: the next frame moves something.
+    bool hasRunningActions() const;
 
 private:
     struct Entry;

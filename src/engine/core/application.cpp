@@ -1,7 +1,9 @@
 #include "engine/core/application.h"
 
 #include <cassert>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
@@ -90,7 +92,7 @@ void Application::stepFrame(float dt) {
     // Headless runs draw only when a screenshot asks for the picture: nobody looks in between,
     // and long scripted games then cost logic time alone.
     if (platform && platform->isHeadless()) return;
-    if (shouldDraw()) director->drawScene();
+    if (shouldDraw()) director->drawSceneIfChanged();
 }
 
 bool Application::shouldDraw() const {
@@ -121,14 +123,40 @@ int Application::run(Platform* platform, FrameClock& clock) {
             ++steps;
         }
         if (next <= now) next = now + frame;
-        if (shouldDraw()) director->drawScene();
-        clock.sleepUntil(next);
+        if (shouldDraw()) director->drawSceneIfChanged();
+        Platform* p = director->getPlatform();
+        const long idle = idleFrames(director->secondsUntilDue(), interval.count());
+        if (idle == 0 || p == nullptr || director->isEnding()) {
+            clock.sleepUntil(next);
+            continue;
+        }
+        // Nothing moves before the frame that is due: wait for it or for input, then step the
+        // frames that were skipped (they change nothing, so nothing is lost by not drawing them)
+        // and go on in step with the clock from there.
+        p->waitForInput(clock, next + frame * idle);
+        const auto woke = clock.now();
+        // The frame nearest the wake-up is left to the loop, which hands it the input.
+        for (long i = 0; i < idle && next + frame <= woke; ++i) {
+            director->stepFrame(static_cast<float>(interval.count()));
+            next += frame;
+        }
+        if (woke < next) clock.sleepUntil(next);
     }
     // Scenes go before the platform: their textures belong to its renderer.
     Platform* used = director->getPlatform();
     director->reset();
     if (used) used->shutdown();
     return 0;
+}
+
+long Application::idleFrames(double seconds, double interval) {
+    if (!(seconds > 0.0) || interval <= 0.0) return 0;
+    // With nothing due the loop still looks up now and then.
+    constexpr double kLongestWait = 1.0;
+    const double wait = std::min(seconds, kLongestWait);
+    // The frame that reaches the due time does the work; the ones before it are idle.
+    const double frames = std::ceil(wait / interval - 1e-9) - 1.0;
+    return frames > 0.0 ? static_cast<long>(frames) : 0;
 }
 
 }  // namespace sf

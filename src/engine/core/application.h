@@ -1,7 +1,9 @@
 #pragma once
 // The application object: the game derives from it and fills in the launch and lifecycle steps.
-// run() is the window loop (60 frames a second, sleeping the rest of each frame, drawing only
-// frames whose picture changed); headless runs call launch() once and then stepFrame() per frame.
+// run() is the window loop: 60 frames a second, sleeping the rest of each frame and presenting
+// only frames whose picture changed; while nothing moves it waits for input or for the next
+// timer instead of waking every frame. Headless runs call launch() once and then stepFrame()
+// per frame.
 // A desktop window that loses focus is treated like the phone's background (frames stop) and
 // also holds the music; the game may override the focus and terminate steps (defaults below).
 // Thread safety: main thread only.
@@ -46,6 +48,9 @@ public:
     int run(Platform* platform);
     // The same on a given clock (tests move it by hand).
     int run(Platform* platform, FrameClock& clock);
+    // Frames from the next one on that can be skipped while waiting: those before the one that
+    // reaches a due time `seconds` away (at most a second's worth), frames being `interval` long.
+    static long idleFrames(double seconds, double interval);
 
 protected:
     // Resumes the music that focus loss paused, if any; later calls do nothing.

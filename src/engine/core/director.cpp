@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <limits>
+#include <utility>
 
 #include "engine/core/action_manager.h"
 #include "engine/core/background_work.h"
@@ -12,6 +14,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/input_queue.h"
+#include "engine/render/draw_list.h"
 
 namespace sf {
 
@@ -25,7 +28,10 @@ Director::Director()
     : m_scheduler(std::make_unique<Scheduler>()),
       m_actionManager(std::make_unique<ActionManager>()),
       m_eventDispatcher(std::make_unique<EventDispatcher>()),
-      m_inputQueue(std::make_unique<InputQueue>()) {}
+      m_inputQueue(std::make_unique<InputQueue>()),
+      m_frame(std::make_unique<DrawList>()),
+      m_shown(std::make_unique<DrawList>()),
+      m_kept(std::make_unique<DrawList>()) {}
 
 Director::~Director() = default;
 
@@ -81,6 +87,7 @@ void Director::applySceneChange() {
     if (!m_changePending) return;
     m_changePending = false;
     m_replacedThisFrame = false;
+    m_sceneChangedThisFrame = true;
     Scene* target = m_scenes.empty() ? nullptr : m_scenes.back();
     std::vector<Scene*> leaving;
     leaving.swap(m_leaving);
@@ -160,15 +167,100 @@ void Director::stepFrame(float dt) {
         if (m_hoverKnown && (changed || m_totalFrames % kHoverRefreshFrames == 0)) updatePointer();
     }
     AutoreleasePool::getInstance().drain();
+    if (std::exchange(m_sceneChangedThisFrame, false) && m_sceneChangeHandler) m_sceneChangeHandler();
+}
+
+bool Director::recordFrame() {
+    Renderer* renderer = m_platform ? m_platform->getRenderer() : nullptr;
+    if (!renderer) return false;
+    m_frame->restart(*renderer, m_designSize);
+    if (Scene* scene = getRunningScene()) scene->visit(*m_frame, AffineTransform::identity());
+    m_frame->dropCovered();
+    return true;
+}
+
+void Director::presentWhole() {
+    Renderer* renderer = m_platform->getRenderer();
+    m_platform->beginFrame();
+    m_frame->replay(*renderer);
+    m_platform->endFrame();
+    s_screenLost = false;
 }
 
 void Director::drawScene() {
-    Renderer* renderer = m_platform ? m_platform->getRenderer() : nullptr;
-    if (!renderer) return;
-    m_platform->beginFrame();
-    if (Scene* scene = getRunningScene()) scene->visit(*renderer, AffineTransform::identity());
-    m_platform->endFrame();
+    const bool recorded = recordFrame();
     clearDirty();
+    if (!recorded) return;
+    presentWhole();
+    std::swap(m_frame, m_shown);
+    m_shownValid = true;
+    ++m_presentedFrames;
+}
+
+bool Director::drawSceneIfChanged() {
+    const bool recorded = recordFrame();
+    clearDirty();
+    if (!recorded) return false;
+    if (m_shownValid && !s_screenLost) {
+        if (m_frame->sameAs(*m_shown)) return false;
+        std::size_t unchanged = 0;
+        const std::optional<Rect> area = m_frame->changedArea(*m_shown, &unchanged);
+        // Changes that all lie outside what the output shows present nothing.
+        if (area && area->size.width <= 0.0f && area->size.height <= 0.0f) return false;
+        if (area && presentPart(*area, unchanged)) {
+            std::swap(m_frame, m_shown);
+            ++m_presentedFrames;
+            return true;
+        }
+    }
+    presentWhole();
+    std::swap(m_frame, m_shown);
+    m_shownValid = true;
+    ++m_presentedFrames;
+    return true;
+}
+
+bool Director::presentPart(const Rect& area, std::size_t unchanged) {
+    Renderer& renderer = *m_platform->getRenderer();
+    // The same lower draws as when their pixels were kept: those pixels stand for them.
+    if (m_keptCount > 0 && unchanged >= m_keptCount && m_frame->sameFirst(*m_kept, m_keptCount)) {
+        if (!m_platform->beginPartFrame(area)) return false;
+        if (m_platform->restorePart()) {
+            m_frame->replay(renderer, &area, m_keptCount);
+            m_platform->endPartFrame();
+            return true;
+        }
+        // The part outgrew the kept pixels: drawn in full, and kept afresh next time.
+        m_keptCount = 0;
+        m_frame->replay(renderer, &area);
+        m_platform->endPartFrame();
+        return true;
+    }
+    // A part that changes is likely to change again (a pulse, a counter): its lower draws are
+    // kept a little wider than it, so a part that grows a little still finds them.
+    const float margin = std::max(kKeptMargin, 0.25f * std::max(area.size.width, area.size.height));
+    const Rect wide(area.getMinX() - margin, area.getMinY() - margin, area.size.width + 2.0f * margin,
+                    area.size.height + 2.0f * margin);
+    if (!m_platform->beginPartFrame(wide)) return false;
+    m_keptCount = 0;
+    m_frame->replay(renderer, &wide, 0, unchanged);
+    if (unchanged > 0 && m_frame->plainDrawsUpTo(unchanged) && m_platform->keepPart()) {
+        m_kept->copyFirst(*m_frame, unchanged);
+        m_keptCount = unchanged;
+    }
+    m_frame->replay(renderer, &wide, unchanged);
+    m_platform->endPartFrame();
+    return true;
+}
+
+double Director::secondsUntilDue() const {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    if (m_changePending || !m_inputQueue->empty()) return 0.0;
+    if (!m_animating || m_paused) return kNever;
+    if (m_actionManager->hasRunningActions()) return 0.0;
+    const double scale = m_scheduler->getTimeScale();
+    if (scale <= 0.0) return kNever;
+    return m_scheduler->secondsUntilDue() / scale;
 }
 
 void Director::stopAnimation() {
@@ -217,6 +309,8 @@ void Director::reset() {
     m_actionManager->clear();
     m_scheduler->setTimeScale(1.0f);
     m_lifecycleHandler = nullptr;
+    m_sceneChangeHandler = nullptr;
+    m_sceneChangedThisFrame = false;
     m_platform = nullptr;
     m_designSize = Size();
     m_animationInterval = 1.0 / 60.0;
@@ -226,7 +320,9 @@ void Director::reset() {
     m_paused = false;
     m_ending = false;
     m_hoverKnown = false;
-    markDirty();
+    m_shownValid = false;
+    m_keptCount = 0;
+    markScreenLost();
 }
 
 }  // namespace sf

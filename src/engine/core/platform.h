@@ -8,6 +8,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/core/frame_clock.h"
+#include "engine/core/renderer_mode.h"
+#include "engine/core/types.h"
 
 namespace sf {
 
@@ -25,6 +30,23 @@ public:
     // Around the drawing of one frame: beginFrame clears, endFrame presents.
     virtual void beginFrame() = 0;
     virtual void endFrame() = 0;
+    // Around the drawing of part of a frame (a design-space area, drawn clipped to it) over the
+    // frame last presented, which the output must still hold; only that part is presented.
+    // False when this output cannot (it keeps no pixels between frames, or they are gone):
+    // the frame is then drawn whole.
+    virtual bool beginPartFrame(const Rect& area) {
+        (void)area;
+        return false;
+    }
+    virtual void endPartFrame() {}
+    // Between the two: keeps the pixels drawn so far in the part begun (the part's lower draws),
+    // or puts kept ones back over it so those draws need not be made again. False when this
+    // output cannot, or when the kept pixels do not cover the part (or no longer fit the output).
+    virtual bool keepPart() { return false; }
+    virtual bool restorePart() { return false; }
+    // Sleeps until `until` on `clock`, or less when input arrives first (pollEvents then has
+    // it). Platforms that cannot wait for input just sleep.
+    virtual void waitForInput(FrameClock& clock, FrameClock::TimePoint until) { clock.sleepUntil(until); }
     // Writes the last drawn frame as a PNG. On failure returns false and says why in `error`.
     virtual bool saveScreenshot(const std::string& path, std::string& error) = 0;
     // True when frames are stepped by the caller at a fixed rate (no window, no real-time pacing).
@@ -66,6 +88,9 @@ struct PlatformConfig {
     int width = 0;
     int height = 0;
     float zoom = 1.0f;
+    // Window only: pictures the first screens show (resource names). Their decoding starts on the
+    // texture cache's workers before the window opens, so it overlaps the display's start-up.
+    std::vector<std::string> firstPictures;
     // Window only. fitToDisplay: open at the largest size of width:height that fits the usable
     // area of the display, centred (width, height and zoom then give only the shape).
     bool fitToDisplay = false;
@@ -74,6 +99,10 @@ struct PlatformConfig {
     std::string windowStatePath;
     // A PNG (resource name or absolute path) shown as the window's icon; empty: none.
     std::string iconPath;
+    // Window only: the renderer asked for on the command line and by the environment (the command
+    // line wins); neither, or Auto: chosen from what the machine offers.
+    std::optional<RendererMode> renderer;
+    std::optional<RendererMode> rendererFromEnvironment;
 };
 
 // Backends define these. Until a backend is linked the defaults give a NullPlatform for headless

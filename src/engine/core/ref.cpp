@@ -5,7 +5,18 @@
 
 namespace sf {
 
-Ref::~Ref() = default;
+Ref::~Ref() {
+    if (m_alive) {
+        *m_alive = false;
+    }
+}
+
+std::shared_ptr<const bool> Ref::lifeFlag() {
+    if (!m_alive) {
+        m_alive = std::make_shared<bool>(true);
+    }
+    return m_alive;
+}
 
 void Ref::retain() {
     assert(m_referenceCount > 0 && "retain on a freed object");

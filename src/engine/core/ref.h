@@ -5,6 +5,7 @@
 // Thread safety: main thread only.
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     // Queues one release for the end of the frame. Returns this for chaining.
     Ref* autorelease();
     std::uint32_t getReferenceCount() const { return m_referenceCount; }
+    // True until the object is destroyed, and readable after that (what WeakRef holds).
+    std::shared_ptr<const bool> lifeFlag();
 
 protected:
     Ref() = default;
@@ -28,6 +31,7 @@ protected:
 
 private:
     std::uint32_t m_referenceCount = 1;
+    std::shared_ptr<bool> m_alive;  // made on first lifeFlag()
 };
 
 // The pending releases of the current frame.
@@ -88,6 +92,20 @@ public:
 
 private:
     T* m_ptr = nullptr;
+};
+
+// A reference that keeps nothing alive: get() is null once the object is gone. For holders the
+// object may (indirectly) hold itself, where a RefPtr would keep both for ever.
+template <class T>
+class WeakRef {
+public:
+    WeakRef() = default;
+    explicit WeakRef(T* p) : m_ptr(p), m_alive(p != nullptr ? p->lifeFlag() : nullptr) {}
+    T* get() const { return m_alive && *m_alive ? m_ptr : nullptr; }
+
+private:
+    T* m_ptr = nullptr;
+    std::shared_ptr<const bool> m_alive;
 };
 
 }  // namespace sf

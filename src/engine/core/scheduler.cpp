@@ -1,6 +1,7 @@
 #include "engine/core/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/node.h"
 
@@ -177,6 +178,20 @@ void Scheduler::update(float dt) {
 
     std::erase_if(m_timers, [](const auto& timer) { return timer->removed; });
     std::erase_if(m_updates, [](const auto& entry) { return entry->removed; });
+}
+
+double Scheduler::secondsUntilDue() const {
+    for (const auto& entry : m_updates) {
+        if (!entry->removed && !entry->paused) return 0.0;
+    }
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& timer : m_timers) {
+        if (timer->removed || timer->paused) continue;
+        const double due = (timer->fired == 0 && timer->delay > 0.0) ? timer->delay : timer->interval;
+        if (due <= 0.0) return 0.0;
+        soonest = std::min(soonest, std::max(0.0, due - timer->elapsed - kTickSlack));
+    }
+    return soonest;
 }
 
 void Scheduler::clear() {

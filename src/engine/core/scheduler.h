@@ -48,6 +48,9 @@ public:
     float getTimeScale() const { return m_timeScale; }
 
     void update(float dt);
+    // Game seconds until the first timer is due: 0 with an update or an every-frame timer that
+    // is not paused, infinity with nothing scheduled.
+    double secondsUntilDue() const;
     // Drops every update and timer.
     void clear();
 

@@ -70,6 +70,13 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
                 error = "--start needs " + oneOf(modes) + ", got '" + options.startMode + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--renderer") {
+            if (!value(text)) return std::nullopt;
+            options.renderer = parseRendererMode(text);
+            if (!options.renderer) {
+                error = "--renderer needs auto, software or accelerated, got '" + text + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--seed") {
             if (!value(text)) return std::nullopt;
             options.seed = parseLong(text);
@@ -104,7 +111,7 @@ std::string RunOptions::usage(const std::string& command, const Program& program
            "       [--frames N] [--screenshot FILE] [--shots-dir DIR]" +
            (starts ? " [--start " + alternatives(program.startModes) + "]" : "") +
            "\n"
-           "       [--version] [--help]\n"
+           "       [--renderer auto|software|accelerated] [--version] [--help]\n"
            "  --headless         no window; frames are stepped at a fixed 1/60 s\n"
            "  --data-dir DIR     folder of the save file (default: the user's data folder)\n"
            "  --res-dir DIR      resource folder (default: beside the program)\n"
@@ -115,7 +122,10 @@ std::string RunOptions::usage(const std::string& command, const Program& program
            std::to_string(Script::kMaxFrames) +
            ")\n"
            "  --screenshot FILE  write the last frame as a PNG at the end of the run\n"
-           "  --shots-dir DIR    folder for the script's relative screenshot paths\n" +
+           "  --shots-dir DIR    folder for the script's relative screenshot paths\n"
+           "  --renderer MODE    a window's renderer: auto (from what the machine offers: the\n"
+           "                     accelerated one on a real GPU, else software), software or\n"
+           "                     accelerated\n" +
            (starts ? "  --start MODE       " + program.startHelp + "\n" : "") +
            "  --version          print the version and stop\n"
            "  --help             print this and stop\n"

@@ -9,12 +9,15 @@
 //   --screenshot FILE  PNG of the last frame, written at the end of the run
 //   --shots-dir DIR    folder for the script's relative screenshot paths
 //   --start MODE       developer start: one of the modes the program offers
+//   --renderer MODE    auto (from what the machine offers), software or accelerated
 //   --version          prints the version
 //   --help             prints the options and where the save and the resources are
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/renderer_mode.h"
 
 namespace sf {
 
@@ -39,6 +42,7 @@ struct RunOptions {
     std::string screenshotPath;
     std::string shotsDir;
     std::string startMode;  // "" or one of the program's start modes
+    std::optional<RendererMode> renderer;  // nothing: not given
 
     // On a bad argument returns nothing and says why in error.
     static std::optional<RunOptions> parse(const std::vector<std::string>& args, const Program& program,

@@ -36,6 +36,14 @@ TextAlign toAlign(TextHAlignment h) {
     }
 }
 
+// A label's picture comes back from its text: the rasteriser draws the same request again.
+Texture::Source drawnAgain(const TextRequest& request) {
+    return [request]() -> std::optional<Image> {
+        TextRasterizer* text = textRasterizer();
+        return text != nullptr ? text->render(request) : std::nullopt;
+    };
+}
+
 }  // namespace
 
 std::string resolveFontFile(const std::string& fontName) {
@@ -160,13 +168,13 @@ bool Label::rasterise(float scale) {
         return false;
     }
     if (!glyphs->empty()) {
-        m_glyphs = Texture::fromImage("label:" + m_text, std::move(*glyphs));
+        m_glyphs = Texture::fromImage("label:" + m_text, std::move(*glyphs), drawnAgain(request));
     }
     if (m_outline > 0 && m_glyphs) {
         request.outline = std::max(1, static_cast<int>(std::lround(static_cast<float>(m_outline) * scale)));
         std::optional<Image> rim = text->render(request);
         if (rim && !rim->empty()) {
-            m_rim = Texture::fromImage("label-outline:" + m_text, std::move(*rim));
+            m_rim = Texture::fromImage("label-outline:" + m_text, std::move(*rim), drawnAgain(request));
         }
     }
     return true;

@@ -55,6 +55,10 @@ public:
     void enableOutline(const Color4B& colour, int width);
     void disableEffect();
 
+    // The picture of the glyphs (null for an empty text) and of the outline (null without one).
+    Texture* getTexture() const { return m_glyphs.get(); }
+    Texture* getOutlineTexture() const { return m_rim.get(); }
+
     // The resource name of the font file actually used.
     const std::string& getFontFile() const { return m_fontFile; }
 

@@ -108,7 +108,9 @@ void MissingAssets::registerDumpProvider() {
     StateDump::registerProvider("assets", [] {
         return nlohmann::json{{"missing", count()},
                               {"missingFiles", paths()},
-                              {"textures", TextureCache::getInstance().size()}};
+                              {"textures", TextureCache::getInstance().size()},
+                              {"textureBytes", TextureCache::getInstance().pictureBytes()},
+                              {"heldPixelBytes", TextureCache::getInstance().heldPixelBytes()}};
     });
 }
 

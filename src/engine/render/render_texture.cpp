@@ -2,6 +2,7 @@
 
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
+#include "engine/core/ref.h"
 #include "engine/render/renderer.h"
 
 namespace sf {
@@ -30,20 +31,41 @@ bool RenderTexture::initWithSize(int width, int height) {
     return true;
 }
 
-bool RenderTexture::capture(Node* node) {
+namespace {
+
+// Draws node's subtree, placed as it is on screen, into target.
+bool drawInto(Texture& target, Node* node) {
     Platform* platform = Director::getInstance()->getPlatform();
     Renderer* renderer = platform != nullptr ? platform->getRenderer() : nullptr;
     if (renderer == nullptr || node == nullptr) {
         return false;
     }
-    if (!renderer->beginTarget(*m_texture)) {
+    if (!renderer->beginTarget(target)) {
         renderer->endTarget();
         return false;
     }
     const Node* parent = node->getParent();
     node->visit(*renderer, parent != nullptr ? parent->getNodeToWorldTransform() : AffineTransform::identity());
     renderer->endTarget();
+    // Frames that show the target must not take it for the picture they showed before.
+    target.markContentChanged();
     Director::markDirty();
+    return true;
+}
+
+}  // namespace
+
+bool RenderTexture::capture(Node* node) {
+    if (!drawInto(*m_texture, node)) {
+        return false;
+    }
+    // A lost renderer takes the picture with it; it is drawn again from the same node while that
+    // node lives (a snapshot shows a scene that stands still behind it).
+    m_texture->setRedraw([picture = std::weak_ptr<Texture>(m_texture), from = WeakRef<Node>(node)] {
+        std::shared_ptr<Texture> target = picture.lock();
+        Node* source = from.get();
+        return target != nullptr && source != nullptr && drawInto(*target, source);
+    });
     return true;
 }
 

@@ -3,7 +3,9 @@
 // into it (a still of the game under the pause screen). Like GL-style targets the picture is
 // stored bottom row first; getSprite() shows it the right way up (it is flipped), and a sprite
 // made from getTexture() must be flipped vertically to match.
-// Without a renderer (logic tests) the picture stays blank and capture draws nothing.
+// Without a renderer (logic tests) the picture stays blank and capture draws nothing. A new or
+// reset renderer draws the picture again from the captured node while that node lives; after
+// that it shows nothing.
 // Thread safety: main thread only.
 
 #include <memory>

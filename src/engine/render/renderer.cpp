@@ -10,4 +10,7 @@ std::atomic<std::uint64_t> g_nextRendererId{1};
 
 Renderer::Renderer() : m_id(g_nextRendererId.fetch_add(1)) {}
 
+// A fresh id makes every handle stale, as if a new renderer had come.
+void Renderer::rendererLost() { m_id = g_nextRendererId.fetch_add(1); }
+
 }  // namespace sf

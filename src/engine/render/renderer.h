@@ -43,6 +43,9 @@ public:
 
     // Distinguishes renderers so a texture knows whether its backend copy is still valid.
     std::uint64_t id() const { return m_id; }
+    // The device lost its textures (or its render targets' content): every texture is made
+    // again, and every render target drawn again, when it is next drawn.
+    void rendererLost();
 
     // Output pixels per design unit (above 1 on a large or high-density window); labels
     // rasterise at this scale to stay sharp.

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,6 +41,12 @@ public:
     // Queues a load; done runs on the main thread from processCompletions (or at once, above).
     // owner, when given, lets unbindAsync drop the completions of an object that goes away.
     void addImageAsync(const std::string& path, Completion done, const void* owner = nullptr);
+    // Starts decoding these pictures on the workers, asking for no completion: the pictures the
+    // first screens show, before there is a window to show them in. A later addImageAsync of one
+    // takes its decode over; addImage waits for it (or decodes it at once if no worker has begun
+    // it). Cached, already prefetched and missing files are left out (a real load of a missing
+    // one reports it as usual).
+    void prefetch(const std::vector<std::string>& paths);
     // Drops the pending completions of owner (the loads still fill the cache).
     void unbindAsync(const void* owner);
 
@@ -49,16 +56,29 @@ public:
 
     void removeTexture(Texture* texture);
     void removeTextureForKey(const std::string& path);
-    // Forgets every texture no node holds any more.
+    // Forgets every texture no node holds any more, except the kept ones.
     void removeUnusedTextures();
+    // A texture removeUnusedTextures leaves cached while nothing shows it (a preloaded picture
+    // later screens expect to find at once). removeTexture and removeAllTextures still forget it.
+    void keep(const std::string& path) { m_kept.insert(path); }
     void removeAllTextures();
     std::size_t size() const { return m_textures.size(); }
+    // Bytes of the cached pictures (4 a pixel), and of those still held in memory, not only by
+    // the renderer.
+    std::size_t pictureBytes() const;
+    std::size_t heldPixelBytes() const;
 
     // Delivers the completions that are ready, in request order. Called once per frame.
     void processCompletions();
     // With waiting on, processCompletions first waits for every queued decode, so headless runs
     // see the same frames every time. Off by default (a window never stalls on a load).
     void setWaitForLoads(bool wait) { m_waitForLoads = wait; }
+    // A window's first frame is drawn before any completion runs, however quickly the pictures
+    // decode: from this call, processCompletions delivers nothing until framePresented (or,
+    // should no frame reach the screen, until kMaxHeldFrames frames have passed).
+    void holdCompletionsUntilPresent();
+    void framePresented() { m_holdFrames = -1; }
+    static constexpr int kMaxHeldFrames = 10;
     // Decodes on the main thread instead of worker threads: each processCompletions decodes at
     // least one queued picture and goes on while it has spent less than seconds. 0 (the default)
     // decodes on worker threads. Set it before the first asynchronous load.
@@ -82,6 +102,8 @@ private:
     };
 
     void ensureDelivery();
+    void queueJob(std::shared_ptr<Job> job);
+    std::shared_ptr<Texture> takePrefetched(const std::string& path);
     std::shared_ptr<Texture> decodeNow(const std::string& path);
     void startWorkers();
     // Main-thread decoding: one slice (budget > 0) or every queued job (budget 0).
@@ -89,8 +111,13 @@ private:
     void workerLoop();
 
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
+    std::set<std::string> m_kept;
     std::deque<Request> m_requests;
+    // Prefetched decodes no load has taken over yet.
+    std::map<std::string, std::shared_ptr<Job>> m_prefetched;
     bool m_waitForLoads = false;
+    // Frames completions were held so far; -1 when they are not held.
+    int m_holdFrames = -1;
     double m_mainThreadBudget = 0.0;
 
     mutable std::mutex m_mutex;

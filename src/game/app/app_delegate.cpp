@@ -6,7 +6,9 @@
 #include "engine/core/director.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
+#include "engine/core/startup_trace.h"
 #include "engine/io/file_utils.h"
+#include "engine/render/texture_cache.h"
 #include "game/app/audio.h"
 #include "game/app/board_effects_app.h"
 #include "game/app/launch_options.h"
@@ -73,9 +75,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
 
     director->setAnimationInterval(1.0 / 60.0);
+    // A screen left behind takes its pictures with it (the preloaded ones stay): memory holds
+    // what two screens show, not every picture of the run.
+    director->setSceneChangeHandler([] { sf::TextureCache::getInstance().removeUnusedTextures(); });
 
     // The player record: loads the save and the configuration tables on first use.
     GAMEDATA* data = GAMEDATA::getInstance();
+    sf::StartupTrace::mark("record");
     // Without its tables or words the game would run on empty data and write that into the
     // player's save: it stops here, before anything is written, and says which file is bad.
     if (const std::string bad = damagedGameFiles(*data); !bad.empty()) {
@@ -91,6 +97,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Sound: the one audio object, with every effect and both tracks preloaded; the boards reach
     // it through their effects interface.
     Audio::getInstance()->prepare();
+    sf::StartupTrace::mark("sound");
     BoardEffects::install(&AppBoardEffects::instance());
 
     // The launch counter reads 1 during the very first run.
@@ -104,6 +111,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (s_startMode != 0 && startGameDirectly(s_startMode)) return true;
     // The boot scene loads the textures and then shows the title menu.
     director->runWithScene(MainMenuScene::create());
+    sf::StartupTrace::mark("boot-scene");
     return true;
 }
 

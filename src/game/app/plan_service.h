@@ -23,7 +23,8 @@ class PlanService {
 public:
     using Done = std::function<void(const board::SolverResult&)>;
 
-    // Width 50 with a one-second safety cap: a full board takes a few tens of milliseconds.
+    // Width 50 with a one-second safety cap by default; a full board takes about 15 ms on one
+    // desktop core.
     static sf::WorkHandle request(const board::Grid& grid, Done done, board::SolverOptions options = {});
 
     // The points of a pop for this player now: the five colours' upgrade levels read once, so the

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/director.h"
+#include "engine/core/startup_trace.h"
 #include "engine/render/label.h"
 #include "engine/render/progress_timer.h"
 #include "engine/render/sprite.h"
@@ -96,6 +97,8 @@ void MainMenuScene::loadingCallback(sf::Texture* texture, int index) {
     // Loading trace for development builds; players never see it.
     std::fprintf(stderr, "-----ggggggg-------%d-------\n", m_loadedCount);
 #endif
+    // Later screens count on finding these at once, whatever they show in between.
+    if (texture != nullptr) sf::TextureCache::getInstance().keep(texture->getPath());
     if (isPreloadSheet(index) && texture != nullptr) {
         sf::SpriteFrameCache::getInstance().addSpriteFramesWithFile(
             frameListOf(preloadTextures()[static_cast<std::size_t>(index)]), texture);
@@ -118,6 +121,8 @@ void MainMenuScene::loadingCallback(sf::Texture* texture, int index) {
 }
 
 void MainMenuScene::gotoMenuLayer() {
+    // The title takes taps from the frame that first shows it.
+    sf::StartupTrace::markAtNextPresent("title");
     Audio::getInstance()->playMainBGM();
     const sf::Size size = sf::Director::getInstance()->getVisibleSize();
     auto* background = sf::Sprite::create("MainUi/menu_bg.jpg");

@@ -17,7 +17,9 @@
 #include "common/render_xvfb.h"
 #include "common/sdl_window.h"
 #include "common/window_manager.h"
+#include "engine/backend/sdl_gpu_probe.h"
 #include "engine/backend/sdl_platform.h"
+#include "engine/core/state_dump.h"
 #include "engine/core/actions.h"
 #include "engine/core/platform_window_state.h"
 #include "engine/render/layer_color.h"
@@ -358,6 +360,30 @@ TEST_F(DesktopWindow, CarriesTheTitleAndTheIcon) {
     openWindow(config);
     EXPECT_STREQ(SDL_GetWindowTitle(window->window()), "Night Sky");
     EXPECT_TRUE(window->hasIcon());
+}
+
+// Xvfb offers GL only through Mesa's software rasteriser, and no direct rendering: a window left
+// to choose draws with SDL's software renderer without ever making a GL context, and says why.
+TEST_F(DesktopWindow, ChoosesTheSoftwareRendererWhereGlCouldOnlyBeSoftwareAndObeysAForcedOne) {
+    startDisplay("1366x768x24");
+    openWindow(fitted());
+    EXPECT_FALSE(displayRendersDirect(window->window()));
+    EXPECT_EQ(window->rendererChoice().mode, RendererMode::Software);
+    EXPECT_EQ(window->rendererDriver(), "software");
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr) << "a GL context was made just to be thrown away";
+    const nlohmann::json dumped = StateDump::build()["state"]["renderer"];
+    EXPECT_EQ(dumped["mode"], "software");
+    EXPECT_EQ(dumped["driver"], "software");
+    EXPECT_EQ(dumped["reason"], window->rendererChoice().reason);
+    closeWindow();
+
+    PlatformConfig forced = fitted();
+    forced.renderer = RendererMode::Accelerated;
+    forced.rendererFromEnvironment = RendererMode::Software;
+    openWindow(forced);
+    EXPECT_EQ(window->rendererChoice().mode, RendererMode::Accelerated);
+    EXPECT_EQ(window->rendererDriver().rfind("opengl", 0), 0u) << window->rendererDriver();
+    EXPECT_NE(window->rendererChoice().reason.find("asked for on the command line"), std::string::npos);
 }
 
 TEST_F(DesktopWindow, AnUntitledWindowIsNamedAfterTheProgram) {

@@ -1,10 +1,13 @@
 // The real-time loop of a window run on a clock moved by hand: one logic step per frame of
-// time, at most five caught up after a stall (the rest of the backlog is dropped), and a frame
-// drawn only when its picture changed.
+// time while something runs every frame, at most five caught up after a stall (the rest of the
+// backlog is dropped), a frame drawn only when its picture changed, and while nothing is due a
+// wait for the next timer or for input instead of a wake-up every frame.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -37,6 +40,22 @@ public:
     int drawCallCount() const override { return 0; }
 };
 
+// A node that draws: a 10 x 10 flat square at its position.
+class Dot final : public Node {
+public:
+    SF_CREATE_FUNC(Dot)
+    void draw(Renderer& renderer, const AffineTransform& world) override {
+        Vertex corners[4];
+        const Vec2 at[4] = {Vec2(0, 0), Vec2(10, 0), Vec2(10, 10), Vec2(0, 10)};
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 p = world.apply(at[i]);
+            corners[i].x = p.x;
+            corners[i].y = p.y;
+        }
+        renderer.drawQuad(nullptr, corners, BlendMode::Normal);
+    }
+};
+
 // A window-like platform: each logic step polls it once, each drawn frame begins on it.
 class CountingPlatform final : public Platform {
 public:
@@ -44,8 +63,22 @@ public:
         ++steps;
         if (changeOnStep.count(steps) && moving) moving->setPositionX(moving->getPositionX() + 1.0f);
     }
+    // Input that arrives while the loop waits ends the wait at that moment.
+    void waitForInput(FrameClock& clock, FrameClock::TimePoint until) override {
+        ++waits;
+        if (inputAt && *inputAt < until && *inputAt > clock.now()) {
+            clock.sleepUntil(*inputAt);
+            inputAt.reset();
+            changeOnStep.insert(steps + 1);
+            return;
+        }
+        clock.sleepUntil(until);
+    }
     Renderer* getRenderer() override { return &renderer; }
-    void beginFrame() override { drawnAfterStep.push_back(steps); }
+    void beginFrame() override {
+        drawnAfterStep.push_back(steps);
+        drawnAtFrame.push_back(Director::getInstance()->getTotalFrames());
+    }
     void endFrame() override {}
     bool saveScreenshot(const std::string&, std::string&) override { return false; }
     bool isHeadless() const override { return false; }
@@ -55,6 +88,9 @@ public:
     std::set<int> changeOnStep;  // the logic steps whose input moves a node
     Node* moving = nullptr;
     std::vector<int> drawnAfterStep;
+    std::vector<std::uint64_t> drawnAtFrame;
+    std::optional<std::chrono::steady_clock::time_point> inputAt;
+    int waits = 0;
 };
 
 // Time passes only when the loop sleeps: up to the deadline, plus a stall after chosen sleeps.
@@ -62,40 +98,56 @@ class HandClock final : public FrameClock {
 public:
     TimePoint now() override { return m_now; }
     void sleepUntil(TimePoint when) override {
+        // How far game time is from the clock as the loop goes to sleep.
+        const double clockTime = std::chrono::duration<double>(m_now - kStart).count();
+        worstLag = std::max(worstLag, std::abs(clockTime - Director::getInstance()->getGameTime()));
         if (when > m_now) m_now = when;
         ++sleeps;
         if (const auto stall = stalls.find(sleeps); stall != stalls.end()) m_now += stall->second;
         stepsBySleep.push_back(platform->steps);
-        if (sleeps == lastSleep) Director::getInstance()->end();
+        if (sleeps == lastSleep) {
+            framesAtEnd = Director::getInstance()->getTotalFrames();
+            Director::getInstance()->end();
+        }
     }
 
     CountingPlatform* platform = nullptr;
     std::map<int, milliseconds> stalls;  // after the n-th sleep the machine hangs this long
     int lastSleep = 0;
     int sleeps = 0;
-    std::vector<int> stepsBySleep;  // logic steps done when each sleep began
+    std::vector<int> stepsBySleep;  // logic steps (polls) done when each sleep began
+    std::uint64_t framesAtEnd = 0;
+    double worstLag = 0.0;
 
 private:
-    TimePoint m_now{std::chrono::seconds(1000)};
+    static constexpr TimePoint kStart{std::chrono::seconds(1000)};
+    TimePoint m_now{kStart};
 };
 
 class Game final : public Application {
 public:
-    Game(CountingPlatform& platform, bool background) : m_platform(platform), m_background(background) {}
+    Game(CountingPlatform& platform, bool background, bool everyFrame, float timer)
+        : m_platform(platform), m_background(background), m_everyFrame(everyFrame), m_timer(timer) {}
     bool applicationDidFinishLaunching() override {
         Scene* scene = Scene::create();
-        m_platform.moving = Node::create();
+        m_platform.moving = Dot::create();
         scene->addChild(m_platform.moving);
+        // Something that runs every frame keeps the loop stepping each one.
+        if (m_everyFrame) scene->schedule([](float) {}, "every frame");
+        if (m_timer > 0.0f) scene->schedule([this](float) { ticks.push_back(Director::getInstance()->getGameTime()); }, m_timer, "timer");
         Director::getInstance()->runWithScene(scene);
         if (m_background) Director::getInstance()->stopAnimation();
         return true;
     }
+    std::vector<double> ticks;  // game time of each tick of the timer
     void applicationDidEnterBackground() override {}
     void applicationWillEnterForeground() override {}
 
 private:
     CountingPlatform& m_platform;
     bool m_background;
+    bool m_everyFrame;
+    float m_timer;
 };
 
 struct Loop {
@@ -103,11 +155,20 @@ struct Loop {
     std::map<int, milliseconds> stalls;
     int sleeps = 0;
     bool background = false;
+    bool everyFrame = true;
+    float timer = 0.0f;
+    std::optional<milliseconds> inputAfter;  // input arrives this long after the start
 };
 
 struct Outcome {
     std::vector<int> stepsBySleep;
     std::vector<int> drawnAfterStep;
+    std::vector<std::uint64_t> drawnAtFrame;
+    std::vector<double> ticks;
+    int waits = 0;
+    std::uint64_t frames = 0;   // stepped when the last sleep began
+    double worstLag = 0.0;      // game time against the clock, seconds, whenever the loop slept
+    double wallTime = 0.0;
 };
 
 Outcome run(const Loop& loop) {
@@ -118,10 +179,15 @@ Outcome run(const Loop& loop) {
     clock.platform = &platform;
     clock.stalls = loop.stalls;
     clock.lastSleep = loop.sleeps;
-    Game game(platform, loop.background);
+    const auto start = clock.now();
+    if (loop.inputAfter) platform.inputAt = start + *loop.inputAfter;
+    Game game(platform, loop.background, loop.everyFrame, loop.timer);
     EXPECT_EQ(game.run(&platform, clock), 0);
+    Outcome out{clock.stepsBySleep, platform.drawnAfterStep, platform.drawnAtFrame, game.ticks, platform.waits,
+                clock.framesAtEnd, clock.worstLag, 0.0};
+    out.wallTime = std::chrono::duration<double>(clock.now() - start).count();
     Director::getInstance()->reset();
-    return {clock.stepsBySleep, platform.drawnAfterStep};
+    return out;
 }
 
 TEST(FrameLoop, OneStepPerFrameAndOnlyChangedFramesAreDrawn) {
@@ -155,6 +221,38 @@ TEST(FrameLoop, NothingIsDrawnInTheBackground) {
     const Outcome out = run({.changeOnStep = {2, 3}, .sleeps = 4, .background = true});
     EXPECT_EQ(out.stepsBySleep, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(out.drawnAfterStep.empty());
+}
+
+}  // namespace
+}  // namespace sf
+
+namespace sf {
+namespace {
+
+TEST(FrameLoop, WithNothingDueItWaitsForTheNextTimerAndKeepsGameTime) {
+    // A half-second timer and nothing else: the loop wakes about once per tick, not every
+    // frame, and the frames it skipped are still stepped, so game time and the ticks keep to
+    // the clock.
+    const Outcome out = run({.sleeps = 12, .everyFrame = false, .timer = 0.5f});
+    ASSERT_GE(out.ticks.size(), 4u);
+    for (std::size_t i = 0; i < out.ticks.size(); ++i) {
+        EXPECT_NEAR(out.ticks[i], 0.5 * static_cast<double>(i + 1), 1e-3) << "tick " << i;
+    }
+    EXPECT_LE(out.worstLag, 2.0 / 60.0);
+    EXPECT_LE(out.waits, 12);
+    EXPECT_GE(out.frames, 150u);
+}
+
+TEST(FrameLoop, InputEndsTheWaitAndIsHandledAtOnce) {
+    // Nothing scheduled: the loop waits; input 200 ms in ends the wait, the frame it is handed to
+    // draws the change then, not at the end of the wait.
+    const Outcome out = run({.sleeps = 6, .everyFrame = false, .inputAfter = milliseconds(200)});
+    ASSERT_EQ(out.drawnAfterStep.size(), 2u);
+    // The first frame, then the frame woken by the input: the second poll, about 12 frames in.
+    EXPECT_EQ(out.drawnAfterStep[1], 2);
+    EXPECT_NEAR(static_cast<double>(out.drawnAtFrame[1]), 0.2 * 60.0, 1.5);
+    // Game time went on through the waits.
+    EXPECT_LE(out.worstLag, 2.0 / 60.0);
 }
 
 }  // namespace

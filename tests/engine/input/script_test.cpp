@@ -357,7 +357,8 @@ TEST(RunOptionsParse, FlagsAndErrors) {
     std::string error;
     const auto ok =
         RunOptions::parse({"--headless", "--seed", "7", "--script", "s", "--frames", "10", "--shots-dir", "out",
-                           "--data-dir", "d", "--res-dir", "r", "--screenshot", "x.png", "--start", "south"},
+                           "--data-dir", "d", "--res-dir", "r", "--screenshot", "x.png", "--start", "south",
+                           "--renderer", "software"},
                           kCompass, error);
     ASSERT_TRUE(ok) << error;
     EXPECT_TRUE(ok->headless);
@@ -369,6 +370,8 @@ TEST(RunOptionsParse, FlagsAndErrors) {
     EXPECT_EQ(ok->resDir, "r");
     EXPECT_EQ(ok->screenshotPath, "x.png");
     EXPECT_EQ(ok->startMode, "south");
+    EXPECT_EQ(ok->renderer, RendererMode::Software);
+    EXPECT_FALSE(RunOptions::parse({}, kCompass, error)->renderer);
 
     const std::pair<std::vector<std::string>, std::string> bad[] = {
         {{"--seed"}, "--seed needs a value"},
@@ -379,6 +382,8 @@ TEST(RunOptionsParse, FlagsAndErrors) {
         {{"--fast"}, "unknown option '--fast'"},
         {{"--start"}, "--start needs a value"},
         {{"--start", "west"}, "--start needs north, south or east, got 'west'"},
+        {{"--renderer"}, "--renderer needs a value"},
+        {{"--renderer", "gpu"}, "--renderer needs auto, software or accelerated, got 'gpu'"},
         // The first bad argument is the one named.
         {{"--start", "up", "--fast"}, "--start needs north, south or east, got 'up'"},
     };
@@ -398,7 +403,7 @@ TEST(RunOptionsParse, FlagsAndErrors) {
 TEST(RunOptionsParse, UsageNamesEveryOption) {
     const std::string usage = RunOptions::usage("compass", kCompass);
     for (const char* option : {"--headless", "--data-dir", "--res-dir", "--seed", "--script", "--frames",
-                               "--screenshot", "--shots-dir", "--start", "--version", "--help"}) {
+                               "--screenshot", "--shots-dir", "--start", "--renderer", "--version", "--help"}) {
         EXPECT_NE(usage.find(std::string("  ") + option), std::string::npos) << option;
     }
     EXPECT_NE(usage.find("[--shots-dir DIR] [--start north|south|east]\n"), std::string::npos) << usage;

@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "common/counting_codec.h"
 #include "common/render_fixture.h"
+#include "engine/backend/sdl_media.h"
 #include "engine/core/state_dump.h"
+#include "engine/render/media.h"
 #include "engine/render/missing_assets.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
@@ -219,6 +225,107 @@ TEST_F(TextureCacheTest, StateDumpShowsTheMissingFiles) {
     const nlohmann::json assets = StateDump::build()["state"]["assets"];
     EXPECT_EQ(assets["missing"], 1);
     EXPECT_EQ(assets["missingFiles"], nlohmann::json::array({"Game/lost.png"}));
+}
+
+class PrefetchTest : public TextureCacheTest {
+protected:
+    void SetUp() override {
+        TextureCacheTest::SetUp();
+        codec = std::make_shared<sftest::CountingCodec>(imageCodec());
+        // The text rasteriser stays the platform's (a share that owns nothing).
+        installMedia(codec, std::shared_ptr<TextRasterizer>(std::shared_ptr<TextRasterizer>{}, textRasterizer()));
+        TextureCache::getInstance().setWaitForLoads(false);
+    }
+    void TearDown() override {
+        codec->hold(false);
+        TextureCache::getInstance().waitForDecodes();
+        installSdlMedia();
+        TextureCacheTest::TearDown();
+    }
+
+    std::shared_ptr<sftest::CountingCodec> codec;
+};
+
+// Inputs: whether a frame reaches the screen. Expected: a decoded picture's completion waits
+// for the first present, or for the longest hold when no frame is ever presented.
+TEST_F(TextureCacheTest, CompletionsWaitForTheFirstPresent) {
+    const struct {
+        const char* name;
+        int presentAfterFrame;  // 0: never
+        int deliveredInFrame;
+    } cases[] = {{"presented after two frames", 2, 3},
+                 {"never presented", 0, TextureCache::kMaxHeldFrames + 1}};
+    TextureCache& cache = TextureCache::getInstance();
+    cache.setWaitForLoads(false);
+    for (const auto& c : cases) {
+        cache.removeAllTextures();
+        const std::string file = writePng(std::string("Test/held_") + std::to_string(c.presentAfterFrame) + ".png",
+                                          solidImage(4, 4, Color4B(2, 2, 2, 255)));
+        cache.holdCompletionsUntilPresent();
+        int deliveredIn = 0;
+        int frame = 0;
+        cache.addImageAsync(file, [&deliveredIn, &frame](Texture*) { deliveredIn = frame; });
+        cache.waitForDecodes();
+        for (frame = 1; frame <= 20 && deliveredIn == 0; ++frame) {
+            director->stepFrame(kFrame);
+            if (frame == c.presentAfterFrame) cache.framePresented();
+        }
+        EXPECT_EQ(deliveredIn, c.deliveredInFrame) << c.name;
+    }
+}
+
+// Inputs: pictures prefetched, then loaded the three ways a screen loads them. Expected: each
+// comes back as its own picture from the one decode the prefetch began.
+TEST_F(PrefetchTest, LoadsTakeThePrefetchedDecodeOver) {
+    const std::string async = writePng("Test/async.png", solidImage(6, 2, Color4B(1, 2, 3, 255)));
+    const std::string sync = writePng("Test/sync.png", solidImage(3, 5, Color4B(4, 5, 6, 255)));
+    const std::string sprite = writePng("Test/sprite.png", solidImage(7, 7, Color4B(7, 8, 9, 255)));
+    TextureCache& cache = TextureCache::getInstance();
+    cache.prefetch({async, sync, sprite});
+    cache.waitForDecodes();
+
+    Texture* loaded = nullptr;
+    cache.addImageAsync(async, [&loaded](Texture* texture) { loaded = texture; });
+    pump(cache, director);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->getPath(), async);
+    EXPECT_EQ(loaded->getPixelsWide(), 6);
+    Texture* direct = cache.addImage(sync);
+    ASSERT_NE(direct, nullptr);
+    EXPECT_EQ(direct->getPixelsHigh(), 5);
+    Sprite* node = Sprite::create(sprite);
+    EXPECT_EQ(node->getContentSize(), Size(7.0f, 7.0f));
+    for (const char* file : {"async.png", "sync.png", "sprite.png"}) EXPECT_EQ(codec->decodes(file), 1) << file;
+}
+
+TEST_F(PrefetchTest, ALoadWhileThePrefetchIsUnderWayStillDecodesOnce) {
+    const std::string file = writePng("Test/busy.png", solidImage(5, 3, Color4B(1, 1, 1, 255)));
+    TextureCache& cache = TextureCache::getInstance();
+    // The workers hold their decodes, so the load finds the prefetch queued or begun; either way
+    // it waits for that one decode (or makes it itself) and never starts a second.
+    codec->hold(true);
+    cache.prefetch({file});
+    std::thread letGo([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        codec->hold(false);
+    });
+    Texture* texture = cache.addImage(file);
+    letGo.join();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 5);
+    cache.waitForDecodes();
+    EXPECT_EQ(codec->decodes("busy.png"), 1);
+}
+
+TEST_F(PrefetchTest, AMissingPictureIsReportedOnlyWhenReallyLoaded) {
+    TextureCache& cache = TextureCache::getInstance();
+    cache.prefetch({"Test/absent.png"});
+    cache.waitForDecodes();
+    EXPECT_EQ(MissingAssets::count(), 0);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(cache.addImage("Test/absent.png"), nullptr);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(MissingAssets::count(), 1);
 }
 
 }  // namespace

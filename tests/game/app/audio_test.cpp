@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/ui_fixture.h"
+#include "engine/audio/audio_startup.h"
 #include "game/app/audio.h"
 #include "game/app/music_callbacks.h"
 
@@ -154,6 +155,46 @@ TEST_F(AudioTest, PrepareLoadsEverySoundItCanPlay) {
     }
     for (const char* combo : {"Music/combo_2.ogg", "Music/combo_3.ogg"}) {
         EXPECT_NE(std::find(effects.begin(), effects.end(), combo), effects.end()) << combo;
+    }
+}
+
+// Inputs: the switch while the device is still opening. Expected: the title's music asked for
+// then starts once the device is open, and only with the switch on; the sound switched off
+// meanwhile (the title's button) keeps it off.
+TEST_F(AudioTest, TitleMusicAskedBeforeTheDeviceOpensStartsOnceItIs) {
+    const struct {
+        const char* name;
+        int audioSwitch;
+        bool switchedOffMeanwhile;
+        bool playing;
+    } cases[] = {{"sound on", 0, false, true}, {"sound off", 1, false, false}, {"switched off meanwhile", 0, true, false}};
+    for (const auto& c : cases) {
+        data().setAudioSwitch(c.audioSwitch);
+        sf::AudioRecorder* device = nullptr;
+        sf::AudioStartup::deferUntilFirstFrame([&device]() -> std::unique_ptr<sf::AudioEngine> {
+            auto made = std::make_unique<sf::AudioRecorder>();
+            device = made.get();
+            return made;
+        }, false);
+        sound().prepare();
+        sf::AudioStartup::framePresented();
+        sound().playMainBGM();
+        sound().playButton();
+        if (c.switchedOffMeanwhile) {
+            data().setAudioSwitch(1);
+            sound().stopBGM();
+        }
+        ASSERT_TRUE(sf::AudioStartup::poll()) << c.name;
+        ASSERT_NE(device, nullptr);
+        EXPECT_EQ(device->isMusicPlaying(), c.playing) << c.name;
+        if (c.playing) {
+            EXPECT_EQ(device->currentMusic(), "Music/1.ogg");
+            EXPECT_FLOAT_EQ(device->getMusicVolume(), 0.9f);
+        }
+        EXPECT_TRUE(playedEffects().empty()) << c.name << ": the early button sound is dropped";
+        // The sounds were decoded before the device took over.
+        EXPECT_EQ(device->calls().front().op, "preloadEffect") << c.name;
+        sf::AudioEngine::install(nullptr);
     }
 }
 

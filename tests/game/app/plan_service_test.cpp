@@ -79,6 +79,27 @@ TEST_F(PlanServiceTest, PricesWithTheLevelsOfTheMomentOfAsking) {
     EXPECT_EQ(got->par, atLevelOne.par);
 }
 
+// The browser's way: one search depth a frame at most (a tiny budget), on the main thread, and
+// the same answer at the end.
+TEST_F(PlanServiceTest, InFrameSlicesTheSameAnswerArrivesOverSeveralFrames) {
+    sf::BackgroundWork::getInstance().setSliceBudget(1e-9);
+    const board::Grid grid = dealt(16);
+    const board::SolverOptions uncapped{.width = 50, .budgetSeconds = 0.0};
+    std::optional<board::SolverResult> got;
+    int framesTaken = 0;
+    sf::WorkHandle handle = PlanService::request(grid, [&](const board::SolverResult& r) { got = r; }, uncapped);
+    while (!got && framesTaken < 200) {
+        frames(1);
+        ++framesTaken;
+    }
+    sf::BackgroundWork::getInstance().setSliceBudget(0.0);
+    ASSERT_TRUE(got.has_value());
+    const board::SolverResult expected = board::solve(grid, uncapped, popValue);
+    EXPECT_EQ(framesTaken, expected.depths);
+    EXPECT_EQ(got->plan, expected.plan);
+    EXPECT_EQ(got->par, expected.par);
+}
+
 // A screen that goes away, or asks again, hears only its latest question.
 TEST_F(PlanServiceTest, OnlyTheLatestLiveRequestIsAnswered) {
     int first = 0;

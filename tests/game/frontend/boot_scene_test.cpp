@@ -1,7 +1,12 @@
 #include <set>
 #include <string>
 
+#include "common/counting_codec.h"
+#include "engine/backend/sdl_media.h"
+#include "engine/render/media.h"
 #include "engine/render/missing_assets.h"
+#include "game/frontend/first_pictures.h"
+#include "game/progress/daily_land_layer.h"
 #include "game/frontend/preload_list.h"
 #include "menu_fixture.h"
 
@@ -80,6 +85,34 @@ TEST_F(BootSceneTest, FirstBootLoadsTheSheetsAndReachesTheTitleMenu) {
     EXPECT_EQ(audio().currentMusic(), "Music/1.ogg");
 }
 
+// The pictures a launch decodes ahead are the ones its first screens draw: the loading screen,
+// the 89, the title menu and the first launch's daily reward. One left out would decode on the
+// main thread while the title is being built.
+TEST_F(BootSceneTest, TheFirstScreensDrawOnlyPicturesDecodedAhead) {
+    const std::vector<std::string> pictures = firstScreenPictures();
+    for (int i = 0; i < kPreloadCount; ++i) {
+        EXPECT_NE(std::find(pictures.begin(), pictures.end(), preloadTextures()[static_cast<std::size_t>(i)]),
+                  pictures.end())
+            << i;
+    }
+    sf::TextureCache& cache = sf::TextureCache::getInstance();
+    cache.prefetch(pictures);
+    cache.waitForDecodes();
+    auto codec = std::make_shared<sftest::CountingCodec>(sf::imageCodec());
+    sf::installMedia(codec, std::shared_ptr<sf::TextRasterizer>(std::shared_ptr<sf::TextRasterizer>{},
+                                                                 sf::textRasterizer()));
+    MainMenuScene* scene = boot();
+    frames(2);
+    const std::map<std::string, int> decoded = codec->all();
+    sf::installSdlMedia();
+    ASSERT_NE(scene->getMenuLayer(), nullptr);
+    EXPECT_GT(count<DailyLandLayer>(scene), 0) << "a first launch shows the daily reward";
+    std::string late;
+    for (const auto& [file, times] : decoded) late += file + " ";
+    EXPECT_TRUE(decoded.empty()) << "decoded while the first screens were built: " << late;
+    EXPECT_EQ(sf::MissingAssets::count(), 0);
+}
+
 TEST_F(BootSceneTest, SceneMadeWithEverythingCachedShowsTheMenuInsideCreate) {
     boot();
     MainMenuScene* again = MainMenuScene::create();
@@ -87,6 +120,20 @@ TEST_F(BootSceneTest, SceneMadeWithEverythingCachedShowsTheMenuInsideCreate) {
     EXPECT_EQ(g_pSceneMainMenu, again);
     EXPECT_FALSE(again->isLoading());
     EXPECT_NE(again->getMenuLayer(), nullptr);
+}
+
+// A scene change lets go of pictures nothing shows; the preloaded ones stay for the screens that
+// take them straight from the cache.
+TEST_F(BootSceneTest, PreloadedTexturesOutliveTheScreenThatLoadedThem) {
+    boot();
+    director->replaceScene(sf::Scene::create());
+    frames(1);
+    sf::TextureCache& cache = sf::TextureCache::getInstance();
+    cache.removeUnusedTextures();
+    for (std::string_view path : preloadTextures()) {
+        EXPECT_NE(cache.getTextureForKey(std::string(path)), nullptr) << path;
+    }
+    EXPECT_EQ(cache.getTextureForKey("MainUi/menu_bg.jpg"), nullptr) << "the title's own background went with it";
 }
 
 TEST_F(BootSceneTest, SomeTexturesCachedStillEndsWithEightyNineAndEverySheetBound) {

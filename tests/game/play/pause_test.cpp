@@ -8,6 +8,9 @@
 #include "engine/render/sprite.h"
 #include "game/data/game_data.h"
 #include "game/play/game_scene.h"
+#include "common/game_platform.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "play_world.h"
 
 namespace {
@@ -81,6 +84,30 @@ TEST_F(PauseTest, PauseFreezesTheGameAndContinueResumesIt) {
     EXPECT_EQ(effectCount("Music/button.ogg"), 1);
     seconds(0.2);
     EXPECT_NE(sf::StateDump::describeTree(*g_pSceneGame), frozen);
+}
+
+// The still of the game is the renderer's alone; a device reset draws it again from the game
+// under the pause screen, so the pause screen looks the same.
+TEST_F(PauseTest, ThePauseScreenLooksTheSameAfterTheRendererIsLost) {
+    std::unique_ptr<sf::SdlHeadlessPlatform> screen = sftest::makeGamePlatform();
+    ASSERT_TRUE(screen->ok());
+    director->setPlatform(screen.get());
+    startLevelGameWithBoard();
+    pressPause();
+    ASSERT_NE(pauseScene(), nullptr);
+    auto* snapshot = dynamic_cast<sf::Sprite*>(pauseScene()->getChildByName("snapshot"));
+    ASSERT_NE(snapshot, nullptr);
+    director->drawScene();
+    const std::optional<sf::Image> before = screen->lastFrame();
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(snapshot->getTexture()->holdsPixels());
+
+    screen->getRenderer()->rendererLost();
+    director->drawScene();
+    const std::optional<sf::Image> after = screen->lastFrame();
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->rgba == before->rgba) << "the pause screen changed after the renderer was lost";
+    director->setPlatform(nullptr);
 }
 
 TEST_F(PauseTest, TwoPressesInOneFramePauseOnce) {
