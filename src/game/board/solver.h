@@ -15,8 +15,9 @@
 // Three beams of the given width run side by side, each ranking states with its own weights;
 // the par is the best end any of them reaches. The first step also plays the board out with
 // the two-ply player (two_ply.h), whose score is the par's floor, budget or not. The best fifth
-// of each beam's states at each depth is played out too (largest group first), so a board
-// where the kept states all go wrong late still gets a sound answer.
+// of each beam's states at each depth is played out too (largest group first, or sparing the
+// commonest colour), so a board where the kept states all go wrong late still gets a sound
+// answer.
 // Memory: the beams (3 x width boards with their plans) plus one small record per child of a
 // depth, so about 3 x width x groups per board, reused from depth to depth.
 // Thread safety: a Solver is used by one thread at a time. The scoring function is called only
