@@ -4,7 +4,9 @@
 #include <array>
 #include <cassert>
 #include <chrono>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "game/board/end_test.h"
 #include "game/board/gain.h"
@@ -75,8 +77,7 @@ int Solver::gain(int colour, int count) const {
 // came together, minus a price on every piece with no partner. The biggest colour is counted
 // whole (play tends to keep one colour for a final large group) and the others at a share; lone
 // pieces are priced because they become the leftovers that cost the end bonus.
-long long Solver::estimate(const Grid& grid, int score, int beam) const {
-    const Weights& w = kBeams[static_cast<std::size_t>(beam)];
+Solver::Outlook Solver::outlook(const Grid& grid) const {
     std::array<int, kCells> codes{};
     for (int row = 0; row < kSize; ++row) {
         for (int col = 0; col < kSize; ++col) {
@@ -113,9 +114,13 @@ long long Solver::estimate(const Grid& grid, int score, int beam) const {
         others += whole;
         biggest = std::max(biggest, whole);
     }
-    others -= biggest;
-    return score + biggest + static_cast<long long>(static_cast<double>(others) * w.others) -
-           static_cast<long long>(w.lonePairs * static_cast<double>(lonePrice));
+    return Outlook{biggest, others - biggest, lonePrice};
+}
+
+long long Solver::estimate(const Outlook& o, int score, int beam) {
+    const Weights& w = kBeams[static_cast<std::size_t>(beam)];
+    return score + o.biggest + static_cast<long long>(static_cast<double>(o.others) * w.others) -
+           static_cast<long long>(w.lonePairs * static_cast<double>(o.lonePrice));
 }
 
 void Solver::record(int points, const std::vector<std::uint8_t>& plan, int left) {
@@ -154,33 +159,59 @@ void Solver::step() {
         record(twoPly.points, plan, twoPly.left);
     }
     m_children.clear();
+    m_pops.clear();
+    // The beams often hold the same board: its pops are worked out once a depth and shared.
+    std::unordered_map<std::uint64_t, std::size_t> firstWithBoard;
+    firstWithBoard.reserve(m_beam.size());
+    std::vector<std::pair<std::size_t, std::size_t>> popsOf(m_beam.size());
     for (std::size_t p = 0; p < m_beam.size(); ++p) {
         const State& parent = m_beam[p];
-        const std::vector<Group> groups = colourGroups(parent.grid);
-        if (groups.empty()) {
+        const auto [seen, fresh] = firstWithBoard.try_emplace(hashOf(parent.grid), p);
+        if (!fresh && m_beam[seen->second].grid == parent.grid) {
+            popsOf[p] = popsOf[seen->second];
+        } else {
+            popsOf[p].first = m_pops.size();
+            const std::vector<Group> groups = colourGroups(parent.grid);
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+                Grid after = parent.grid;
+                popAndSettle(after, groups[g].first);
+                Pop pop;
+                pop.points = gain(groups[g].colour, groups[g].size);
+                pop.group = static_cast<int>(g);
+                pop.first = flatOf(groups[g].first);
+                pop.ended = isEnded(after);
+                if (pop.ended) {
+                    pop.left = after.count();
+                } else {
+                    pop.outlook = outlook(after);
+                    pop.hash = hashOf(after);
+                }
+                m_pops.push_back(pop);
+            }
+            popsOf[p].second = m_pops.size();
+        }
+        if (popsOf[p].first == popsOf[p].second) {
             finish(parent);
             continue;
         }
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            Grid after = parent.grid;
-            popAndSettle(after, groups[g].first);
-            const int score = parent.score + gain(groups[g].colour, groups[g].size);
+        for (std::size_t i = popsOf[p].first; i < popsOf[p].second; ++i) {
+            const Pop& pop = m_pops[i];
+            const int score = parent.score + pop.points;
+            if (pop.ended) {
+                // A finished board is exact and has no children: it never takes a beam slot.
+                std::vector<std::uint8_t> plan = parent.plan;
+                plan.push_back(pop.first);
+                record(score + leftBonus(pop.left), plan, pop.left);
+                continue;
+            }
             Child child;
             child.score = score;
             child.parent = static_cast<int>(p);
-            child.group = static_cast<int>(g);
-            child.first = flatOf(groups[g].first);
-            if (isEnded(after)) {
-                // A finished board is exact and has no children: it never takes a beam slot.
-                std::vector<std::uint8_t> plan = parent.plan;
-                plan.push_back(child.first);
-                const int left = after.count();
-                record(score + leftBonus(left), plan, left);
-                continue;
-            }
-            child.value = estimate(after, score, parent.beam);
+            child.group = pop.group;
+            child.first = pop.first;
+            child.value = estimate(pop.outlook, score, parent.beam);
             child.beam = parent.beam;
-            child.hash = hashOf(after);
+            child.hash = pop.hash;
             m_children.push_back(child);
         }
         m_peakChildren = std::max(m_peakChildren, m_children.size());
@@ -244,7 +275,7 @@ void Solver::step() {
 }
 
 void Solver::measure() {
-    std::size_t bytes = m_children.capacity() * sizeof(Child) + m_bestPlan.capacity();
+    std::size_t bytes = m_children.capacity() * sizeof(Child) + m_pops.capacity() * sizeof(Pop) + m_bestPlan.capacity();
     for (const std::vector<State>* beam : {&m_beam, &m_next}) {
         bytes += beam->capacity() * sizeof(State);
         for (const State& s : *beam) {

@@ -80,8 +80,26 @@ private:
         std::uint64_t hash = 0;
     };
 
+    // What a board could still make, before a beam's weights are applied.
+    struct Outlook {
+        long long biggest = 0;    // the biggest colour popped whole
+        long long others = 0;     // the other colours popped whole
+        long long lonePrice = 0;  // a pair of its colour for each piece with no partner
+    };
+    // One pop of a parent board, shared by every beam that holds that board.
+    struct Pop {
+        Outlook outlook;
+        std::uint64_t hash = 0;
+        int points = 0;
+        int group = 0;
+        int left = 0;  // pieces left when the pop ends play
+        std::uint8_t first = 0;
+        bool ended = false;
+    };
+
     int gain(int colour, int count) const;
-    long long estimate(const Grid& grid, int score, int beam) const;
+    Outlook outlook(const Grid& grid) const;
+    static long long estimate(const Outlook& outlook, int score, int beam);
     void finish(const State& state);
     void record(int points, const std::vector<std::uint8_t>& plan, int left);
     SolverResult playOut(const State& state) const;
@@ -93,6 +111,7 @@ private:
     std::vector<State> m_beam;
     std::vector<State> m_next;
     std::vector<Child> m_children;
+    std::vector<Pop> m_pops;
     double m_spent = 0.0;
     bool m_cut = false;
     int m_depths = 0;
