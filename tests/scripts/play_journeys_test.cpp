@@ -278,18 +278,19 @@ TEST(PlayJourney, AHintIsPaidForPulsesTheSolversGroupAndThatGroupPops) {
     EXPECT_EQ(atHint["coin"], 900);
     ASSERT_EQ(atHint["layer"]["hint"]["state"], "showing");
     const json cells = atHint["layer"]["hint"]["cells"];
-    ASSERT_EQ(cells.size(), 7u);
+    // The solver opens this board with a pair in column 2.
+    ASSERT_EQ(cells.size(), 2u);
     const int colour = colourAt(atHint, cells[0][0], cells[0][1]);
     for (const json& c : cells) EXPECT_EQ(colourAt(atHint, c[0], c[1]), colour);
-    EXPECT_EQ(sftest::countNodes(hinted["scene"], "name", "hintMarker"), 7);
-    // The script taps the group through cell (6, 6).
-    EXPECT_NE(std::find(cells.begin(), cells.end(), json::array({6, 6})), cells.end());
+    EXPECT_EQ(sftest::countNodes(hinted["scene"], "name", "hintMarker"), 2);
+    // The script taps the group through cell (6, 2).
+    EXPECT_NE(std::find(cells.begin(), cells.end(), json::array({6, 2})), cells.end());
 
-    // Popped like any group: gone from the board, the score up by its value (7 pieces at factor 5).
+    // Popped like any group: gone from the board, the score up by its value (2 pieces at factor 5).
     const json popped = play(j, "popped.json");
-    EXPECT_EQ(popped["classicScore"], 5 * 7 * 7);
-    EXPECT_EQ(popped["layer"]["board"]["left"], 81 - 7);
-    EXPECT_EQ(countColour(popped, colour), countColour(atHint, colour) - 7);
+    EXPECT_EQ(popped["classicScore"], 5 * 2 * 2);
+    EXPECT_EQ(popped["layer"]["board"]["left"], 81 - 2);
+    EXPECT_EQ(countColour(popped, colour), countColour(atHint, colour) - 2);
     EXPECT_EQ(popped["layer"]["hint"]["state"], "idle");
 
     // Asked while the pieces fall: paid, but shown only once they rest.

@@ -1,34 +1,18 @@
 #include "players.h"
 
 #include <chrono>
-#include <limits>
 #include <vector>
 
-#include "game/board/end_test.h"
 #include "game/board/gain.h"
 #include "game/board/groups.h"
 #include "game/board/solver.h"
+#include "game/board/two_ply.h"
 
 namespace simulate {
 namespace {
 
-// Best total of one more pop on grid: its gain, plus the leftover bonus if it ends play.
-int bestFinalPop(const board::Grid& grid, const Scoring& scoring) {
-    const std::vector<board::Group> groups = board::listGroups(grid);
-    if (groups.empty()) {
-        return board::leftBonus(grid.count());
-    }
-    int best = std::numeric_limits<int>::min();
-    for (const board::Group& g : groups) {
-        board::Grid after = grid;
-        board::popAndSettle(after, g.first);
-        int value = board::popGain(scoring.up, scoring.add, g.size);
-        if (board::isEnded(after)) {
-            value += board::leftBonus(after.count());
-        }
-        best = std::max(best, value);
-    }
-    return best;
+board::GroupPoints pointsOf(const Scoring& scoring) {
+    return [scoring](int, int count) { return board::popGain(scoring.up, scoring.add, count); };
 }
 
 const board::Group* pickGreedy(const std::vector<board::Group>& groups) {
@@ -41,30 +25,13 @@ const board::Group* pickGreedy(const std::vector<board::Group>& groups) {
     return best;
 }
 
-// Two plies: this pop and the best reply, with the leftover bonus wherever play ends.
-const board::Group* pickTwoPly(const board::Grid& grid, const std::vector<board::Group>& groups, const Scoring& scoring) {
-    const board::Group* best = nullptr;
-    int bestValue = std::numeric_limits<int>::min();
-    for (const board::Group& g : groups) {
-        board::Grid after = grid;
-        board::popAndSettle(after, g.first);
-        const int value = board::popGain(scoring.up, scoring.add, g.size) + bestFinalPop(after, scoring);
-        if (value > bestValue) {
-            bestValue = value;
-            best = &g;
-        }
-    }
-    return best;
-}
-
 // The solver's plan, replayed here on the shared rules so the figures never trust its totals.
 GameResult playBeam(board::Grid grid, const Scoring& scoring, int width) {
     // No cap here, so the figures are the same on any machine; the time is held against the
     // game's budget instead, to show how often the game would cut a search.
     const board::SolverOptions options{.width = width, .budgetSeconds = 0.0};
     const auto start = std::chrono::steady_clock::now();
-    const board::SolverResult plan =
-        board::solve(grid, options, [&](int, int count) { return board::popGain(scoring.up, scoring.add, count); });
+    const board::SolverResult plan = board::solve(grid, options, pointsOf(scoring));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     GameResult result;
     for (const board::Cell cell : plan.plan) {
@@ -89,7 +56,8 @@ GameResult playGame(board::Grid grid, Player player, const Scoring& scoring, int
         if (groups.empty()) {
             break;
         }
-        const board::Group* pick = player == Player::Greedy ? pickGreedy(groups) : pickTwoPly(grid, groups, scoring);
+        const board::Group* pick = player == Player::Greedy ? pickGreedy(groups)
+                                                            : &board::pickTwoPly(grid, groups, pointsOf(scoring));
         result.score += board::popGain(scoring.up, scoring.add, board::popAndSettle(grid, pick->first));
         ++result.pops;
     }

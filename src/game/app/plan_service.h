@@ -23,7 +23,7 @@ class PlanService {
 public:
     using Done = std::function<void(const board::SolverResult&)>;
 
-    // Width 50 with a one-second safety cap by default; a full board takes about 15 ms on one
+    // Width 50 with a one-second safety cap by default; a full board takes about 26 ms on one
     // desktop core.
     static sf::WorkHandle request(const board::Grid& grid, Done done, board::SolverOptions options = {});
 

@@ -5,6 +5,7 @@
 // Thread safety: plain value type; no shared state.
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 
 namespace board {
@@ -55,7 +56,11 @@ public:
     friend bool operator==(const Grid&, const Grid&) = default;
 
 private:
-    static std::size_t index(Cell c);
+    // Inline: searchers read cells millions of times a second.
+    static std::size_t index(Cell c) {
+        assert(isInside(c) && "board cell out of range");
+        return flatIndex(c);
+    }
 
     std::array<int, kCells> m_codes{};
 };

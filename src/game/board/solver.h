@@ -11,11 +11,15 @@
 //
 // Deterministic: the same board, width and scoring give the same plan (ties keep the earlier
 // state, then the earlier group in row-major order); the time budget is only a safety cap, and
-// a cut search still returns a complete, legal plan (its best state finished greedily).
-// The best fifth of each depth's states is also played out greedily (largest pop first), so a
-// board where the kept states all go wrong late still gets a sound answer.
-// Memory: the beam (width boards with their plans) plus one small record per child of a depth,
-// so about width x groups per board, reused from depth to depth.
+// a cut search still returns a complete, legal plan (its best state played out).
+// Three beams of the given width run side by side, each ranking states with its own weights;
+// the par is the best end any of them reaches. The first step also plays the board out with
+// the two-ply player (two_ply.h), whose score is the par's floor, budget or not. The best fifth
+// of each beam's states at each depth is played out too (largest group first, or sparing the
+// commonest colour), so a board where the kept states all go wrong late still gets a sound
+// answer.
+// Memory: the beams (3 x width boards with their plans) plus one small record per child of a
+// depth, so about 3 x width x groups per board, reused from depth to depth.
 // Thread safety: a Solver is used by one thread at a time. The scoring function is called only
 // inside the constructor (it is tabled there), so the default scoring, which reads the player's
 // upgrade levels, is safe when the constructor runs on the main thread and the steps elsewhere.
@@ -64,6 +68,7 @@ private:
         Grid grid;
         int score = 0;
         std::vector<std::uint8_t> plan;  // flat cell indices
+        std::uint8_t beam = 0;  // which of the side-by-side beams holds it
     };
     struct Child {
         long long value = 0;
@@ -71,15 +76,34 @@ private:
         int parent = 0;
         int group = 0;  // index among the parent's groups: the tie-break after the parent
         std::uint8_t first = 0;
+        std::uint8_t beam = 0;
         std::uint64_t hash = 0;
     };
 
+    // What a board could still make, before a beam's weights are applied.
+    struct Outlook {
+        long long biggest = 0;    // the biggest colour popped whole
+        long long others = 0;     // the other colours popped whole
+        long long lonePrice = 0;  // a pair of its colour for each piece with no partner
+    };
+    // One pop of a parent board, shared by every beam that holds that board.
+    struct Pop {
+        Outlook outlook;
+        std::uint64_t hash = 0;
+        int points = 0;
+        int group = 0;
+        int left = 0;  // pieces left when the pop ends play
+        std::uint8_t first = 0;
+        bool ended = false;
+    };
+
     int gain(int colour, int count) const;
-    long long estimate(const Grid& grid, int score) const;
+    Outlook outlook(const Grid& grid) const;
+    static long long estimate(const Outlook& outlook, int score, int beam);
     void finish(const State& state);
     void record(int points, const std::vector<std::uint8_t>& plan, int left);
-    SolverResult completeGreedily(const State& state) const;
-    void recordGreedyEnd(const State& state);
+    SolverResult playOut(const State& state) const;
+    void recordPlayOut(const State& state);
     void measure();
 
     SolverOptions m_options;
@@ -87,6 +111,7 @@ private:
     std::vector<State> m_beam;
     std::vector<State> m_next;
     std::vector<Child> m_children;
+    std::vector<Pop> m_pops;
     double m_spent = 0.0;
     bool m_cut = false;
     int m_depths = 0;

@@ -14,6 +14,7 @@
 #include "game/board/gain.h"
 #include "game/board/groups.h"
 #include "game/board/pop_value.h"
+#include "game/board/two_ply.h"
 
 namespace {
 
@@ -95,7 +96,8 @@ TEST(Solver, SmallBoardsGetTheirBestPlay) {
 }
 
 // Dealt boards at several widths: every plan is legal, ends play and replays to exactly its par
-// and pieces left; the children held per depth stay within width x the most groups a board has.
+// and pieces left; the children held per depth stay within the three beams' width x the most
+// groups a board has.
 TEST(Solver, PlansOnDealtBoardsReplayToTheirPar) {
     for (const int width : {1, 7, 50}) {
         for (long seed = 1; seed <= 6; ++seed) {
@@ -104,9 +106,36 @@ TEST(Solver, PlansOnDealtBoardsReplayToTheirPar) {
             const std::string name = "seed " + std::to_string(seed) + " width " + std::to_string(width);
             expectReplaysToResult(grid, r, flatScore, name);
             EXPECT_FALSE(r.plan.empty()) << name;
-            EXPECT_LE(r.peakChildren, static_cast<std::size_t>(width) * (board::kCells / 2)) << name;
+            EXPECT_LE(r.peakChildren, 3u * static_cast<std::size_t>(width) * (board::kCells / 2)) << name;
         }
     }
+}
+
+// Inputs: dealt boards, most of them ones where a plain beam of width 50 once scored below the
+// two-ply player (by up to 1 475), at the first and the last upgrade level. Expected: the par is
+// never below the two-ply player's score, and the plan still replays to the par.
+TEST(Solver, ParIsNeverBelowTheTwoPlyPlayer) {
+    const long seeds[] = {458, 625, 738, 788, 830, 1003, 1112, 1187, 1227, 1782, 1851, 1885, 1994, 1, 2, 3};
+    for (const std::pair<int, int>& level : {std::pair{5, 0}, std::pair{12, 29}}) {
+        const int up = level.first;
+        const board::PopScore score = [&level](int, int count) { return board::popGain(level.first, level.second, count); };
+        for (const long seed : seeds) {
+            const board::Grid grid = dealt(seed);
+            const board::SolverResult r = board::solve(grid, {.width = 50, .budgetSeconds = 0.0}, score);
+            const std::string name = "seed " + std::to_string(seed) + " up " + std::to_string(up);
+            EXPECT_GE(r.par, board::playTwoPly(grid, score).points) << name;
+            expectReplaysToResult(grid, r, score, name);
+        }
+    }
+}
+
+// A search cut at once still keeps the two-ply floor.
+TEST(Solver, ACutSearchKeepsTheTwoPlyFloor) {
+    const board::Grid grid = dealt(1782);
+    const board::SolverResult r = board::solve(grid, {.width = 50, .budgetSeconds = 1e-9}, flatScore);
+    EXPECT_TRUE(r.cut);
+    EXPECT_GE(r.par, board::playTwoPly(grid, flatScore).points);
+    expectReplaysToResult(grid, r, flatScore, "cut at once");
 }
 
 TEST(Solver, SameBoardAndWidthGiveTheSamePlanWhicheverWayItRuns) {
