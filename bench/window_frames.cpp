@@ -49,9 +49,10 @@ std::string claimedSave() {
            "</save>\n";
 }
 
-// From the title to a running time game.
+// From the title to a running time game. Frames step faster than the boot decodes its
+// pictures on a busy machine, so the title gets a few seconds to come up.
 constexpr const char* kToTimeGame =
-    "wait 1.5\ntap-node name=single\nwait 1\ntap-node name=timeMode\nwait 1.5\ntap-node name=start\nwait 3\n";
+    "wait 4\ntap-node name=single\nwait 1\ntap-node name=timeMode\nwait 1.5\ntap-node name=start\nwait 3\n";
 
 // Twenty seconds of taps, one every ten frames, visiting every cell in a scattered order.
 std::string tapsAllOver() {
