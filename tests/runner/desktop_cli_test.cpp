@@ -84,6 +84,14 @@ TEST_F(DesktopCli, BadRunsStopWithTheirReason) {
     EXPECT_NE(none.output.find("no display: run with --headless"), std::string::npos) << none.output;
 }
 
+// Under the sanitizers, a window's X11 extension libraries (and a software GL) keep start-up
+// buffers that count as leaks of an unloaded module at exit; they are not ours, and every headless
+// run checks the game's own memory. " ASAN_OPTIONS=..." for an env command line.
+std::string withoutLeakCheck() {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    return std::string(" ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") + "detect_leaks=0";
+}
+
 // Inputs: a small and a large screen with a window manager. Expected: the game's window at the
 // largest 3:5 size whose frame fits, centred, as its own screenshot and its kept place show. The
 // window's pictures stay in <build>/shots.
@@ -103,12 +111,7 @@ TEST_F(DesktopCli, TheWindowFitsASmallAndALargeScreen) {
             ASSERT_TRUE(display.ok()) << display.error();
             sf::testing::WindowManagerSession manager;
             ASSERT_TRUE(manager.ok()) << manager.error();
-            // Under the sanitizers: closing the display unloads X11 extension libraries whose
-            // start-up buffers would then count as leaks of an unknown module. The game's own
-            // leaks are checked by every headless run.
-            const char* asan = std::getenv("ASAN_OPTIONS");
-            const std::string sanitizer =
-                std::string(" ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") + "detect_leaks=0";
+            const std::string sanitizer = withoutLeakCheck();
             r = shell("env DISPLAY=" + display.display() + sanitizer + " " + quoted(kBinary) + " --data-dir " +
                       quoted(data) + " --seed 7 --frames 240 --screenshot " + quoted(shot));
         }
@@ -156,10 +159,7 @@ TEST_F(DesktopCli, TheRendererFollowsTheOptionThenTheEnvironmentThenTheMachine) 
     ASSERT_TRUE(display.ok()) << display.error();
     sf::testing::WindowManagerSession manager;
     ASSERT_TRUE(manager.ok()) << manager.error();
-    // A software GL keeps buffers it never frees; the game's own leaks are checked headless.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string sanitizer =
-        std::string(" ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") + "detect_leaks=0";
+    const std::string sanitizer = withoutLeakCheck();
     for (const auto& c : cases) {
         fs::remove(dumped);
         const RunResult r = shell("env -u STARFOLD_RENDERER DISPLAY=" + display.display() + sanitizer + " " + c.env +
@@ -207,9 +207,7 @@ TEST_F(DesktopCli, SoundOpensAfterTheFirstFrameAndTheBootStillCompletes) {
     ASSERT_TRUE(display.ok()) << display.error();
     sf::testing::WindowManagerSession manager;
     ASSERT_TRUE(manager.ok()) << manager.error();
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string sanitizer =
-        std::string(" ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") + "detect_leaks=0";
+    const std::string sanitizer = withoutLeakCheck();
     for (const auto& c : cases) {
         const std::string data = dir.file(std::string("data_") + c.outcome);
         const std::string dump = dir.file(std::string(c.outcome) + ".json");
