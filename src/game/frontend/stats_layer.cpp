@@ -18,13 +18,6 @@ namespace {
 
 using playstats::StatsMode;
 
-sf::Sprite* place(sf::Node* parent, const char* file, float x, float y, int z = 0) {
-    auto* sprite = sf::Sprite::create(file);
-    sprite->setPosition(x, y);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 // A line of ink anchored on the left (0), centre (0.5) or right (1) at (x, y).
 sf::Label* ink(sf::Node* parent, const std::string& text, float size, bool bold, float anchorX, float x, float y) {
     sf::Label* label = inkLabel(text, size, kPanelInk, bold);
@@ -85,7 +78,7 @@ bool StatsLayer::init() {
     const sf::Size visible = sf::Director::getInstance()->getVisibleSize();
 
     addChild(sf::LayerColor::create(sf::Color4B(0, 0, 0, 110)), -1);
-    sf::Sprite* panel = place(this, "MainUi/Stats/stats_panel_bg.png", visible.width / 2.0f, visible.height / 2.0f);
+    sf::Sprite* panel = placePicture(this, "MainUi/Stats/stats_panel_bg.png", visible.width / 2.0f, visible.height / 2.0f);
     panel->setName("statsPanel");
     const sf::Size p = panel->getContentSize();
     sf::Label* title = captionLabel(getWord("statsTitle"), 28);
@@ -111,7 +104,7 @@ bool StatsLayer::init() {
 }
 
 void StatsLayer::buildGames(sf::Node* panel, float top) {
-    sf::Sprite* well = place(panel, "MainUi/Stats/stats_games_bg.png", panel->getContentSize().width / 2.0f,
+    sf::Sprite* well = placePicture(panel, "MainUi/Stats/stats_games_bg.png", panel->getContentSize().width / 2.0f,
                              top - 110.0f, 2);
     const float h = well->getContentSize().height;
     float y = h - 24.0f;
@@ -136,7 +129,7 @@ void StatsLayer::buildGames(sf::Node* panel, float top) {
 }
 
 void StatsLayer::buildPk(sf::Node* panel, float top) {
-    sf::Sprite* well = place(panel, "MainUi/Stats/stats_pk_bg.png", panel->getContentSize().width / 2.0f,
+    sf::Sprite* well = placePicture(panel, "MainUi/Stats/stats_pk_bg.png", panel->getContentSize().width / 2.0f,
                              top - 42.0f, 2);
     const sf::Size w = well->getContentSize();
     const struct {
@@ -157,7 +150,7 @@ void StatsLayer::buildPk(sf::Node* panel, float top) {
 }
 
 void StatsLayer::buildRecords(sf::Node* panel, float top) {
-    sf::Sprite* well = place(panel, "MainUi/Stats/stats_records_bg.png", panel->getContentSize().width / 2.0f,
+    sf::Sprite* well = placePicture(panel, "MainUi/Stats/stats_records_bg.png", panel->getContentSize().width / 2.0f,
                              top - 100.0f, 2);
     const sf::Size w = well->getContentSize();
     const struct {

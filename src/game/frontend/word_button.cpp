@@ -26,3 +26,10 @@ sf::MenuItemSprite* wordButton(const char* normal, const char* pressed, const st
     item->addChild(label, 5);
     return item;
 }
+
+sf::Sprite* placePicture(sf::Node* parent, const char* file, float x, float y, int z) {
+    auto* sprite = sf::Sprite::create(file);
+    sprite->setPosition(x, y);
+    parent->addChild(sprite, z);
+    return sprite;
+}

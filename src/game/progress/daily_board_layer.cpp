@@ -26,13 +26,6 @@
 
 namespace {
 
-sf::Sprite* place(sf::Node* parent, const char* file, float x, float y, int z = 0) {
-    auto* sprite = sf::Sprite::create(file);
-    sprite->setPosition(x, y);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 }  // namespace
 
 bool DailyBoardLayer::init() {
@@ -54,8 +47,8 @@ bool DailyBoardLayer::init() {
 
     const sf::Size size = sf::Director::getInstance()->getVisibleSize();
     const float cx = size.width / 2.0f;
-    place(this, "MainUi/common_bg.jpg", cx, size.height / 2.0f);
-    sf::Sprite* panel = place(this, "MainUi/Daily/daily_panel_bg.png", cx, 450.0f, 1);
+    placePicture(this, "MainUi/common_bg.jpg", cx, size.height / 2.0f);
+    sf::Sprite* panel = placePicture(this, "MainUi/Daily/daily_panel_bg.png", cx, 450.0f, 1);
     panel->setName("dailyPanel");
     const sf::Size p = panel->getContentSize();
     const float px = p.width / 2.0f;
@@ -86,7 +79,7 @@ bool DailyBoardLayer::init() {
     // Par in the gap over the share line; its mark right of the score.
     addParLine(panel, GameMode::Classic, score, {sf::Vec2(px, 203.0f), sf::Vec2(px + 130.0f, p.height - 175.0f)});
 
-    sf::Sprite* shareWell = place(panel, "MainUi/Daily/daily_share_bg.png", px, 150.0f, 2);
+    sf::Sprite* shareWell = placePicture(panel, "MainUi/Daily/daily_share_bg.png", px, 150.0f, 2);
     // Shown on two lines with the board code on the second, rather than wherever the width
     // breaks it; the copied line stays one line.
     std::string shown = m_shareLine;
@@ -124,7 +117,7 @@ bool DailyBoardLayer::init() {
 
 void DailyBoardLayer::buildStats(sf::Node* panel) {
     const sf::Size p = panel->getContentSize();
-    sf::Sprite* well = place(panel, "MainUi/Daily/daily_stats_bg.png", p.width / 2.0f, p.height - 300.0f, 2);
+    sf::Sprite* well = placePicture(panel, "MainUi/Daily/daily_stats_bg.png", p.width / 2.0f, p.height - 300.0f, 2);
     const sf::Size w = well->getContentSize();
     const struct {
         const char* word;

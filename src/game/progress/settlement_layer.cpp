@@ -16,6 +16,7 @@
 #include "game/data/word_list.h"
 #include "game/frontend/main_menu_scene.h"
 #include "game/frontend/menu_layer.h"
+#include "game/frontend/word_button.h"
 #include "game/progress/settlement_board_code.h"
 #include "game/progress/settlement_par.h"
 
@@ -29,13 +30,6 @@ const sf::Color3B kOrangeRim(255, 153, 18);
 sf::Vec2 centre() {
     const sf::Size size = sf::Director::getInstance()->getVisibleSize();
     return sf::Vec2(size.width / 2, size.height / 2);
-}
-
-sf::Sprite* place(sf::Node* parent, const char* file, float x, float y, int z = 0) {
-    auto* sprite = sf::Sprite::create(file);
-    sprite->setPosition(x, y);
-    parent->addChild(sprite, z);
-    return sprite;
 }
 
 sf::LabelAtlas* digits(const char* font, int w, int h, int value) {
@@ -58,7 +52,7 @@ sf::Node* gainLine(sf::Node* parent, const char* icon, int amount, float x, floa
     auto* line = sf::Node::create();
     line->setPosition(x, y);
     parent->addChild(line, 5);
-    place(line, icon, -30, 0);
+    placePicture(line, icon, -30, 0);
     sf::Label* label = CLabel::textAddOutline(("+" + std::to_string(amount)).c_str(), "Microsoft Yahei", 24, kWhite,
                                               kBlueRim, 1);
     label->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
@@ -78,11 +72,11 @@ bool SettlementLayer::init() {
     m_levelUp = m_result.levelUp;
 
     const sf::Vec2 c = centre();
-    place(this, "MainUi/common_bg.jpg", c.x, c.y);
-    sf::Sprite* light = place(this, "MainUi/pkresult_light.png", c.x, c.y + 250);
+    placePicture(this, "MainUi/common_bg.jpg", c.x, c.y);
+    sf::Sprite* light = placePicture(this, "MainUi/pkresult_light.png", c.x, c.y + 250);
     light->runAction(sf::RepeatForever::create(sf::RotateBy::create(0.5f, 10.0f)));
     if (m_result.highest) {
-        m_highestBadge = place(this, "MainUi/Settlement/highest.png", c.x - 130, c.y + 220, 10);
+        m_highestBadge = placePicture(this, "MainUi/Settlement/highest.png", c.x - 130, c.y + 220, 10);
         m_highestBadge->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
         m_highestBadge->setVisible(false);
     }
@@ -95,7 +89,7 @@ bool SettlementLayer::init() {
 
 void SettlementLayer::buildScorePanel() {
     const sf::Vec2 c = centre();
-    sf::Sprite* panel = place(this, "MainUi/Settlement/result_score_bg.png", c.x, c.y + 130, 2);
+    sf::Sprite* panel = placePicture(this, "MainUi/Settlement/result_score_bg.png", c.x, c.y + 130, 2);
     m_scorePanel = panel;
     const sf::Size p = panel->getContentSize();
     m_scoreLabel = digits("fonts/game_nums_mid.png", 28, 42, 0);
@@ -111,7 +105,7 @@ void SettlementLayer::buildScorePanel() {
     m_bestLine = sf::Node::create();
     m_bestLine->setPosition(p.width / 2 - 50, p.height / 2 - 60);
     panel->addChild(m_bestLine, 2);
-    place(m_bestLine, "MainUi/Settlement/result_maxscore_txt.png", 0, 0);
+    placePicture(m_bestLine, "MainUi/Settlement/result_maxscore_txt.png", 0, 0);
     sf::LabelAtlas* best = digits("fonts/common_num_1.png", 16, 18, m_result.best);
     best->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
     best->setPosition(60, 0);
@@ -129,7 +123,7 @@ void SettlementLayer::buildScorePanel() {
 void SettlementLayer::buildBonusBadge(sf::Sprite* panel) {
     const sf::Size p = panel->getContentSize();
     // Left of the panel's corner, so the burst keeps clear of the screen's right edge.
-    sf::Sprite* badge = place(panel, "MainUi/Settlement/result_scoreadd.png", p.width - 60, p.height - 10, 5);
+    sf::Sprite* badge = placePicture(panel, "MainUi/Settlement/result_scoreadd.png", p.width - 60, p.height - 10, 5);
     m_bonusBadge = badge;
     const sf::Size b = badge->getContentSize();
     sf::Label* word = CLabel::textAddOutline(getWord("timeProp4").c_str(), "Microsoft Yahei", 18, kWhite, kOrangeRim, 1);
@@ -145,7 +139,7 @@ void SettlementLayer::buildBonusBadge(sf::Sprite* panel) {
 
 void SettlementLayer::buildLevelPanel() {
     const sf::Vec2 c = centre();
-    sf::Sprite* panel = place(this, "MainUi/Settlement/result_level_bg.png", c.x, c.y - 10, 2);
+    sf::Sprite* panel = placePicture(this, "MainUi/Settlement/result_level_bg.png", c.x, c.y - 10, 2);
     m_levelPanel = panel;
     const sf::Size p = panel->getContentSize();
     m_levelNumLabel = digits("fonts/levelmode_num.png", 16, 18, m_result.levelBefore);
@@ -153,7 +147,7 @@ void SettlementLayer::buildLevelPanel() {
     m_levelNumLabel->setPosition(55, p.height / 2);
     panel->addChild(m_levelNumLabel, 2);
 
-    sf::Sprite* barBg = place(panel, "MainUi/Settlement/result_exp_bg.png", p.width / 2 + 5, p.height / 2, 1);
+    sf::Sprite* barBg = placePicture(panel, "MainUi/Settlement/result_exp_bg.png", p.width / 2 + 5, p.height / 2, 1);
     barBg->setScale(0.8f, 1.0f);
     m_expBar = sf::ProgressTimer::create(sf::Sprite::create("MainUi/Settlement/result_exp_bar.png"));
     m_expBar->setType(sf::ProgressTimer::Type::BAR);
@@ -164,7 +158,7 @@ void SettlementLayer::buildLevelPanel() {
     barBg->addChild(m_expBar, 1);
 
     // Percent digits end just left of the "%" sign, on the bar's right part.
-    sf::Sprite* sign = place(panel, "MainUi/Settlement/exp_per.png", p.width / 2 + 95, p.height / 2, 3);
+    sf::Sprite* sign = placePicture(panel, "MainUi/Settlement/exp_per.png", p.width / 2 + 95, p.height / 2, 3);
     m_expPercentLabel = digits("fonts/levelmode_num.png", 16, 18, static_cast<int>(m_result.expPercentStart));
     m_expPercentLabel->setAnchorPoint(sf::Vec2(1.0f, 0.5f));
     m_expPercentLabel->setPosition(sign->getPositionX() - sign->getContentSize().width / 2 - 2, p.height / 2);
@@ -306,10 +300,10 @@ void SettlementLayer::enterMainLayer() {
 void SettlementLayer::createUpLevelAfter() {
     if (m_levelUpPanel) return;
     const sf::Vec2 c = centre();
-    sf::Sprite* panel = place(this, "MainUi/Settlement/result_score_bg.png", c.x, c.y + 120, 6);
+    sf::Sprite* panel = placePicture(this, "MainUi/Settlement/result_score_bg.png", c.x, c.y + 120, 6);
     m_levelUpPanel = panel;
     const sf::Size p = panel->getContentSize();
-    place(panel, "MainUi/Settlement/levelup_title.png", p.width / 2, p.height / 2 - 5);
+    placePicture(panel, "MainUi/Settlement/levelup_title.png", p.width / 2, p.height / 2 - 5);
     panel->setScale(0.0f);
     panel->runAction(sf::Sequence::create(sf::EaseElasticOut::create(sf::ScaleTo::create(0.4f, 1.0f)),
                                           sf::CallFunc::create([this] { createReward(); })));
@@ -319,13 +313,13 @@ void SettlementLayer::createReward() {
     const sf::Vec2 c = centre();
     const int level = m_result.levelAfter;
     // 12 units above the panel's lower rim, where the caption and number sit inside it.
-    place(this, "MainUi/Settlement/levelup_lv_txt.png", c.x - 30, c.y + 52, 7);
+    placePicture(this, "MainUi/Settlement/levelup_lv_txt.png", c.x - 30, c.y + 52, 7);
     sf::LabelAtlas* number = digits("fonts/game_nums_mid.png", 28, 42, level);
     number->setName("levelUpNumber");
     number->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
     number->setPosition(c.x + 20, c.y + 52);
     addChild(number, 7);
-    sf::Sprite* strip = place(this, "MainUi/Settlement/levelup_reward_bg.png", c.x, c.y - 40, 7);
+    sf::Sprite* strip = placePicture(this, "MainUi/Settlement/levelup_reward_bg.png", c.x, c.y - 40, 7);
     const sf::Size s = strip->getContentSize();
     const struct {
         const char* icon;
@@ -335,7 +329,7 @@ void SettlementLayer::createReward() {
                    {"MainUi/game_coin.png", m_result.rewardCoin, 10},
                    {"MainUi/game_diamond.png", m_result.rewardDiamond, 120}};
     for (const auto& reward : rewards) {
-        place(strip, reward.icon, s.width / 2 + reward.dx - 22, s.height / 2, 1);
+        placePicture(strip, reward.icon, s.width / 2 + reward.dx - 22, s.height / 2, 1);
         sf::LabelAtlas* amount = digits("fonts/common_num_1.png", 16, 18, reward.amount);
         amount->setAnchorPoint(sf::Vec2(0.0f, 0.5f));
         amount->setPosition(s.width / 2 + reward.dx, s.height / 2);
