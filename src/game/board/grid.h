@@ -31,11 +31,17 @@ struct Move {
     friend bool operator==(const Move&, const Move&) = default;
 };
 
-constexpr bool isInside(int row, int col) { return row >= 0 && row < kSize && col >= 0 && col < kSize; }
-constexpr bool isInside(Cell c) { return isInside(c.row, c.col); }
+// The cell accessors are inlined even in unoptimised and sanitizer builds: the board search reads
+// cells millions of times for one par, and a call per read was most of its time there.
+[[gnu::always_inline]] constexpr bool isInside(int row, int col) {
+    return row >= 0 && row < kSize && col >= 0 && col < kSize;
+}
+[[gnu::always_inline]] constexpr bool isInside(Cell c) { return isInside(c.row, c.col); }
 // Where a cell inside the grid sits in a row-major array of kCells.
-constexpr std::size_t flatIndex(int row, int col) { return static_cast<std::size_t>(row * kSize + col); }
-constexpr std::size_t flatIndex(Cell c) { return flatIndex(c.row, c.col); }
+[[gnu::always_inline]] constexpr std::size_t flatIndex(int row, int col) {
+    return static_cast<std::size_t>(row * kSize + col);
+}
+[[gnu::always_inline]] constexpr std::size_t flatIndex(Cell c) { return flatIndex(c.row, c.col); }
 constexpr bool isColour(int code) { return code >= 0 && code < kColourCount; }
 
 class Grid {
@@ -43,12 +49,12 @@ public:
     Grid() { m_codes.fill(kEmpty); }
 
     // Asserted in development builds: callers pass cells inside the grid.
-    int at(Cell c) const { return m_codes[index(c)]; }
-    int at(int row, int col) const { return at(Cell{row, col}); }
-    void set(Cell c, int code) { m_codes[index(c)] = code; }
-    void set(int row, int col, int code) { set(Cell{row, col}, code); }
-    bool isEmpty(Cell c) const { return at(c) == kEmpty; }
-    bool isEmpty(int row, int col) const { return at(row, col) == kEmpty; }
+    [[gnu::always_inline]] int at(Cell c) const { return m_codes[index(c)]; }
+    [[gnu::always_inline]] int at(int row, int col) const { return at(Cell{row, col}); }
+    [[gnu::always_inline]] void set(Cell c, int code) { m_codes[index(c)] = code; }
+    [[gnu::always_inline]] void set(int row, int col, int code) { set(Cell{row, col}, code); }
+    [[gnu::always_inline]] bool isEmpty(Cell c) const { return at(c) == kEmpty; }
+    [[gnu::always_inline]] bool isEmpty(int row, int col) const { return at(row, col) == kEmpty; }
 
     // Number of occupied cells.
     int count() const;
@@ -56,8 +62,7 @@ public:
     friend bool operator==(const Grid&, const Grid&) = default;
 
 private:
-    // Inline: searchers read cells millions of times a second.
-    static std::size_t index(Cell c) {
+    [[gnu::always_inline]] static std::size_t index(Cell c) {
         assert(isInside(c) && "board cell out of range");
         return flatIndex(c);
     }
