@@ -318,6 +318,10 @@ void Node::scheduleUpdateWithPriority(int priority) {
     getScheduler()->scheduleUpdate(this, priority, !m_running);
 }
 
+void Node::scheduleWatcherUpdate() {
+    getScheduler()->scheduleUpdate(this, 0, !m_running, Scheduler::Wake::WithOtherWork);
+}
+
 void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
 
 void Node::update(float) {}

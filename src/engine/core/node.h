@@ -148,6 +148,9 @@ public:
     // Calls update(dt) every frame.
     void scheduleUpdate();
     void scheduleUpdateWithPriority(int priority);
+    // Calls update(dt) on every frame the loop steps for other work (input, actions, timers),
+    // without keeping a still screen awake by itself: for an update that only follows changes.
+    void scheduleWatcherUpdate();
     void unscheduleUpdate();
     virtual void update(float dt);
 

@@ -38,6 +38,7 @@ struct Scheduler::UpdateEntry {
     std::uint64_t bornInFrame = 0;
     bool paused = false;
     bool removed = false;
+    Wake wake = Wake::EveryFrame;
 };
 
 Scheduler::Scheduler() = default;
@@ -89,12 +90,13 @@ bool Scheduler::isScheduled(const void* target, const std::string& key) const {
     });
 }
 
-void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
+void Scheduler::scheduleUpdate(Node* target, int priority, bool paused, Wake wake) {
     unscheduleUpdate(target);
     auto entry = std::make_shared<UpdateEntry>();
     entry->target = target;
     entry->priority = priority;
     entry->paused = paused;
+    entry->wake = wake;
     entry->bornInFrame = m_frame;
     // Keep the list ordered by priority, newcomers after equals.
     auto at = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
@@ -141,11 +143,14 @@ void Scheduler::update(float dt) {
 
     // Snapshots: what is added during this frame starts next frame; what is removed stops at once.
     const std::vector<std::shared_ptr<UpdateEntry>> updates = m_updates;
-    for (const auto& entry : updates) {
-        if (entry->removed || entry->paused || entry->bornInFrame >= frame) continue;
-        RefPtr<Node> keepAlive(entry->target);
-        entry->target->update(dt);
-    }
+    const auto runUpdates = [&](Wake wake) {
+        for (const auto& entry : updates) {
+            if (entry->wake != wake || entry->removed || entry->paused || entry->bornInFrame >= frame) continue;
+            RefPtr<Node> keepAlive(entry->target);
+            entry->target->update(dt);
+        }
+    };
+    runUpdates(Wake::EveryFrame);
 
     const std::vector<std::shared_ptr<Timer>> timers = m_timers;
     for (const auto& timer : timers) {
@@ -176,13 +181,16 @@ void Scheduler::update(float dt) {
         }
     }
 
+    // Watchers last, so they see what this frame's timers changed before it is drawn.
+    runUpdates(Wake::WithOtherWork);
+
     std::erase_if(m_timers, [](const auto& timer) { return timer->removed; });
     std::erase_if(m_updates, [](const auto& entry) { return entry->removed; });
 }
 
 double Scheduler::secondsUntilDue() const {
     for (const auto& entry : m_updates) {
-        if (!entry->removed && !entry->paused) return 0.0;
+        if (!entry->removed && !entry->paused && entry->wake == Wake::EveryFrame) return 0.0;
     }
     double soonest = std::numeric_limits<double>::infinity();
     for (const auto& timer : m_timers) {

@@ -35,8 +35,14 @@ public:
     void unscheduleAllForTarget(const void* target);
     bool isScheduled(const void* target, const std::string& key) const;
 
+    // Whether an update alone keeps the frame loop stepping. A watcher only looks at what other
+    // work changed (a button that follows an open pop-up, say): it runs on every frame that is
+    // stepped, after that frame's updates and timers, but a still screen with only watchers lets
+    // the loop sleep until input or a timer.
+    enum class Wake { EveryFrame, WithOtherWork };
+
     // Calls target->update(dt) each frame; lower priority first.
-    void scheduleUpdate(Node* target, int priority, bool paused);
+    void scheduleUpdate(Node* target, int priority, bool paused, Wake wake = Wake::EveryFrame);
     void unscheduleUpdate(const void* target);
 
     void pauseTarget(const void* target);
@@ -48,8 +54,8 @@ public:
     float getTimeScale() const { return m_timeScale; }
 
     void update(float dt);
-    // Game seconds until the first timer is due: 0 with an update or an every-frame timer that
-    // is not paused, infinity with nothing scheduled.
+    // Game seconds until the first timer is due: 0 with an every-frame update or timer that is
+    // not paused, infinity with nothing scheduled (watchers wait for the others).
     double secondsUntilDue() const;
     // Drops every update and timer.
     void clear();

@@ -114,7 +114,8 @@ void MainLayer::onEnter() {
     listener->onTouchBegan = [this](sf::Touch*, sf::Event*) { return m_eventListening; };
     listener->onTouchEnded = [](sf::Touch*, sf::Event*) {};
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    scheduleUpdate();
+    // The buttons follow what input, actions and timers change, so the hub left alone sleeps.
+    scheduleWatcherUpdate();
     syncButtons();
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "common/engine_fixture.h"
 #include "engine/core/node.h"
 
@@ -186,6 +189,57 @@ TEST_F(SchedulerTest, UpdatePriorityOrdersTheCalls) {
     middle->scheduleUpdate();
     frames(1);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+// A watcher follows other work: it runs on every stepped frame, yet alone it leaves nothing due,
+// so a still screen can sleep; an every-frame update beside it, or a paused one, behaves as before.
+TEST_F(SchedulerTest, AWatcherRunsEachSteppedFrameButKeepsNothingDue) {
+    class Counter : public Node {
+    public:
+        void update(float) override { ++calls; }
+        int calls = 0;
+    };
+    auto* watcher = new Counter();
+    watcher->autorelease();
+    scene->addChild(watcher);
+    watcher->scheduleWatcherUpdate();
+    const double before = director->getScheduler()->secondsUntilDue();
+    frames(3);
+    EXPECT_EQ(watcher->calls, 3);
+    EXPECT_TRUE(std::isinf(before));
+    EXPECT_TRUE(std::isinf(director->getScheduler()->secondsUntilDue()));
+
+    auto* everyFrame = new Counter();
+    everyFrame->autorelease();
+    scene->addChild(everyFrame);
+    everyFrame->scheduleUpdate();
+    EXPECT_EQ(director->getScheduler()->secondsUntilDue(), 0.0);
+    everyFrame->pause();
+    EXPECT_TRUE(std::isinf(director->getScheduler()->secondsUntilDue()));
+
+    // Made an every-frame update again, the watcher keeps the loop stepping.
+    watcher->scheduleUpdate();
+    EXPECT_EQ(director->getScheduler()->secondsUntilDue(), 0.0);
+}
+
+// A watcher runs after the frame's timers, so what a timer changed is seen before the frame is
+// drawn, not on a later frame that a sleeping loop may never step.
+TEST_F(SchedulerTest, AWatcherSeesWhatTheFramesTimersChanged) {
+    class Watcher : public Node {
+    public:
+        void update(float) override { seen.push_back(*flag); }
+        const bool* flag = nullptr;
+        std::vector<bool> seen;
+    };
+    bool opened = false;
+    auto* watcher = new Watcher();
+    watcher->autorelease();
+    watcher->flag = &opened;
+    scene->addChild(watcher);
+    watcher->scheduleWatcherUpdate();
+    watcher->scheduleOnce([&opened](float) { opened = true; }, 2.0f / 60.0f, "open");
+    frames(3);
+    EXPECT_EQ(watcher->seen, (std::vector<bool>{false, true, true}));
 }
 
 }  // namespace

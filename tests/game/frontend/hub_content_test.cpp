@@ -55,6 +55,25 @@ TEST_F(HubContentTest, LeaderboardsComeWithTheStartButtonAndTheStaminaBar) {
     EXPECT_EQ(sftest::findAll<RankMainLayer>(hub).size(), 1u);
 }
 
+// Left alone, the hub keeps nothing due, so the window's loop sleeps until input; its buttons
+// still follow on the frame something changes (a screen opened over the page hides its home).
+TEST_F(HubContentTest, LeftAloneItKeepsNothingDueAndItsButtonsStillFollowTheNextFrame) {
+    MainLayer* hub = openHub();
+    hub->EnterRankLayer();
+    seconds(3.0);
+    EXPECT_GT(director->secondsUntilDue(), 0.0);
+
+    sf::Node* home = nullptr;
+    for (sf::Node* node : sftest::findAll<sf::Node>(hub->getRankMainLayer())) {
+        if (node->getName() == "homeButton") home = node;
+    }
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->isVisible());
+    hub->getRankMainLayer()->addChild(sf::Layer::create(), 100);
+    frames(1);
+    EXPECT_FALSE(home->isVisible());
+}
+
 // Inputs: game mode shown, with no other screens in the build. Expected: whether start can be
 // pressed.
 TEST_F(HubContentTest, StartIsDisabledForModesWhoseScreensAreMissing) {
