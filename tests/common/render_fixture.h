@@ -14,6 +14,13 @@
 
 namespace sf::testing {
 
+// Plain colours the pictures and frames of the rendering tests are made of.
+inline const Color4B kBlack(0, 0, 0, 255);
+inline const Color4B kWhite(255, 255, 255, 255);
+inline const Color4B kRed(255, 0, 0, 255);
+inline const Color4B kGreen(0, 255, 0, 255);
+inline const Color4B kBlue(0, 0, 255, 255);
+
 // A w x h picture of one colour.
 Image solidImage(int width, int height, const Color4B& colour);
 // Fills the rectangle [x, x + w) x [y, y + h) (picture pixels, top-left origin).

@@ -78,7 +78,8 @@ bool StatsLayer::init() {
     const sf::Size visible = sf::Director::getInstance()->getVisibleSize();
 
     addChild(sf::LayerColor::create(sf::Color4B(0, 0, 0, 110)), -1);
-    sf::Sprite* panel = placePicture(this, "MainUi/Stats/stats_panel_bg.png", visible.width / 2.0f, visible.height / 2.0f);
+    sf::Sprite* panel =
+        placePicture(this, "MainUi/Stats/stats_panel_bg.png", visible.width / 2.0f, visible.height / 2.0f);
     panel->setName("statsPanel");
     const sf::Size p = panel->getContentSize();
     sf::Label* title = captionLabel(getWord("statsTitle"), 28);
@@ -104,8 +105,8 @@ bool StatsLayer::init() {
 }
 
 void StatsLayer::buildGames(sf::Node* panel, float top) {
-    sf::Sprite* well = placePicture(panel, "MainUi/Stats/stats_games_bg.png", panel->getContentSize().width / 2.0f,
-                             top - 110.0f, 2);
+    sf::Sprite* well =
+        placePicture(panel, "MainUi/Stats/stats_games_bg.png", panel->getContentSize().width / 2.0f, top - 110.0f, 2);
     const float h = well->getContentSize().height;
     float y = h - 24.0f;
     ink(well, getWord("statsMode"), 17, false, 0.0f, kModeX, y);
@@ -129,8 +130,8 @@ void StatsLayer::buildGames(sf::Node* panel, float top) {
 }
 
 void StatsLayer::buildPk(sf::Node* panel, float top) {
-    sf::Sprite* well = placePicture(panel, "MainUi/Stats/stats_pk_bg.png", panel->getContentSize().width / 2.0f,
-                             top - 42.0f, 2);
+    sf::Sprite* well =
+        placePicture(panel, "MainUi/Stats/stats_pk_bg.png", panel->getContentSize().width / 2.0f, top - 42.0f, 2);
     const sf::Size w = well->getContentSize();
     const struct {
         const char* word;
@@ -150,8 +151,8 @@ void StatsLayer::buildPk(sf::Node* panel, float top) {
 }
 
 void StatsLayer::buildRecords(sf::Node* panel, float top) {
-    sf::Sprite* well = placePicture(panel, "MainUi/Stats/stats_records_bg.png", panel->getContentSize().width / 2.0f,
-                             top - 100.0f, 2);
+    sf::Sprite* well =
+        placePicture(panel, "MainUi/Stats/stats_records_bg.png", panel->getContentSize().width / 2.0f, top - 100.0f, 2);
     const sf::Size w = well->getContentSize();
     const struct {
         const char* word;

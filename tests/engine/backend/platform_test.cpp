@@ -22,8 +22,6 @@
 namespace sf::testing {
 namespace {
 
-const Color4B kRed(255, 0, 0, 255);
-
 using HeadlessPlatform = RenderTest;
 
 TEST_F(HeadlessPlatform, ScreenshotIsARealPngOfTheFrame) {

@@ -30,8 +30,6 @@
 namespace sf::testing {
 namespace {
 
-const Color4B kRed(255, 0, 0, 255);
-
 class DesktopWindow : public RenderTest {
 protected:
     void TearDown() override {

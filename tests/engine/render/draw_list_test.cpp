@@ -20,9 +20,6 @@
 namespace sf::testing {
 namespace {
 
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kBlue(0, 0, 255, 255);
-
 using DrawListTest = RenderTest;
 
 // Inputs: a small picture (the mover) on a dark half of the screen, maybe a cover over

@@ -17,8 +17,7 @@
 namespace sf::testing {
 namespace {
 
-const Color4B kBlack(0, 0, 0, 255);
-const Color4B kCell[3] = {Color4B(255, 0, 0, 255), Color4B(0, 255, 0, 255), Color4B(0, 0, 255, 255)};
+const Color4B kCell[3] = {kRed, kGreen, kBlue};
 
 class FramesTest : public RenderTest {
 protected:

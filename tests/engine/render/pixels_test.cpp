@@ -18,12 +18,6 @@
 namespace sf::testing {
 namespace {
 
-const Color4B kBlack(0, 0, 0, 255);
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kGreen(0, 255, 0, 255);
-const Color4B kBlue(0, 0, 255, 255);
-const Color4B kWhite(255, 255, 255, 255);
-
 struct Sample {
     float x;
     float y;

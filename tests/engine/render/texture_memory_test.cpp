@@ -20,11 +20,6 @@
 namespace sf::testing {
 namespace {
 
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kGreen(0, 255, 0, 255);
-const Color4B kBlue(0, 0, 255, 255);
-const Color4B kBlack(0, 0, 0, 255);
-
 class TextureMemory : public RenderTest {
 protected:
     // A snapshot of a node that is not on screen, the way the pause screen shows the game under
